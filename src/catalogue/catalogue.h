@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace zarvel {
+
+class Clock;
+
+// The game catalogue: every game's description, directory and preview path,
+// tied together by its key, with the selected game.
+//
+// lstGames, the list the user sees, is kept in description order (letter
+// case ignored); lstGamePath and lstGamePrev keep the order in which games
+// were added. The model serves lstGames to the main window's list view.
+//
+// Everything is indexed so that the catalogue stays fast with the whole MAME
+// machine list: look-ups by key and by directory use hashes, lstGames is a
+// list of chunks (an insertion moves at most one chunk), and positions in
+// the insertion order come from a Fenwick tree over insertion numbers.
+class Catalogue : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum class List { Games, GamePath, GamePrev };
+
+    explicit Catalogue(Clock& clock, QObject* parent = nullptr);
+    ~Catalogue() override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    // The number of games in lstGames.
+    qsizetype Count() const;
+
+    // The selected entry of lstGames, -1 when none.
+    qsizetype SelectedIndex() const { return m_selected; }
+    void SetSelectedIndex(qsizetype index);
+
+    // Operations on the selected game give nothing (or false) and change
+    // nothing when no game is selected.
+    std::optional<qint32> SelectedKey() const;
+    std::optional<qsizetype> SelectedDirectoryIndex() const;
+    std::optional<qsizetype> SelectedPreviewIndex() const;
+    std::optional<QString> SelectedDescription() const;
+    std::optional<QString> SelectedDirectory() const;
+    std::optional<QString> SelectedPreview() const;
+    bool SelectedDescription(const QString& value);
+    bool SelectedDirectory(const QString& value);
+    bool SelectedPreview(const QString& value);
+
+    // The key of the entry at index of a list; the index must be valid.
+    qint32 KeyAt(List list, qsizetype index) const;
+    // The index of the entry carrying key in a list, -1 when none does.
+    qsizetype FindIndexByKey(List list, qint32 key) const;
+
+    QString DescriptionAt(qsizetype index) const; // text of lstGames at index
+    QString DirectoryAt(qsizetype index) const;   // directory of the game shown at index
+    QString PreviewAt(qsizetype index) const;     // preview path of the game shown at index
+
+    // Both upper-case name in place, then look for the first game (in the
+    // order of adding) whose stored directory equals it exactly.
+    QString KeyTextForDirectory(QString& name) const;
+    QString DescriptionForDirectory(QString& name) const;
+
+    void AddGame(const QString& description, const QString& directory, const QString& preview);
+    bool RemoveSelectedGame();
+
+    // Empties lstGames, and with it the whole catalogue: a game lives in all
+    // three lists or in none.
+    void Clear();
+
+    // Adds between these two calls reach views as one model reset instead
+    // of one insertion each (used by the load at start).
+    void BeginBulkAdd();
+    void EndBulkAdd();
+
+    // Why a game with these texts could not be stored in the settings file,
+    // or empty text when it can.
+    static QString CheckGameTexts(const QString& description, const QString& directory,
+                                  const QString& preview);
+
+private:
+    struct Game;
+    struct Chunk;
+    class Fenwick;
+
+    qint32 DrawKey();
+    Game* GameAtRow(qsizetype row) const;
+    qsizetype RowOf(const Game* game) const;
+    Game* GameInOrder(qsizetype index) const;
+    qsizetype OrderIndexOf(const Game* game) const;
+    qsizetype InsertRowFor(const QString& description) const;
+    void InsertIntoChunks(qsizetype row, Game* game);
+    void RemoveFromChunks(Game* game);
+    void ReindexChunksFrom(std::size_t first);
+    void IndexDirectory(Game* game);
+    void UnindexDirectory(Game* game);
+    void CompactOrder();
+    Game* SelectedGame() const;
+
+    Clock& m_clock;
+    std::unordered_map<qint32, Game> m_games;
+    std::vector<std::unique_ptr<Chunk>> m_chunks;
+    std::vector<qsizetype> m_chunkStart;
+    std::vector<Game*> m_order; // insertion order, nullptr where a game was removed
+    std::unique_ptr<Fenwick> m_alive;
+    QHash<QString, std::vector<Game*>> m_byDirectory; // each in insertion order
+    qsizetype m_selected = -1;
+    qint64 m_maxKey = -1;
+    qint64 m_minKey = 0;
+    bool m_bulk = false;
+};
+
+} // namespace zarvel

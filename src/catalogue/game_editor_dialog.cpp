@@ -1,0 +1,142 @@
+#include "game_editor_dialog.h"
+
+#include "catalogue.h"
+#include "launch/directory_dialog.h"
+#include "platform/services.h"
+#include "shell/artwork.h"
+#include "shell/twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zarvel {
+
+namespace {
+const QString kTitle = QStringLiteral("Zarvel");
+}
+
+GameEditorDialog::GameEditorDialog(int editMode, Catalogue& catalogue, const AppServices& services,
+                                   const QString& mamePath, std::function<void()> showPreview,
+                                   QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_editMode(editMode), m_catalogue(catalogue), m_services(services), m_mamePath(mamePath),
+      m_showPreview(std::move(showPreview)) {
+    setObjectName(QStringLiteral("frmAdd"));
+    setWindowTitle(QStringLiteral("Add"));
+    setWindowIcon(ProgramIcon());
+    FixInnerSizeInTwips(this, 5415, 1695);
+    createWidgets();
+    connectWidgets();
+    CenterForm(this);
+
+    if (m_editMode == Editing) {
+        setWindowTitle(QStringLiteral("Edit game"));
+        m_txtDescription->setText(m_catalogue.SelectedDescription().value_or(QString()));
+        m_txtPath->setText(m_catalogue.SelectedDirectory().value_or(QString()));
+        m_txtPrev->setText(m_catalogue.SelectedPreview().value_or(QString()));
+        m_txtPath->setEnabled(false);
+        m_cmdBrowse->setEnabled(false);
+    } else {
+        setWindowTitle(QStringLiteral("Add game"));
+    }
+}
+
+void GameEditorDialog::createWidgets() {
+    const auto addBox = [this](const char* name, const char* labelName, const QString& caption,
+                               int labelLeft, int labelWidth, int top) {
+        auto* label = new QLabel(caption, this);
+        label->setObjectName(QString::fromLatin1(labelName));
+        PlaceInTwips(label, labelLeft, top, labelWidth, 255);
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setAccessibleName(caption);
+        PlaceInTwips(box, 1200, top, 3615, 285);
+        label->setBuddy(box);
+        return box;
+    };
+    m_txtDescription = addBox("txtDescription", "Label1", QStringLiteral("Description:"), 240, 975, 120);
+    m_txtPath = addBox("txtPath", "Label2", QStringLiteral("Directory:"), 360, 855, 480);
+    m_txtPrev = addBox("txtPrev", "Label3", QStringLiteral("Preview path:"), 120, 975, 840);
+
+    const auto addButton = [this](const char* name, const QString& caption, int left, int top,
+                                  int width, int height) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QString::fromLatin1(name));
+        PlaceInTwips(button, left, top, width, height);
+        button->setAutoDefault(false);
+        return button;
+    };
+    m_cmdBrowse = addButton("cmdBrowse", QStringLiteral("..."), 4920, 480, 375, 255);
+    m_cmdBrowse->setAccessibleName(QStringLiteral("Choose directory"));
+    m_cmdPictBrowse = addButton("cmdPictBrowse", QStringLiteral("..."), 4920, 840, 375, 255);
+    m_cmdPictBrowse->setAccessibleName(QStringLiteral("Choose preview file"));
+    m_cmdOk = addButton("cmdOk", QStringLiteral("&Ok"), 1320, 1200, 1215, 375);
+    m_cmdCancel = addButton("cmdCancel", QStringLiteral("&Cancel"), 3120, 1200, 1215, 375);
+    m_cmdOk->setDefault(true);
+
+    setTabOrder(m_txtDescription, m_txtPath);
+    setTabOrder(m_txtPath, m_cmdBrowse);
+    setTabOrder(m_cmdBrowse, m_txtPrev);
+    setTabOrder(m_txtPrev, m_cmdPictBrowse);
+    setTabOrder(m_cmdPictBrowse, m_cmdOk);
+    setTabOrder(m_cmdOk, m_cmdCancel);
+    m_txtDescription->setFocus();
+}
+
+void GameEditorDialog::connectWidgets() {
+    connect(m_cmdOk, &QPushButton::clicked, this, &GameEditorDialog::OnOk);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_cmdBrowse, &QPushButton::clicked, this, &GameEditorDialog::OnBrowseDirectory);
+    connect(m_cmdPictBrowse, &QPushButton::clicked, this, &GameEditorDialog::OnBrowsePreview);
+}
+
+void GameEditorDialog::OnOk() {
+    const QString description = m_txtDescription->text();
+    const QString directory = m_txtPath->text();
+    const QString preview = m_txtPrev->text();
+    // The settings file could not give such texts back whole.
+    const QString refusal = Catalogue::CheckGameTexts(description, directory, preview);
+    if (!refusal.isEmpty()) {
+        m_services.messages.Show(kTitle, refusal, MessageIcon::Stop);
+        return;
+    }
+    if (m_editMode == Adding) {
+        QString candidate = directory;
+        const QString existing = m_catalogue.DescriptionForDirectory(candidate);
+        if (!existing.isEmpty()) {
+            m_services.messages.Show(
+                kTitle, directory.toUpper() + QStringLiteral(" is already on the list as ") + existing,
+                MessageIcon::Exclamation);
+            return;
+        }
+        m_catalogue.AddGame(description, directory, preview);
+    } else {
+        m_catalogue.SelectedDescription(description);
+        m_catalogue.SelectedDirectory(directory);
+        m_catalogue.SelectedPreview(preview);
+    }
+    if (m_showPreview)
+        m_showPreview();
+    accept();
+}
+
+void GameEditorDialog::OnBrowseDirectory() {
+    DirectoryDialog picker(m_mamePath, m_catalogue, m_services.fs, m_services.messages, this);
+    if (picker.exec() == QDialog::Accepted)
+        m_txtPath->setText(picker.chosenDirectory());
+}
+
+void GameEditorDialog::OnBrowsePreview() {
+    FileChooserOptions options;
+    options.title = QStringLiteral("Preview file");
+    options.defaultExtension = QStringLiteral("bmp");
+    options.filter = QStringLiteral("Bitmap (*.bmp)");
+    options.hideReadOnly = true;
+    options.initialFileName = m_txtPrev->text();
+    if (const std::optional<QString> chosen = m_services.chooser.ChooseOpenFile(options))
+        m_txtPrev->setText(*chosen);
+}
+
+} // namespace zarvel

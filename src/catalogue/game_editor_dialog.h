@@ -1,0 +1,48 @@
+#pragma once
+
+#include "shell/app_services.h"
+
+#include <QDialog>
+#include <functional>
+
+class QLineEdit;
+class QPushButton;
+
+namespace zarvel {
+
+class Catalogue;
+
+// frmAdd: adds a game, or edits the selected game's description and preview
+// path (its directory cannot change).
+class GameEditorDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum Mode { Adding = 1, Editing = 2 };
+
+    GameEditorDialog(int editMode, Catalogue& catalogue, const AppServices& services,
+                     const QString& mamePath, std::function<void()> showPreview,
+                     QWidget* parent = nullptr);
+
+    void OnOk();
+    void OnBrowseDirectory();
+    void OnBrowsePreview();
+
+private:
+    void createWidgets();
+    void connectWidgets();
+
+    int m_editMode;
+    Catalogue& m_catalogue;
+    AppServices m_services;
+    QString m_mamePath;
+    std::function<void()> m_showPreview;
+    QLineEdit* m_txtDescription = nullptr;
+    QLineEdit* m_txtPath = nullptr;
+    QLineEdit* m_txtPrev = nullptr;
+    QPushButton* m_cmdBrowse = nullptr;
+    QPushButton* m_cmdPictBrowse = nullptr;
+    QPushButton* m_cmdOk = nullptr;
+    QPushButton* m_cmdCancel = nullptr;
+};
+
+} // namespace zarvel

@@ -1,0 +1,64 @@
+#include "directory_dialog.h"
+
+#include "catalogue/catalogue.h"
+#include "folder_scan.h"
+#include "shell/artwork.h"
+#include "shell/twips.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace zarvel {
+
+DirectoryDialog::DirectoryDialog(const QString& mamePath, const Catalogue& catalogue,
+                                 FileSystem& fs, MessageService& messages, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmDir"));
+    setWindowTitle(QStringLiteral("Directory"));
+    setWindowIcon(ProgramIcon());
+    FixInnerSizeInTwips(this, 2655, 2430);
+
+    m_lstGameDir = new QListWidget(this);
+    m_lstGameDir->setObjectName(QStringLiteral("lstGameDir"));
+    m_lstGameDir->setAccessibleName(QStringLiteral("Directory"));
+    PlaceInTwips(m_lstGameDir, 120, 120, 2415, 1620);
+    m_lstGameDir->setSortingEnabled(true);
+
+    m_cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    PlaceInTwips(m_cmdOk, 120, 1920, 1095, 375);
+    m_cmdOk->setEnabled(false);
+    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    PlaceInTwips(cancel, 1440, 1920, 1095, 375);
+    // Neither button is the default: Enter does not close the picker.
+    m_cmdOk->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+
+    connect(m_lstGameDir, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_lstGameDir->selectedItems().isEmpty())
+            m_cmdOk->setEnabled(true);
+    });
+    connect(m_lstGameDir, &QListWidget::itemDoubleClicked, this, &DirectoryDialog::OnOk);
+    connect(m_cmdOk, &QPushButton::clicked, this, &DirectoryDialog::OnOk);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    CenterForm(this);
+
+    QStringList names;
+    ScanMameFolder(
+        mamePath, fs, messages,
+        [&](QString& name) { return !catalogue.KeyTextForDirectory(name).isEmpty(); },
+        [&](const QString& name) { names << name; });
+    m_lstGameDir->addItems(names);
+}
+
+void DirectoryDialog::OnOk() {
+    const QList<QListWidgetItem*> selected = m_lstGameDir->selectedItems();
+    if (selected.isEmpty())
+        return;
+    m_chosen = selected.first()->text();
+    accept();
+}
+
+} // namespace zarvel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace zarvel {
+
+class Catalogue;
+class FileSystem;
+class MessageService;
+
+// Walks MAME's folder (MamePath less its last eight characters) and hands
+// every sub-folder that test() does not know to take(), in upper case.
+// Shows "MAME path not found. Check Setup." or "Incorrect MAME
+// installation." and ends when MAME's folder or MAME.EXE cannot be found.
+void ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& messages,
+                    const std::function<bool(QString& name)>& test,
+                    const std::function<void(const QString& name)>& take);
+
+// Adds every new game folder of MAME's folder to the catalogue, with the
+// folder's name in upper case as description and directory.
+void AutoScan(const QString& mamePath, FileSystem& fs, MessageService& messages,
+              Catalogue& catalogue);
+
+} // namespace zarvel

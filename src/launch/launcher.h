@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace zarvel {
+
+class Catalogue;
+class FileSystem;
+class MessageService;
+class OptionSchema;
+
+// Makes the drive and folder of MAME.EXE current: 0 done, -1 the drive could
+// not be made current, -2 the folder could not (or the path is too short).
+int EnterMameDirectory(const QString& path, FileSystem& fs);
+
+// The command that starts MAME for a game directory.
+QString MameCommandLine(const QString& directory, const QString& options);
+
+// Starts MAME for the selected game with the default options, in MAME's
+// folder, without waiting for it. Reports every failure in a message box.
+void RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageService& messages,
+                     const Catalogue& catalogue, OptionSchema& schema);
+
+} // namespace zarvel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+
+namespace zarvel {
+
+class FileChooser;
+
+// frmSetup: where MAME.EXE is. OK hands the box's text back as the new path,
+// character for character; the caller stores it.
+class SetupDialog : public QDialog {
+    Q_OBJECT
+public:
+    SetupDialog(const QString& mamePath, FileChooser& chooser, QWidget* parent = nullptr);
+
+    QString path() const;
+    void OnBrowse();
+
+private:
+    QString m_mamePath;
+    QString m_chooserName; // what the chooser reported last in this opening
+    FileChooser& m_chooser;
+    QLineEdit* m_txtMAMEPath = nullptr;
+};
+
+} // namespace zarvel

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "settings/ini_file.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace zarvel {
+
+class Settings;
+
+// The emulator options offered to the user: the option records of a section
+// of the settings file, their captions, and the edit of one record that the
+// options dialog has in hand.
+//
+// A record is "type;caption;state;value;..." (see docs/settings-file.md).
+// The program changes only fields 3 and 4 of a record, and only of records
+// that the dialog can edit; every other record is written back as read.
+class OptionSchema {
+public:
+    explicit OptionSchema(Settings& settings);
+
+    // Reads "ITEM0", ITEM1, ... up to the first key that reads as empty.
+    void LoadOptionSchema(const QString& section);
+    // Commits the pending edit, then writes every record back as one
+    // replacement of the settings file.
+    WriteResult SaveOptionSchema(const QString& section);
+    // Stores the pending state and value into the current record.
+    void CommitCurrentOption();
+
+    const QStringList& OptionRecords() const { return m_records; }
+    qsizetype OptionCount() const { return m_records.size(); }
+    const QStringList& Captions() const { return m_captions; }
+
+    // The pending edit.
+    qsizetype CurrentIndex = 0;
+    QString CurrentRecord;
+    int CurrentType = 0;
+    int CurrentEnabled = 0;
+    int CurrentValue = 0;
+    // False while the current record is one the dialog cannot edit: it is
+    // then never committed into.
+    bool CurrentEditable = false;
+
+    // Makes record index current, with its own state and value.
+    void SetCurrent(qsizetype index);
+
+private:
+    Settings& m_settings;
+    QStringList m_records;
+    QStringList m_captions;
+};
+
+// Whether the options dialog can edit a record: a type of 1, 4 or 5 whose
+// numbers are 16-bit whole numbers, a check-box state of 0, 1 or 2, a pair
+// number of -1 up to the last label, a range that holds its number.
+bool IsEditableOptionRecord(const QString& record);
+
+// The labels of a type-4 record: fields 6, 8, 10, ... up to the first empty
+// or missing one, in their text form.
+QStringList OptionLabels(const QString& record);
+
+// The options part of MAME's command line: the contribution of every record
+// that is on, each followed by one blank.
+QString BuildOptionArgs(OptionSchema& schema, const QString& section);
+
+} // namespace zarvel

@@ -1,0 +1,274 @@
+#include "options_dialog.h"
+
+#include "option_schema.h"
+#include "program_check_box.h"
+#include "settings/record.h"
+#include "settings/settings.h"
+#include "shell/twips.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace zarvel {
+
+namespace {
+
+const QString kSection = QStringLiteral("Default");
+
+// The editor frames' two places: shown over "Current option", or parked
+// below the window's inner area.
+constexpr int kShownLeft = 3600, kShownTop = 480;
+constexpr int kParkedLeft = 120, kParkedTop = 3360;
+
+// The number at the start of a text, as the number box reads it: blanks
+// skipped, 0 when the text does not start with a number.
+int LeadingNumber(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    qsizetype end = i;
+    if (end < text.size() && (text[end] == u'+' || text[end] == u'-'))
+        ++end;
+    while (end < text.size() && (text[end].isDigit() || text[end] == u'.'))
+        ++end;
+    const std::optional<double> number = ReadNumber(text.mid(i, end - i));
+    if (!number)
+        return 0;
+    return int(std::clamp(RoundHalfEven(*number), -32768.0, 32767.0));
+}
+
+QString ScrollText(int value) {
+    return value >= 0 ? u' ' + NumberText(value) : NumberText(value);
+}
+
+} // namespace
+
+OptionsDialog::OptionsDialog(OptionSchema& schema, MessageService& messages, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_schema(schema), m_messages(messages) {
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("Options"));
+    setWindowIcon(QIcon());
+    FixInnerSizeInTwips(this, 6855, 2295);
+    createWidgets();
+    connectWidgets();
+    CenterForm(this);
+
+    m_schema.LoadOptionSchema(kSection);
+    m_lstOptionsMenu->addItems(m_schema.Captions());
+    InitCurrentOption();
+}
+
+void OptionsDialog::createWidgets() {
+    auto* frame2 = new QGroupBox(QStringLiteral("Options menu"), this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    PlaceInTwips(frame2, 120, 120, 3255, 1455);
+    auto* frame1 = new QGroupBox(QStringLiteral("Current option"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    PlaceInTwips(frame1, 3480, 120, 3255, 1455);
+
+    m_lstOptionsMenu = new QListWidget(this);
+    m_lstOptionsMenu->setObjectName(QStringLiteral("lstOptionsMenu"));
+    m_lstOptionsMenu->setAccessibleName(QStringLiteral("Options menu"));
+    PlaceInTwips(m_lstOptionsMenu, 240, 360, 3015, 1035);
+    m_lstOptionsMenu->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    m_lblReadOnly = new QLabel(QStringLiteral("This option cannot be changed here."), this);
+    m_lblReadOnly->setObjectName(QStringLiteral("lblReadOnly"));
+    m_lblReadOnly->setWordWrap(true);
+    PlaceInTwips(m_lblReadOnly, 3600, 480, 3015, 615);
+    m_lblReadOnly->hide();
+
+    const auto makeFrame = [this](int type, const QString& caption, int left, int top) {
+        auto* frame = new QGroupBox(caption, this);
+        frame->setObjectName(QStringLiteral("fraOption(%1)").arg(type));
+        PlaceInTwips(frame, left, top, 3015, 615);
+        frame->hide();
+        m_fraOption.insert(type, frame);
+        return frame;
+    };
+    const auto makeCheck = [](QGroupBox* frame, const char* name, const QString& caption, int width) {
+        auto* check = new ProgramCheckBox(caption, frame);
+        check->setObjectName(QString::fromLatin1(name));
+        PlaceInTwips(check, 120, 240, width, 255);
+        check->setState(1);
+        return check;
+    };
+
+    QGroupBox* fra1 = makeFrame(1, QStringLiteral("Type1"), 3480, 2640);
+    m_chkType1 = makeCheck(fra1, "chkType1", QStringLiteral("Check1"), 2775);
+
+    QGroupBox* fra4 = makeFrame(4, QStringLiteral("Type4"), kShownLeft, kShownTop);
+    m_chkType4 = makeCheck(fra4, "chkType4", QStringLiteral("Check2"), 255);
+    m_cboType4 = new QComboBox(fra4);
+    m_cboType4->setObjectName(QStringLiteral("cboType4"));
+    PlaceInTwips(m_cboType4, 480, 240, 2415, 315);
+    m_cboType4->setEditable(true);
+    // Typing into the field changes nothing: no insertion, no completion,
+    // and Enter does not pick a matching entry.
+    m_cboType4->setInsertPolicy(QComboBox::NoInsert);
+    m_cboType4->setDuplicatesEnabled(true);
+    m_cboType4->setCompleter(nullptr);
+
+    QGroupBox* fra5 = makeFrame(5, QStringLiteral("Type5"), 240, 2520);
+    m_chkType5 = makeCheck(fra5, "chkType5", QStringLiteral("Check1"), 255);
+    m_hsc5 = new QScrollBar(Qt::Horizontal, fra5);
+    m_hsc5->setObjectName(QStringLiteral("hsc5"));
+    PlaceInTwips(m_hsc5, 480, 240, 1575, 255);
+    m_hsc5->setRange(0, 32767);
+    m_hsc5->setSingleStep(1);
+    m_hsc5->setPageStep(1);
+    m_hsc5->setTracking(false); // a drag counts when the thumb is released
+    m_txtHSC5 = new QLineEdit(fra5);
+    m_txtHSC5->setObjectName(QStringLiteral("txtHSC5"));
+    PlaceInTwips(m_txtHSC5, 2280, 240, 615, 285);
+    m_txtHSC5->setReadOnly(true);
+
+    m_cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    PlaceInTwips(m_cmdOk, 2160, 1800, 1215, 375);
+    m_cmdOk->setDefault(true);
+    m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    PlaceInTwips(m_cmdCancel, 3480, 1800, 1215, 375);
+    m_cmdCancel->setAutoDefault(false);
+
+    frame2->lower();
+    frame1->lower();
+    setTabOrder(m_cmdOk, m_cmdCancel);
+    setTabOrder(m_cmdCancel, m_chkType1);
+    setTabOrder(m_chkType1, m_chkType4);
+    setTabOrder(m_chkType4, m_cboType4);
+    setTabOrder(m_cboType4, m_chkType5);
+    setTabOrder(m_chkType5, m_hsc5);
+    setTabOrder(m_hsc5, m_txtHSC5);
+    setTabOrder(m_txtHSC5, m_lstOptionsMenu);
+}
+
+void OptionsDialog::connectWidgets() {
+    connect(m_lstOptionsMenu, &QListWidget::itemSelectionChanged, this, [this] {
+        if (m_lstOptionsMenu->selectedItems().isEmpty())
+            return;
+        ParkOptionEditor();
+        ShowOptionEditor();
+    });
+    connect(m_chkType1, &ProgramCheckBox::stateSet, this, [this](int state) {
+        m_schema.CurrentEnabled = state;
+        m_schema.CurrentValue = state;
+    });
+    connect(m_chkType4, &ProgramCheckBox::stateSet, this, [this](int state) {
+        m_schema.CurrentEnabled = state;
+        m_cboType4->setEnabled(state != 0);
+    });
+    connect(m_cboType4, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_schema.CurrentValue = index; });
+    connect(m_hsc5, &QScrollBar::valueChanged, this, [this](int value) {
+        m_schema.CurrentValue = value;
+        m_txtHSC5->setText(ScrollText(value));
+    });
+    connect(m_txtHSC5, &QLineEdit::textChanged, this, &OptionsDialog::CheckNumberBox);
+    connect(m_chkType5, &ProgramCheckBox::stateSet, this, [this](int state) {
+        m_schema.CurrentEnabled = state;
+        m_hsc5->setEnabled(state != 0);
+        m_txtHSC5->setEnabled(state != 0);
+    });
+    connect(m_cmdOk, &QPushButton::clicked, this, &OptionsDialog::OnOk);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void OptionsDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_cmdOk->isEnabled())
+        m_cmdOk->setFocus();
+}
+
+void OptionsDialog::InitCurrentOption() {
+    if (m_lstOptionsMenu->count() > 0) {
+        m_schema.SetCurrent(0);
+    } else {
+        m_lstOptionsMenu->setEnabled(false);
+        m_cmdOk->setEnabled(false);
+    }
+}
+
+void OptionsDialog::ParkOptionEditor() {
+    if (QGroupBox* frame = EditorFrame(m_schema.CurrentType)) {
+        frame->move(TwipsToPixels(this, kParkedLeft), TwipsToPixels(this, kParkedTop));
+        frame->hide();
+    }
+    m_lblReadOnly->hide();
+    m_schema.CommitCurrentOption();
+}
+
+void OptionsDialog::ShowOptionEditor() {
+    m_schema.SetCurrent(m_lstOptionsMenu->currentRow());
+    const QString& record = m_schema.CurrentRecord;
+    const QString caption = RecordField(record, u';', 2).toText();
+    QGroupBox* frame = EditorFrame(m_schema.CurrentType);
+    if (!m_schema.CurrentEditable || !frame) {
+        // A record the editors cannot show faithfully is listed but left
+        // alone: it is written back exactly as it was read.
+        m_lblReadOnly->setText(QStringLiteral("\"%1\" cannot be changed here.").arg(caption));
+        m_lblReadOnly->show();
+        return;
+    }
+    frame->move(TwipsToPixels(this, kShownLeft), TwipsToPixels(this, kShownTop));
+    frame->show();
+    frame->setTitle(caption);
+    const int state = m_schema.CurrentEnabled;
+    const int value = m_schema.CurrentValue;
+    switch (m_schema.CurrentType) {
+    case 1:
+        m_chkType1->setState(value);
+        m_chkType1->setText(RecordField(record, u';', 5).toText());
+        break;
+    case 4: {
+        {
+            const QSignalBlocker block(m_cboType4);
+            m_cboType4->clear();
+            m_cboType4->addItems(OptionLabels(record));
+        }
+        m_chkType4->setAccessibleName(caption);
+        m_cboType4->setAccessibleName(caption);
+        m_chkType4->setState(state);
+        m_cboType4->setCurrentIndex(value);
+        break;
+    }
+    case 5:
+        m_chkType5->setAccessibleName(caption);
+        m_hsc5->setAccessibleName(caption);
+        m_txtHSC5->setAccessibleName(caption);
+        m_hsc5->setMinimum(RecordField(record, u';', 5).toInt16().value_or(0));
+        m_hsc5->setMaximum(RecordField(record, u';', 6).toInt16().value_or(0));
+        m_hsc5->setValue(value);
+        m_chkType5->setState(state);
+        break;
+    }
+}
+
+void OptionsDialog::CheckNumberBox() {
+    int v = LeadingNumber(m_txtHSC5->text());
+    if (v > m_hsc5->maximum() || v < m_hsc5->minimum()) {
+        m_txtHSC5->setText(NumberText(m_hsc5->minimum()));
+        v = m_hsc5->minimum();
+    }
+    m_hsc5->setValue(v);
+}
+
+void OptionsDialog::OnOk() {
+    const WriteResult result = m_schema.SaveOptionSchema(kSection);
+    if (!result) {
+        ReportSaveFailure(m_messages, result);
+        return;
+    }
+    accept();
+}
+
+} // namespace zarvel

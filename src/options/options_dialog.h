@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+#include <QMap>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QScrollBar;
+
+namespace zarvel {
+
+class MessageService;
+class OptionSchema;
+class ProgramCheckBox;
+
+// frmOptions: switches the options of the schema on and off and sets their
+// values, one record at a time, with an editor frame for each record type.
+// OK writes every record back; Cancel writes nothing.
+class OptionsDialog : public QDialog {
+    Q_OBJECT
+public:
+    OptionsDialog(OptionSchema& schema, MessageService& messages, QWidget* parent = nullptr);
+
+    void InitCurrentOption();
+    void ParkOptionEditor();
+    void ShowOptionEditor();
+    void OnOk();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createWidgets();
+    void connectWidgets();
+    void CheckNumberBox();
+    QGroupBox* EditorFrame(int type) const { return m_fraOption.value(type, nullptr); }
+
+    OptionSchema& m_schema;
+    MessageService& m_messages;
+    QListWidget* m_lstOptionsMenu = nullptr;
+    QMap<int, QGroupBox*> m_fraOption;
+    ProgramCheckBox* m_chkType1 = nullptr;
+    ProgramCheckBox* m_chkType4 = nullptr;
+    QComboBox* m_cboType4 = nullptr;
+    ProgramCheckBox* m_chkType5 = nullptr;
+    QScrollBar* m_hsc5 = nullptr;
+    QLineEdit* m_txtHSC5 = nullptr;
+    QLabel* m_lblReadOnly = nullptr;
+    QPushButton* m_cmdOk = nullptr;
+    QPushButton* m_cmdCancel = nullptr;
+};
+
+} // namespace zarvel

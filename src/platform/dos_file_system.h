@@ -1,0 +1,49 @@
+#pragma once
+
+#include "file_system.h"
+
+#include <QMap>
+
+namespace zarvel {
+
+// DOS drives and paths over a host file system that has neither. Each drive
+// letter maps to a host folder (Z: is the root / unless mapped otherwise);
+// a path's components are found with the exact case first and then without
+// regard to case, as Windows finds them.
+class DosFileSystem final : public FileSystem {
+public:
+    // hostWorkingFolder decides the current drive and its current folder.
+    explicit DosFileSystem(const QMap<QChar, QString>& drives = {},
+                           const QString& hostWorkingFolder = {});
+
+    bool ChangeDrive(const QString& drive) override;
+    bool ChangeDirectory(const QString& path) override;
+    QString CurrentDirectory() const override;
+    QString FindFileName(const QString& path) override;
+    std::optional<QStringList> ListFolder(const QString& folder, bool directories) override;
+    std::optional<int> Attributes(const QString& path) override;
+    StartResult StartProgram(const QString& commandLine) override;
+    QString ToHostPath(const QString& dosPath) const override;
+    QString ToDosPath(const QString& hostPath) const override;
+
+    QString CurrentHostFolder() const;
+    QChar CurrentDriveLetter() const { return m_current; }
+
+private:
+    struct Resolved {
+        QChar drive;
+        QStringList components; // as stored on disk where they exist
+        QString host;
+    };
+    std::optional<Resolved> Resolve(const QString& dosPath) const;
+    QString HostFor(QChar drive, const QStringList& components) const;
+
+    QMap<QChar, QString> m_roots;       // drive letter -> host folder
+    QMap<QChar, QStringList> m_folders; // drive letter -> current folder
+    QChar m_current = u'Z';
+};
+
+// Splits a command line at runs of blanks and tabs; nothing is quoted.
+QStringList SplitCommandLine(const QString& commandLine);
+
+} // namespace zarvel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace zarvel {
+
+enum class MessageIcon { Stop, Exclamation, Information };
+
+// Message boxes with a single OK button. The Qt implementation shows a
+// QMessageBox; tests install one that records what was shown.
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    virtual void Show(const QString& title, const QString& text, MessageIcon icon) = 0;
+};
+
+struct FileChooserOptions {
+    QString title;
+    QString defaultExtension; // without the dot, e.g. "EXE" or "bmp"
+    QString filter;           // Qt form: "Bitmap (*.bmp)"; empty for all files
+    QString initialFileName;  // a DOS path
+    bool hideReadOnly = false;
+};
+
+// The file-open chooser. It gives the chosen file as a DOS path, or nothing
+// when the user cancelled.
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
+    virtual std::optional<QString> ChooseOpenFile(const FileChooserOptions& options) = 0;
+};
+
+// The clock and the pseudo-random sequence that game keys are drawn from.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual double SecondsSinceMidnight() = 0;
+    virtual double NextRandom() = 0; // uniform in [0, 1)
+};
+
+// The system clock and a generator seeded from it once.
+class SystemClock final : public Clock {
+public:
+    SystemClock();
+    double SecondsSinceMidnight() override;
+    double NextRandom() override;
+
+private:
+    quint64 m_state;
+};
+
+} // namespace zarvel

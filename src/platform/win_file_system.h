@@ -1,0 +1,26 @@
+#pragma once
+
+#ifdef _WIN32
+
+#include "file_system.h"
+
+namespace zarvel {
+
+// The file system of Windows itself: real drives, the process's current
+// drive and folder, FindFirstFile, GetFileAttributes and CreateProcess.
+class WinFileSystem final : public FileSystem {
+public:
+    bool ChangeDrive(const QString& drive) override;
+    bool ChangeDirectory(const QString& path) override;
+    QString CurrentDirectory() const override;
+    QString FindFileName(const QString& path) override;
+    std::optional<QStringList> ListFolder(const QString& folder, bool directories) override;
+    std::optional<int> Attributes(const QString& path) override;
+    StartResult StartProgram(const QString& commandLine) override;
+    QString ToHostPath(const QString& dosPath) const override { return dosPath; }
+    QString ToDosPath(const QString& hostPath) const override;
+};
+
+} // namespace zarvel
+
+#endif

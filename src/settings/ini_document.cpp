@@ -1,0 +1,234 @@
+#include "ini_document.h"
+
+namespace zarvel {
+
+namespace {
+
+QString FoldName(QStringView name) { return TrimIniBlanks(name).toString().toCaseFolded(); }
+
+bool HasLineBreakOrNul(QStringView text) {
+    for (QChar c : text) {
+        if (c == u'\r' || c == u'\n' || c == u'\0')
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QStringView TrimIniBlanks(QStringView text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && IsIniBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsIniBlank(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+QString ValidateIniWrite(QStringView section, QStringView key, QStringView value) {
+    if (HasLineBreakOrNul(section) || HasLineBreakOrNul(key) || HasLineBreakOrNul(value))
+        return QStringLiteral("The text holds a line break or a NUL character, which the "
+                              "settings file cannot store.");
+    const QStringView trimmedSection = TrimIniBlanks(section);
+    if (trimmedSection.isEmpty() || section.contains(u']'))
+        return QStringLiteral("The section name \"%1\" cannot be stored in the settings file.")
+            .arg(section);
+    const QStringView trimmedKey = TrimIniBlanks(key);
+    if (trimmedKey.isEmpty() || key.contains(u'=') || trimmedKey.startsWith(u'[') ||
+        trimmedKey.startsWith(u';'))
+        return QStringLiteral("The key name \"%1\" cannot be stored in the settings file.")
+            .arg(key);
+    return {};
+}
+
+IniDocument IniDocument::Parse(const QByteArray& bytes) {
+    IniDocument doc;
+    DecodedText decoded = DecodeSettingsText(bytes);
+    doc.m_text = std::move(decoded.text);
+    doc.m_encoding = decoded.encoding;
+    doc.m_trailing = std::move(decoded.trailing);
+
+    const QString& text = doc.m_text;
+    const QChar* data = text.constData();
+    const qsizetype size = text.size();
+    doc.m_lines.reserve(size / 24 + 4);
+    int current = -1; // the section that key lines belong to, -1 when none
+    qsizetype pos = 0;
+    while (pos < size) {
+        qsizetype end = pos;
+        while (end < size && data[end] != u'\n' && data[end] != u'\r')
+            ++end;
+        Line line;
+        line.start = pos;
+        line.length = end - pos;
+        if (end < size) {
+            if (data[end] == u'\r' && end + 1 < size && data[end + 1] == u'\n') {
+                line.eol = CrLf;
+                pos = end + 2;
+            } else {
+                line.eol = data[end] == u'\r' ? Cr : Lf;
+                pos = end + 1;
+            }
+        } else {
+            pos = end;
+        }
+        const int id = int(doc.m_lines.size());
+        if (doc.m_lines.empty() && line.eol != NoEol)
+            doc.m_newLineEol = line.eol;
+        if (id > 0)
+            doc.m_lines.back().next = id;
+        doc.m_lines.push_back(line);
+
+        const QStringView content = TrimIniBlanks(QStringView(data + line.start, line.length));
+        if (content.isEmpty() || content[0] == u';')
+            continue;
+        if (content[0] == u'[') {
+            QStringView name = content.sliced(1);
+            const qsizetype close = name.indexOf(u']');
+            if (close >= 0)
+                name = name.first(close);
+            const QString folded = FoldName(name);
+            if (doc.m_sectionIndex.contains(folded)) {
+                current = -1; // only the first section of a name is ever used
+            } else {
+                current = int(doc.m_sections.size());
+                doc.m_sections.push_back(Section{id, {}});
+                doc.m_sectionIndex.insert(folded, current);
+            }
+            continue;
+        }
+        if (current < 0)
+            continue;
+        const qsizetype eq = content.indexOf(u'=');
+        Section& section = doc.m_sections[current];
+        QString key = FoldName(eq >= 0 ? content.first(eq) : content);
+        if (!section.keys.contains(key))
+            section.keys.insert(std::move(key), id); // the first line of a key wins
+        section.lastKeyLine = id;
+    }
+    if (!doc.m_lines.empty()) {
+        doc.m_first = 0;
+        doc.m_last = int(doc.m_lines.size()) - 1;
+    }
+    return doc;
+}
+
+QStringView IniDocument::lineText(const Line& line) const {
+    if (line.replaced >= 0)
+        return m_strings[line.replaced];
+    return QStringView(m_text.constData() + line.start, line.length);
+}
+
+std::optional<QString> IniDocument::Value(QStringView section, QStringView key) const {
+    const auto sectionIt = m_sectionIndex.constFind(FoldName(section));
+    if (sectionIt == m_sectionIndex.cend())
+        return std::nullopt;
+    const Section& sec = m_sections[*sectionIt];
+    const auto keyIt = sec.keys.constFind(FoldName(key));
+    if (keyIt == sec.keys.cend())
+        return std::nullopt;
+    const QStringView line = lineText(m_lines[*keyIt]);
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq < 0)
+        return std::nullopt;
+    QStringView value = TrimIniBlanks(line.sliced(eq + 1));
+    if (value.size() >= 2 && (value[0] == u'"' || value[0] == u'\'') &&
+        value.back() == value[0])
+        value = value.sliced(1, value.size() - 2);
+    return value.toString();
+}
+
+int IniDocument::appendLine(const QString& text, Eol eol) {
+    m_strings.push_back(text);
+    Line line;
+    line.replaced = int(m_strings.size()) - 1;
+    line.eol = eol;
+    m_lines.push_back(line);
+    return int(m_lines.size()) - 1;
+}
+
+void IniDocument::insertAfter(int anchor, int id) {
+    Line& a = m_lines[anchor];
+    if (a.eol == NoEol) {
+        // The anchor ended the file without a line break: it gets one, and
+        // the new line now ends the file without one.
+        a.eol = m_newLineEol;
+        m_lines[id].eol = NoEol;
+    }
+    m_lines[id].next = a.next;
+    a.next = id;
+    if (m_last == anchor)
+        m_last = id;
+}
+
+void IniDocument::noteText(QStringView text) {
+    if (m_encoding == TextEncoding::Windows1252 && !FitsWindows1252(text))
+        m_encoding = TextEncoding::Utf8; // the whole file moves to UTF-8, every character kept
+}
+
+void IniDocument::Set(const QString& section, const QString& key, const QString& value) {
+    noteText(section);
+    noteText(key);
+    noteText(value);
+    const QString lineText = key + u'=' + value;
+    const QString foldedSection = FoldName(section);
+    const auto sectionIt = m_sectionIndex.constFind(foldedSection);
+    if (sectionIt != m_sectionIndex.cend()) {
+        Section& sec = m_sections[*sectionIt];
+        const QString foldedKey = FoldName(key);
+        const auto keyIt = sec.keys.constFind(foldedKey);
+        if (keyIt != sec.keys.cend()) {
+            m_strings.push_back(lineText);
+            m_lines[*keyIt].replaced = int(m_strings.size()) - 1;
+            return;
+        }
+        const int id = appendLine(lineText, m_newLineEol);
+        insertAfter(sec.lastKeyLine, id);
+        sec.keys.insert(foldedKey, id);
+        sec.lastKeyLine = id;
+        return;
+    }
+
+    // A new section goes at the end of the file, on a line of its own.
+    if (m_last >= 0 && m_lines[m_last].eol == NoEol)
+        m_lines[m_last].eol = m_newLineEol;
+    const int header = appendLine(u'[' + section + u']', m_newLineEol);
+    const int keyLine = appendLine(lineText, m_newLineEol);
+    m_lines[header].next = keyLine;
+    if (m_last >= 0)
+        m_lines[m_last].next = header;
+    else
+        m_first = header;
+    m_last = keyLine;
+    Section sec;
+    sec.lastKeyLine = keyLine;
+    sec.keys.insert(FoldName(key), keyLine);
+    m_sectionIndex.insert(foldedSection, int(m_sections.size()));
+    m_sections.push_back(std::move(sec));
+}
+
+QByteArray IniDocument::Serialize() const {
+    QString out;
+    out.reserve(m_text.size() + qsizetype(m_strings.size()) * 8 + 16);
+    for (int id = m_first; id >= 0; id = m_lines[id].next) {
+        const Line& line = m_lines[id];
+        out += lineText(line);
+        switch (line.eol) {
+        case CrLf:
+            out += u"\r\n";
+            break;
+        case Lf:
+            out += u'\n';
+            break;
+        case Cr:
+            out += u'\r';
+            break;
+        case NoEol:
+            break;
+        }
+    }
+    return EncodeSettingsText(out, m_encoding, m_trailing);
+}
+
+} // namespace zarvel

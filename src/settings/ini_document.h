@@ -1,0 +1,77 @@
+#pragma once
+
+#include "text_codec.h"
+
+#include <QHash>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace zarvel {
+
+// One settings file held in memory: its text, its lines and an index of its
+// sections and keys. It reads and edits the file the way the Windows profile
+// functions do, and writes back every byte that no edit touched.
+//
+// Lines form a linked list so that a new key can be inserted behind the last
+// key of its section in constant time; lines that were never edited are kept
+// as positions in the original text.
+class IniDocument {
+public:
+    IniDocument() = default;
+    static IniDocument Parse(const QByteArray& bytes);
+
+    // The stored value of the key in the first section of that name, without
+    // the blanks around it and without one pair of outer quotes. Empty when
+    // the section or the key is missing, or the key's line has no "=".
+    std::optional<QString> Value(QStringView section, QStringView key) const;
+
+    // Stores value under key, as WritePrivateProfileString does. The caller
+    // has checked the names and the value (see ValidateWrite).
+    void Set(const QString& section, const QString& key, const QString& value);
+
+    QByteArray Serialize() const;
+    TextEncoding encoding() const { return m_encoding; }
+    qsizetype lineCount() const { return qsizetype(m_lines.size()); }
+
+private:
+    enum Eol : quint8 { NoEol, CrLf, Lf, Cr };
+    struct Line {
+        qsizetype start = 0;
+        qsizetype length = 0;
+        int replaced = -1; // index into m_strings when the line was rewritten
+        Eol eol = NoEol;
+        int next = -1;
+    };
+    struct Section {
+        int lastKeyLine = -1; // the header line while the section has no key
+        QHash<QString, int> keys;
+    };
+
+    QStringView lineText(const Line& line) const;
+    int appendLine(const QString& text, Eol eol);
+    void insertAfter(int anchor, int line);
+    void noteText(QStringView text);
+
+    QString m_text;
+    TextEncoding m_encoding = TextEncoding::Utf8;
+    QByteArray m_trailing;
+    std::vector<Line> m_lines;
+    std::vector<QString> m_strings;
+    int m_first = -1;
+    int m_last = -1;
+    Eol m_newLineEol = CrLf;
+    std::vector<Section> m_sections;
+    QHash<QString, int> m_sectionIndex;
+};
+
+// Blanks as the profile functions see them around names and values.
+inline bool IsIniBlank(QChar c) { return c == u' ' || c == u'\t'; }
+QStringView TrimIniBlanks(QStringView text);
+
+// The reason a write must be refused, or empty text when it may go ahead:
+// a CR, LF or NUL would break the file into forged lines, and names that the
+// reader would take for something else could never be read back.
+QString ValidateIniWrite(QStringView section, QStringView key, QStringView value);
+
+} // namespace zarvel

@@ -1,0 +1,163 @@
+#include "ini_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace zarvel {
+
+namespace {
+
+// The first n characters of text, counting a surrogate pair as one
+// character and never splitting one.
+QString FirstCharacters(const QString& text, qsizetype n) {
+    if (text.size() <= n)
+        return text;
+    qsizetype units = 0;
+    for (qsizetype chars = 0; chars < n && units < text.size(); ++chars) {
+        if (text[units].isHighSurrogate() && units + 1 < text.size() &&
+            text[units + 1].isLowSurrogate())
+            units += 2;
+        else
+            units += 1;
+    }
+    return text.first(units);
+}
+
+// The file that a write must replace: the target of a symbolic link, so that
+// the link itself stays a link.
+QString WriteTarget(const QString& path) {
+    QFileInfo info(path);
+    for (int depth = 0; info.isSymLink() && depth < 40; ++depth) {
+        const QString target = info.symLinkTarget();
+        if (target.isEmpty())
+            break;
+        info = QFileInfo(target);
+    }
+    return info.filePath();
+}
+
+} // namespace
+
+IniFile::IniFile(QString path) : m_path(std::move(path)) {}
+IniFile::~IniFile() = default;
+
+const IniDocument& IniFile::Snapshot() const {
+    if (m_cache && m_readGroupDepth > 0)
+        return *m_cache;
+    const FileStamp stamp = ReadFileStamp(m_path);
+    if (m_cache && stamp == m_cacheStamp)
+        return *m_cache;
+    QFile file(m_path);
+    QByteArray bytes;
+    if (stamp.exists && file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    // An unreadable file reads as defaults; the stamp is kept all the same so
+    // that a later change of the file is noticed.
+    m_cache = std::make_unique<IniDocument>(IniDocument::Parse(bytes));
+    m_cacheStamp = stamp;
+    return *m_cache;
+}
+
+QString IniFile::GetString(QStringView section, QStringView key, const QString& defaultValue,
+                           qsizetype bufferSize) const {
+    const std::optional<QString> value = Snapshot().Value(section, key);
+    return FirstCharacters(value ? *value : defaultValue, std::max<qsizetype>(bufferSize - 1, 0));
+}
+
+void IniFile::BeginReadGroup() { ++m_readGroupDepth; }
+void IniFile::EndReadGroup() {
+    if (m_readGroupDepth > 0)
+        --m_readGroupDepth;
+}
+
+WriteResult IniFile::LoadForWrite(IniDocument& doc) const {
+    const QFileInfo info(m_path);
+    if (info.isDir())
+        return WriteResult::Failure(m_path, QStringLiteral("A folder stands where the file should be."));
+    if (!info.exists()) {
+        doc = IniDocument();
+        return {};
+    }
+    // A file we cannot read is never overwritten: its content would be lost.
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return WriteResult::Failure(m_path, file.errorString());
+    const FileStamp stamp = ReadFileStamp(m_path);
+    if (m_cache && stamp == m_cacheStamp) {
+        doc = *m_cache;
+        return {};
+    }
+    doc = IniDocument::Parse(file.readAll());
+    return {};
+}
+
+WriteResult IniFile::Save(const IniDocument& doc) const {
+    const QString target = WriteTarget(m_path);
+    const QFileInfo info(target);
+    if (info.exists() && !info.isWritable())
+        return WriteResult::Failure(m_path, QStringLiteral("The file is read-only."));
+    if (!info.dir().exists())
+        return WriteResult::Failure(m_path, QStringLiteral("The folder %1 does not exist.")
+                                                .arg(QDir::toNativeSeparators(info.path())));
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        return WriteResult::Failure(m_path, file.errorString());
+    const QByteArray bytes = doc.Serialize();
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return WriteResult::Failure(m_path, reason);
+    }
+    if (!file.commit())
+        return WriteResult::Failure(m_path, file.errorString());
+    return {};
+}
+
+WriteResult IniFile::Write(const QString& section, const QString& key, const QString& value) {
+    const QString refusal = ValidateIniWrite(section, key, value);
+    if (!refusal.isEmpty()) {
+        const WriteResult failure = WriteResult::Failure(m_path, refusal);
+        if (m_writeGroupDepth > 0 && m_groupResult.ok)
+            m_groupResult = failure;
+        return failure;
+    }
+    if (m_writeGroupDepth > 0) {
+        if (m_group)
+            m_group->Set(section, key, value);
+        return {};
+    }
+    IniDocument doc;
+    if (WriteResult loaded = LoadForWrite(doc); !loaded)
+        return loaded;
+    doc.Set(section, key, value);
+    WriteResult saved = Save(doc);
+    m_cache.reset(); // the next read parses what is on disk now
+    return saved;
+}
+
+void IniFile::BeginWriteGroup() {
+    if (m_writeGroupDepth++ > 0)
+        return;
+    m_group = std::make_unique<IniDocument>();
+    m_groupResult = LoadForWrite(*m_group);
+    if (!m_groupResult)
+        m_group.reset();
+}
+
+WriteResult IniFile::CommitWriteGroup() {
+    if (m_writeGroupDepth == 0)
+        return {};
+    if (--m_writeGroupDepth > 0)
+        return m_groupResult;
+    WriteResult result = m_groupResult;
+    if (result && m_group)
+        result = Save(*m_group);
+    m_group.reset();
+    m_groupResult = {};
+    m_cache.reset();
+    return result;
+}
+
+} // namespace zarvel

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ini_document.h"
+#include "platform/file_stamp.h"
+
+#include <QString>
+#include <memory>
+
+namespace zarvel {
+
+// The outcome of a write of the settings file.
+struct WriteResult {
+    bool ok = true;
+    QString path;   // the settings file
+    QString reason; // why it failed, for the user
+
+    explicit operator bool() const { return ok; }
+    static WriteResult Failure(const QString& path, const QString& reason) {
+        return {false, path, reason};
+    }
+};
+
+// A settings file on disk, read and written as the profile functions do.
+//
+// Reads parse the file once and reuse that parse for as long as the file on
+// disk keeps the same stamp (size, times, inode); within a read group the
+// stamp is not even checked. Writes change only the lines they must and
+// replace the file atomically; a write group gathers many writes into one
+// replacement that gives the same bytes as the writes one by one.
+class IniFile {
+public:
+    explicit IniFile(QString path);
+    ~IniFile();
+
+    const QString& path() const { return m_path; }
+
+    // GetPrivateProfileString: the value, or defaultValue when the file, the
+    // section or the key is missing; at most bufferSize - 1 characters.
+    QString GetString(QStringView section, QStringView key, const QString& defaultValue,
+                      qsizetype bufferSize) const;
+
+    // WritePrivateProfileString, with its failure reported. Inside a write
+    // group the write is applied in memory and its file error, if any, comes
+    // from CommitWriteGroup.
+    WriteResult Write(const QString& section, const QString& key, const QString& value);
+
+    void BeginReadGroup();
+    void EndReadGroup();
+
+    // Groups nest; the outermost commit writes the file. A refused write
+    // inside the group makes the whole group fail and leaves the file as it
+    // was.
+    void BeginWriteGroup();
+    WriteResult CommitWriteGroup();
+
+private:
+    const IniDocument& Snapshot() const;
+    WriteResult LoadForWrite(IniDocument& doc) const;
+    WriteResult Save(const IniDocument& doc) const;
+
+    QString m_path;
+    mutable std::unique_ptr<IniDocument> m_cache;
+    mutable FileStamp m_cacheStamp;
+    int m_readGroupDepth = 0;
+    int m_writeGroupDepth = 0;
+    std::unique_ptr<IniDocument> m_group;
+    WriteResult m_groupResult;
+};
+
+// RAII helpers for the two groups.
+class IniReadGroup {
+public:
+    explicit IniReadGroup(IniFile& file) : m_file(file) { m_file.BeginReadGroup(); }
+    ~IniReadGroup() { m_file.EndReadGroup(); }
+    IniReadGroup(const IniReadGroup&) = delete;
+    IniReadGroup& operator=(const IniReadGroup&) = delete;
+
+private:
+    IniFile& m_file;
+};
+
+} // namespace zarvel

@@ -1,0 +1,140 @@
+#include "record.h"
+
+#include <cmath>
+#include <limits>
+
+namespace zarvel {
+
+namespace {
+
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+// Where field n begins (P) and how long it is, following the walk of the
+// record format: the record counts as ending with a separator, and skipping
+// past the end removes nothing.
+struct FieldSpan {
+    QString r;        // the record with its closing separator
+    qsizetype prefix; // P: the characters of fields 1 to n - 1
+    qsizetype length; // B - 1: the characters of field n
+};
+
+FieldSpan Locate(const QString& record, QChar separator, int n) {
+    FieldSpan span{record, 0, 0};
+    if (!span.r.endsWith(separator))
+        span.r += separator;
+    for (int i = 1; i < n; ++i) {
+        const qsizetype sep = span.r.indexOf(separator, span.prefix);
+        if (sep < 0)
+            break;
+        span.prefix = sep + 1;
+    }
+    const qsizetype sep = span.r.indexOf(separator, span.prefix);
+    span.length = sep < 0 ? 0 : sep - span.prefix;
+    return span;
+}
+
+} // namespace
+
+std::optional<double> ReadNumber(QStringView text) {
+    qsizetype i = 0;
+    qsizetype end = text.size();
+    while (i < end && IsBlank(text[i]))
+        ++i;
+    while (end > i && IsBlank(text[end - 1]))
+        --end;
+    const qsizetype start = i;
+    if (i < end && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    qsizetype digits = 0;
+    while (i < end && text[i].isDigit() && text[i].unicode() < 128)
+        ++i, ++digits;
+    if (i < end && text[i] == u'.') {
+        ++i;
+        while (i < end && text[i].unicode() < 128 && text[i].isDigit())
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < end && (text[i] == u'E' || text[i] == u'e')) {
+        ++i;
+        if (i < end && (text[i] == u'+' || text[i] == u'-'))
+            ++i;
+        qsizetype expDigits = 0;
+        while (i < end && text[i].unicode() < 128 && text[i].isDigit())
+            ++i, ++expDigits;
+        if (expDigits == 0)
+            return std::nullopt;
+    }
+    if (i != end)
+        return std::nullopt;
+    const QByteArray latin = text.sliced(start, end - start).toLatin1();
+    char* stop = nullptr;
+    const double value = std::strtod(latin.constData(), &stop);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+double RoundHalfEven(double value) { return std::nearbyint(value); }
+
+QString NumberText(qint64 n) { return QString::number(n); }
+
+QString FieldValue::toText() const {
+    if (!isNumber)
+        return text;
+    if (number == std::floor(number) && std::fabs(number) < 1e15)
+        return QString::number(qint64(number) == 0 ? 0 : qint64(number));
+    return QString::number(number, 'g', 15);
+}
+
+std::optional<int> FieldValue::toInt16() const {
+    if (!isNumber)
+        return std::nullopt;
+    const double r = RoundHalfEven(number);
+    if (r < -32768 || r > 32767)
+        return std::nullopt;
+    return int(r);
+}
+
+QString RecordFieldText(const QString& record, QChar separator, int n) {
+    const FieldSpan span = Locate(record, separator, n);
+    return span.r.mid(span.prefix, span.length);
+}
+
+FieldValue RecordField(const QString& record, QChar separator, int n) {
+    QString text = RecordFieldText(record, separator, n);
+    if (const auto number = ReadNumber(text))
+        return FieldValue::Number(*number);
+    return FieldValue::Text(std::move(text));
+}
+
+QString RecordField(const QString& record, QChar separator, int n, const FieldValue& newValue) {
+    const FieldSpan span = Locate(record, separator, n);
+    QString replacement = newValue.text;
+    std::optional<double> number =
+        newValue.isNumber ? std::optional<double>(newValue.number) : ReadNumber(newValue.text);
+    if (number) {
+        // Numbers are written as whole numbers; one outside the 16-bit range
+        // cannot come from the program and is kept as it was given.
+        const std::optional<int> whole = FieldValue::Number(*number).toInt16();
+        if (whole)
+            replacement = NumberText(*whole);
+        else if (newValue.isNumber)
+            replacement = FieldValue::Number(*number).toText();
+    }
+    // The end of field n: its separator, or past the end when the record has
+    // fewer than n fields.
+    const qsizetype tailStart =
+        span.prefix + (span.prefix < span.r.size() ? span.length : 0);
+    return span.r.left(span.prefix) + replacement + span.r.mid(tailStart);
+}
+
+QString RecordField(const QString& record, QChar separator, int n, const QString& newValue) {
+    return RecordField(record, separator, n, FieldValue::Text(newValue));
+}
+
+QString RecordField(const QString& record, QChar separator, int n, double newValue) {
+    return RecordField(record, separator, n, FieldValue::Number(newValue));
+}
+
+} // namespace zarvel

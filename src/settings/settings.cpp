@@ -1,0 +1,68 @@
+#include "settings.h"
+
+#include "platform/services.h"
+
+#include <QDir>
+
+namespace zarvel {
+
+namespace {
+const QString kEnd = QStringLiteral("END");
+}
+
+QString IniFilePathFor(const QString& executablePath, QChar separator) {
+    const qsizetype slash = executablePath.lastIndexOf(separator);
+    const QString folder = executablePath.left(slash + 1);
+    QString name = executablePath.mid(slash + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot >= 0)
+        name.truncate(dot);
+    return folder + name + QStringLiteral(".INI");
+}
+
+Settings::Settings(const QString& iniFilePath) : m_file(iniFilePath) {}
+
+QString Settings::ReadIniEntry(const QString& section, const QString& key) const {
+    // The buffer is cleaned as the program always did: blanks at either end
+    // go, the value itself was already stripped by the reader.
+    const QString value = m_file.GetString(section, key, kEnd, kBufferSize);
+    qsizetype begin = 0;
+    qsizetype end = value.size();
+    while (begin < end && value[begin] == u' ')
+        ++begin;
+    while (end > begin && value[end - 1] == u' ')
+        --end;
+    return value.sliced(begin, end - begin);
+}
+
+QString Settings::ReadIniValue(const QString& section, const QString& key) const {
+    const QString entry = ReadIniEntry(section, key);
+    return entry == kEnd ? QString() : entry;
+}
+
+WriteResult Settings::WriteIniValue(const QString& section, const QString& key,
+                                    const QString& value) {
+    return m_file.Write(section, key, value);
+}
+
+QMap<QChar, QString> ReadDriveMap(const Settings& settings) {
+    QMap<QChar, QString> drives;
+    IniReadGroup snapshot(settings.file());
+    for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
+        const QString folder = settings.ReadIniValue(QStringLiteral("Drives"), QString(QChar(letter)));
+        if (!folder.isEmpty())
+            drives.insert(QChar(letter), folder);
+    }
+    return drives;
+}
+
+void ReportSaveFailure(MessageService& messages, const WriteResult& result) {
+    if (result.ok)
+        return;
+    messages.Show(QStringLiteral("Zarvel"),
+                  QStringLiteral("Settings could not be saved to %1.\n\n%2")
+                      .arg(QDir::toNativeSeparators(result.path), result.reason),
+                  MessageIcon::Stop);
+}
+
+} // namespace zarvel

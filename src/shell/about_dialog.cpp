@@ -1,0 +1,49 @@
+#include "about_dialog.h"
+
+#include "artwork.h"
+#include "twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace zarvel {
+
+AboutDialog::AboutDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About Zarvel"));
+    setWindowIcon(ProgramIcon());
+    FixInnerSizeInTwips(this, 3855, 1800);
+
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setAccessibleName(QStringLiteral("Zarvel"));
+    PlaceInTwips(image, 120, 120, 480, 480);
+    image->setPixmap(ProgramIcon().pixmap(image->size()));
+
+    const struct {
+        const char* name;
+        QString text;
+        int left, top, width;
+    } labels[] = {
+        {"Label1", QStringLiteral("Zarvel %1, a front end for MAME").arg(QStringLiteral(ZARVEL_VERSION)), 720, 120, 3135},
+        {"Label2", QStringLiteral("Written by the Zarvel developers"), 1080, 480, 2175},
+        {"Label3", QStringLiteral("E-mail: zarvel@example.org"), 960, 720, 2295},
+        {"Label4", QStringLiteral("Web: https://zarvel.example.org/"), 360, 960, 3495},
+    };
+    for (const auto& l : labels) {
+        auto* label = new QLabel(l.text, this);
+        label->setObjectName(QString::fromLatin1(l.name));
+        PlaceInTwips(label, l.left, l.top, l.width, 255);
+    }
+
+    auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
+    ok->setObjectName(QStringLiteral("cmdOk"));
+    PlaceInTwips(ok, 1320, 1320, 1215, 375);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    CenterForm(this);
+}
+
+} // namespace zarvel

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace zarvel {
+
+class Clock;
+class FileChooser;
+class FileSystem;
+class MessageService;
+class Settings;
+
+// What the windows need from outside: the settings file, the platform, and
+// the message-box and file-chooser services that tests replace.
+struct AppServices {
+    Settings& settings;
+    FileSystem& fs;
+    MessageService& messages;
+    FileChooser& chooser;
+    Clock& clock;
+};
+
+} // namespace zarvel

@@ -1,0 +1,298 @@
+#include "main_window.h"
+
+#include "about_dialog.h"
+#include "artwork.h"
+#include "catalogue/catalogue_store.h"
+#include "catalogue/game_editor_dialog.h"
+#include "launch/folder_scan.h"
+#include "launch/launcher.h"
+#include "launch/setup_dialog.h"
+#include "options/options_dialog.h"
+#include "platform/file_system.h"
+#include "platform/services.h"
+#include "settings/settings.h"
+#include "twips.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace zarvel {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Zarvel");
+
+// The games list: one entry is selected at a time, and a click never
+// deselects it (neither Ctrl+click nor a click beside the entries), so that
+// the commands' enabled state always matches the selection.
+class GameListView : public QListView {
+public:
+    using QListView::QListView;
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override {
+        if (!index.isValid())
+            return QItemSelectionModel::NoUpdate;
+        const auto command = QListView::selectionCommand(index, event);
+        if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+            return QItemSelectionModel::ClearAndSelect;
+        return command;
+    }
+};
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left,
+                        int top) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    PlaceInTwips(button, left, top, 975, 375);
+    // Enter presses the button that has the focus, as on the original.
+    button->setAutoDefault(true);
+    return button;
+}
+
+} // namespace
+
+MainWindow::MainWindow(const AppServices& services, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint),
+      m_services(services), m_catalogue(services.clock), m_options(services.settings) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(kTitle);
+    setWindowIcon(ProgramIcon());
+    createWidgets();
+    createMenus();
+    connectWidgets();
+    ApplySelectionState(SelectionState::NoSelection);
+    setFixedSize(TwipsToPixels(this, 6135), TwipsToPixels(this, 4335) + menuBar()->sizeHint().height());
+    CenterForm(this);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createWidgets() {
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralWidget"));
+    setCentralWidget(central);
+
+    // An etched rule directly under the menu bar.
+    auto* rule = new QFrame(central);
+    rule->setObjectName(QStringLiteral("Line4"));
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    rule->setGeometry(0, 0, TwipsToPixels(this, 6135), 2);
+
+    auto* games = new QGroupBox(QStringLiteral("Games"), central);
+    games->setObjectName(QStringLiteral("Frame2"));
+    PlaceInTwips(games, 120, 120, 2895, 3135);
+    m_lstGames = new GameListView(games);
+    m_lstGames->setObjectName(QStringLiteral("lstGames"));
+    m_lstGames->setAccessibleName(QStringLiteral("Games"));
+    PlaceInTwips(m_lstGames, 120, 240, 2655, 2790);
+    m_lstGames->setModel(&m_catalogue);
+    m_lstGames->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lstGames->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lstGames->setUniformItemSizes(true);
+    m_lstGames->setLayoutMode(QListView::Batched);
+
+    auto* preview = new QGroupBox(QStringLiteral("Preview"), central);
+    preview->setObjectName(QStringLiteral("Frame1"));
+    PlaceInTwips(preview, 3120, 120, 2895, 3135);
+    m_imgGamePrev = new QLabel(preview);
+    m_imgGamePrev->setObjectName(QStringLiteral("imgGamePrev"));
+    m_imgGamePrev->setAccessibleName(QStringLiteral("Preview"));
+    PlaceInTwips(m_imgGamePrev, 120, 240, 2655, 2775);
+    m_imgGamePrev->setScaledContents(true);
+    m_imgGamePrev->setPixmap(QPixmap::fromImage(StartUpPicture()));
+
+    m_cmdAdd = MakeButton(central, "cmdAdd", QStringLiteral("&Add"), 960, 3360);
+    m_cmdEdit = MakeButton(central, "cmdEdit", QStringLiteral("&Edit"), 2040, 3360);
+    m_cmdRemove = MakeButton(central, "cmdRemove", QStringLiteral("&Delete"), 3120, 3360);
+    m_cmdAuto = MakeButton(central, "cmdAuto", QStringLiteral("Auto &Scan"), 4200, 3360);
+    m_cmdRun = MakeButton(central, "cmdRun", QStringLiteral("&Run"), 2040, 3840);
+    m_cmdExit = MakeButton(central, "cmdExit", QStringLiteral("E&xit"), 3120, 3840);
+    m_cmdRun->setDefault(true);
+}
+
+void MainWindow::createMenus() {
+    const auto addItem = [this](QMenu* menu, const char* name, const QString& caption,
+                                const QKeySequence& shortcut) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile(0)"));
+    m_fileSetup = addItem(file, "M_File(0)", QStringLiteral("&Setup"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_fileOptions = addItem(file, "M_File(1)", QStringLiteral("&Default options"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    m_fileExit = addItem(file, "M_File(2)", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit(0)"));
+    m_editAdd = addItem(edit, "M_Edit(0)", QStringLiteral("&Add game"), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    m_editEdit = addItem(edit, "M_Edit(1)", QStringLiteral("Edi&t game"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    m_editDelete = addItem(edit, "M_Edit(2)", QStringLiteral("&Delete game"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp(0)"));
+    m_helpAbout = addItem(help, "M_Help(0)", QStringLiteral("&About"), QKeySequence());
+}
+
+void MainWindow::connectWidgets() {
+    connect(m_cmdAdd, &QPushButton::clicked, this, &MainWindow::OpenAddGame);
+    connect(m_editAdd, &QAction::triggered, this, &MainWindow::OpenAddGame);
+    connect(m_cmdEdit, &QPushButton::clicked, this, &MainWindow::OpenEditGame);
+    connect(m_editEdit, &QAction::triggered, this, &MainWindow::OpenEditGame);
+    connect(m_cmdRemove, &QPushButton::clicked, this, &MainWindow::RemoveGame);
+    connect(m_editDelete, &QAction::triggered, this, &MainWindow::RemoveGame);
+    connect(m_cmdAuto, &QPushButton::clicked, this, &MainWindow::AutoScanGames);
+    connect(m_cmdRun, &QPushButton::clicked, this, &MainWindow::RunGame);
+    connect(m_cmdExit, &QPushButton::clicked, this, &MainWindow::ShutDown);
+    connect(m_fileExit, &QAction::triggered, this, &MainWindow::ShutDown);
+    connect(m_fileSetup, &QAction::triggered, this, &MainWindow::OpenSetup);
+    connect(m_fileOptions, &QAction::triggered, this, &MainWindow::OpenOptions);
+    connect(m_helpAbout, &QAction::triggered, this, &MainWindow::OpenAbout);
+    // Only a double-click starts a game from the list; Enter reaches cmdRun
+    // through keyPressEvent, so the list's activated signal stays unused.
+    connect(m_lstGames, &QListView::doubleClicked, this, &MainWindow::RunGame);
+    connect(m_lstGames->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection&) {
+                const QModelIndexList rows = m_lstGames->selectionModel()->selectedRows();
+                m_catalogue.SetSelectedIndex(rows.isEmpty() ? -1 : rows.first().row());
+                if (!selected.isEmpty() && !rows.isEmpty())
+                    OnGameSelected();
+            });
+}
+
+void MainWindow::ApplySelectionState(SelectionState state) {
+    const bool selected = state == SelectionState::GameSelected;
+    for (QPushButton* button : {m_cmdRun, m_cmdEdit, m_cmdRemove})
+        button->setEnabled(selected);
+    for (QAction* action : {m_editEdit, m_editDelete})
+        action->setEnabled(selected);
+    m_cmdAdd->setEnabled(true);
+    m_editAdd->setEnabled(true);
+}
+
+void MainWindow::OnGameSelected() {
+    ApplySelectionState(SelectionState::GameSelected);
+    ShowPreview();
+}
+
+void MainWindow::StartUp() {
+    m_mamePath = m_services.settings.ReadIniValue(QStringLiteral("Setup"), QStringLiteral("MAMEPath"));
+    if (m_mamePath.isEmpty())
+        OpenSetup();
+    if (m_mamePath.isEmpty())
+        m_cmdAuto->setEnabled(false);
+    LoadGames(m_catalogue, m_services.settings, QStringLiteral("Games"));
+}
+
+void MainWindow::ShutDown() {
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    Settings& settings = m_services.settings;
+    SettingsWriteGroup group(settings);
+    settings.WriteIniValue(QStringLiteral("Setup"), QStringLiteral("MAMEPath"), m_mamePath);
+    SaveGames(m_catalogue, settings);
+    const WriteResult result = group.Commit();
+    if (!result)
+        ReportSaveFailure(m_services.messages, result);
+    close();
+    QCoreApplication::quit();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    ShutDown();
+    event->accept();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // The window's default button: Enter presses Run while it is enabled.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        if (m_cmdRun->isEnabled())
+            m_cmdRun->click();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::ShowPreview() {
+    const std::optional<QString> path = m_catalogue.SelectedPreview();
+    if (!path)
+        return; // nothing selected: the picture stays as it is
+    if (path->isEmpty()) {
+        m_imgGamePrev->setPixmap(QPixmap());
+        return;
+    }
+    QImageReader reader(m_services.fs.ToHostPath(*path));
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        m_services.messages.Show(kTitle, QStringLiteral("Game preview not found."), MessageIcon::Stop);
+        return;
+    }
+    m_imgGamePrev->setPixmap(QPixmap::fromImage(image));
+}
+
+void MainWindow::OpenSetup() {
+    SetupDialog dialog(m_mamePath, m_services.chooser, isVisible() ? this : nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_mamePath = dialog.path();
+    if (!m_mamePath.isEmpty())
+        m_cmdAuto->setEnabled(true);
+}
+
+void MainWindow::OpenOptions() {
+    OptionsDialog dialog(m_options, m_services.messages, this);
+    dialog.exec();
+}
+
+void MainWindow::OpenGameEditor(int mode) {
+    m_editMode = mode;
+    GameEditorDialog dialog(mode, m_catalogue, m_services, m_mamePath, [this] { ShowPreview(); },
+                            this);
+    dialog.exec();
+}
+
+void MainWindow::OpenAddGame() { OpenGameEditor(GameEditorDialog::Adding); }
+
+void MainWindow::OpenEditGame() {
+    if (m_catalogue.SelectedKey())
+        OpenGameEditor(GameEditorDialog::Editing);
+}
+
+void MainWindow::RemoveGame() {
+    if (!m_catalogue.RemoveSelectedGame())
+        return;
+    m_lstGames->selectionModel()->clearSelection();
+    ApplySelectionState(SelectionState::NoSelection);
+}
+
+void MainWindow::AutoScanGames() {
+    AutoScan(m_mamePath, m_services.fs, m_services.messages, m_catalogue);
+}
+
+void MainWindow::RunGame() {
+    RunSelectedGame(m_mamePath, m_services.fs, m_services.messages, m_catalogue, m_options);
+}
+
+void MainWindow::OpenAbout() {
+    AboutDialog dialog(this);
+    dialog.exec();
+}
+
+} // namespace zarvel

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app_services.h"
+#include "catalogue/catalogue.h"
+#include "options/option_schema.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QListView;
+class QPushButton;
+
+namespace zarvel {
+
+// frmMain: the catalogue list, the preview, and the commands. It owns the
+// catalogue, the option schema and MAME's path for the whole run.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(const AppServices& services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Reads MAME's path (asking for it when there is none) and the catalogue.
+    void StartUp();
+    // Saves MAME's path and the catalogue in one write, then closes. Runs
+    // once, whichever exit started it.
+    void ShutDown();
+    // Shows the selected game's preview picture.
+    void ShowPreview();
+
+    const QString& MamePath() const { return m_mamePath; }
+    Catalogue& catalogue() { return m_catalogue; }
+    OptionSchema& options() { return m_options; }
+    int EditMode() const { return m_editMode; }
+
+    // The commands.
+    void OpenSetup();
+    void OpenOptions();
+    void OpenAddGame();
+    void OpenEditGame();
+    void RemoveGame();
+    void AutoScanGames();
+    void RunGame();
+    void OpenAbout();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    enum class SelectionState { GameSelected, NoSelection };
+    void createWidgets();
+    void createMenus();
+    void connectWidgets();
+    void ApplySelectionState(SelectionState state);
+    void OnGameSelected();
+    void OpenGameEditor(int mode);
+
+    AppServices m_services;
+    Catalogue m_catalogue;
+    OptionSchema m_options;
+    QString m_mamePath;
+    int m_editMode = 1;
+    bool m_shutDown = false;
+
+    QListView* m_lstGames = nullptr;
+    QLabel* m_imgGamePrev = nullptr;
+    QPushButton* m_cmdAdd = nullptr;
+    QPushButton* m_cmdEdit = nullptr;
+    QPushButton* m_cmdRemove = nullptr;
+    QPushButton* m_cmdAuto = nullptr;
+    QPushButton* m_cmdRun = nullptr;
+    QPushButton* m_cmdExit = nullptr;
+    QAction* m_fileSetup = nullptr;
+    QAction* m_fileOptions = nullptr;
+    QAction* m_fileExit = nullptr;
+    QAction* m_editAdd = nullptr;
+    QAction* m_editEdit = nullptr;
+    QAction* m_editDelete = nullptr;
+    QAction* m_helpAbout = nullptr;
+};
+
+} // namespace zarvel

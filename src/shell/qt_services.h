@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/services.h"
+
+class QWidget;
+
+namespace zarvel {
+
+class FileSystem;
+
+// A standard QMessageBox with one OK button.
+class QtMessageService final : public MessageService {
+public:
+    void Show(const QString& title, const QString& text, MessageIcon icon) override;
+};
+
+// A QFileDialog that speaks DOS paths through the file system layer.
+class QtFileChooser final : public FileChooser {
+public:
+    explicit QtFileChooser(const FileSystem& fs) : m_fs(fs) {}
+    std::optional<QString> ChooseOpenFile(const FileChooserOptions& options) override;
+
+private:
+    const FileSystem& m_fs;
+};
+
+} // namespace zarvel
