@@ -1,0 +1,86 @@
+#pragma once
+
+// Test doubles for the services the program reaches the outside through,
+// and small helpers for files.
+
+#include "platform/services.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <deque>
+
+namespace zarvel::test {
+
+struct ShownMessage {
+    QString title;
+    QString text;
+    MessageIcon icon;
+};
+
+// Records every message box instead of showing it.
+class RecordingMessages final : public MessageService {
+public:
+    void Show(const QString& title, const QString& text, MessageIcon icon) override {
+        shown.append({title, text, icon});
+    }
+    QStringList texts() const {
+        QStringList out;
+        for (const auto& m : shown)
+            out << m.text;
+        return out;
+    }
+    QList<ShownMessage> shown;
+};
+
+// Gives preset answers to file choosers and records what they were asked.
+class ScriptedChooser final : public FileChooser {
+public:
+    std::optional<QString> ChooseOpenFile(const FileChooserOptions& options) override {
+        asked.append(options);
+        if (answers.empty())
+            return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<std::optional<QString>> answers;
+    QList<FileChooserOptions> asked;
+};
+
+// A clock that stands still and a random sequence that the test sets.
+class FixedClock final : public Clock {
+public:
+    double SecondsSinceMidnight() override { return seconds; }
+    double NextRandom() override {
+        if (randoms.empty())
+            return 0.5;
+        const double r = randoms.front();
+        randoms.pop_front();
+        return r;
+    }
+    double seconds = 43200.0;
+    std::deque<double> randoms;
+};
+
+inline QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
+// chattr +i / -i: makes a file or folder immutable, which root cannot write
+// either. False where the file system does not support it.
+inline bool SetImmutable(const QString& path, bool on) {
+    return QProcess::execute(QStringLiteral("chattr"),
+                             {on ? QStringLiteral("+i") : QStringLiteral("-i"), path}) == 0;
+}
+
+} // namespace zarvel::test
