@@ -1,1 +1,414 @@
-int main(){}
+#include "catalogue/catalogue.h"
+#include "catalogue/catalogue_store.h"
+#include "settings/settings.h"
+#include "test_support.h"
+
+#include <QAbstractItemModelTester>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zarvel;
+using namespace zarvel::test;
+
+namespace {
+
+struct Row {
+    QString description, directory, preview;
+};
+
+// The catalogue as seen through its public operations, row by row.
+QList<Row> Shown(const Catalogue& c) {
+    QList<Row> rows;
+    for (qsizetype i = 0; i < c.Count(); ++i)
+        rows.append({c.DescriptionAt(i), c.DirectoryAt(i), c.PreviewAt(i)});
+    return rows;
+}
+
+QStringList Descriptions(const Catalogue& c) {
+    QStringList out;
+    for (qsizetype i = 0; i < c.Count(); ++i)
+        out << c.DescriptionAt(i);
+    return out;
+}
+
+} // namespace
+
+class CatalogueTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sortedAndInsertionOrders();
+    void equalDescriptionsKeepOrderOfAdding();
+    void selectionFollowsAddsAndRemovals();
+    void operationsWithoutSelection();
+    void replaceKeepsPlaceKeyAndSelection();
+    void directoryLookups();
+    void keysAreUniqueEvenAtMidnight();
+    void indexesMatchReferenceWalk();
+    void qtModel();
+    void checkGameTexts_data();
+    void checkGameTexts();
+
+    void saveWorkedExample();
+    void loadEdgeCases_data();
+    void loadEdgeCases();
+    void saveOverLongerSection();
+    void replacedDescriptionSortsAtNextLoad();
+    void moreThan32767Games();
+
+private:
+    FixedClock m_clock;
+};
+
+void CatalogueTest::sortedAndInsertionOrders() {
+    Catalogue c(m_clock);
+    c.AddGame("bravo", "B", "b.bmp");
+    c.AddGame("Alpha", "A", "");
+    c.AddGame("charlie", "C", "c.bmp");
+    QCOMPARE(Descriptions(c), QStringList({"Alpha", "bravo", "charlie"}));
+    // The hidden lists keep the order of adding.
+    const qint32 bravo = c.KeyAt(Catalogue::List::Games, 1);
+    QCOMPARE(c.FindIndexByKey(Catalogue::List::GamePath, bravo), 0);
+    QCOMPARE(c.FindIndexByKey(Catalogue::List::GamePrev, bravo), 0);
+    QCOMPARE(c.KeyAt(Catalogue::List::GamePath, 1), c.KeyAt(Catalogue::List::Games, 0));
+    QCOMPARE(c.DirectoryAt(2), QStringLiteral("C"));
+    QCOMPARE(c.PreviewAt(2), QStringLiteral("c.bmp"));
+    QCOMPARE(c.FindIndexByKey(Catalogue::List::Games, 99999999), -1);
+}
+
+void CatalogueTest::equalDescriptionsKeepOrderOfAdding() {
+    Catalogue c(m_clock);
+    c.AddGame("pac", "P1", "");
+    c.AddGame("PAC", "P2", "");
+    c.AddGame("Pac", "P3", "");
+    c.AddGame("ms pac", "M", "");
+    QCOMPARE(Descriptions(c), QStringList({"ms pac", "pac", "PAC", "Pac"}));
+}
+
+void CatalogueTest::selectionFollowsAddsAndRemovals() {
+    Catalogue c(m_clock);
+    c.AddGame("m", "M", "m.bmp");
+    c.SetSelectedIndex(0);
+    c.AddGame("a", "A", "");
+    QCOMPARE(c.SelectedIndex(), 1);
+    QCOMPARE(c.SelectedDescription(), std::optional<QString>("m"));
+    c.AddGame("z", "Z", "");
+    QCOMPARE(c.SelectedIndex(), 1);
+    QVERIFY(c.RemoveSelectedGame());
+    QCOMPARE(c.SelectedIndex(), -1);
+    QCOMPARE(Descriptions(c), QStringList({"a", "z"}));
+    QCOMPARE(c.FindIndexByKey(Catalogue::List::GamePath, c.KeyAt(Catalogue::List::Games, 0)), 0);
+    QCOMPARE(c.FindIndexByKey(Catalogue::List::GamePath, c.KeyAt(Catalogue::List::Games, 1)), 1);
+}
+
+void CatalogueTest::operationsWithoutSelection() {
+    Catalogue c(m_clock);
+    QCOMPARE(c.SelectedIndex(), -1);
+    QVERIFY(!c.SelectedKey());
+    QVERIFY(!c.SelectedDirectoryIndex());
+    QVERIFY(!c.SelectedPreview());
+    QVERIFY(!c.RemoveSelectedGame());
+    c.AddGame("a", "A", "");
+    QVERIFY(!c.SelectedDescription("x"));
+    QVERIFY(!c.SelectedDirectory("x"));
+    QVERIFY(!c.SelectedPreview("x"));
+    QVERIFY(!c.RemoveSelectedGame());
+    QCOMPARE(Shown(c).size(), 1);
+    QCOMPARE(c.DescriptionAt(0), QStringLiteral("a"));
+}
+
+void CatalogueTest::replaceKeepsPlaceKeyAndSelection() {
+    Catalogue c(m_clock);
+    c.AddGame("Alpha", "ALPHA", "");
+    c.AddGame("bravo", "BRAVO", "");
+    c.AddGame("charlie", "CHARLIE", "");
+    c.SetSelectedIndex(0);
+    const qint32 key = *c.SelectedKey();
+    QSignalSpy changed(&c, &QAbstractItemModel::dataChanged);
+    QVERIFY(c.SelectedDescription("zulu"));
+    QVERIFY(c.SelectedDirectory("ZULU"));
+    QVERIFY(c.SelectedPreview("z.bmp"));
+    QCOMPARE(Descriptions(c), QStringList({"zulu", "bravo", "charlie"}));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(c.SelectedIndex(), 0);
+    QCOMPARE(*c.SelectedKey(), key);
+    QString zulu = "zulu";
+    QCOMPARE(c.DescriptionForDirectory(zulu), QStringLiteral("zulu"));
+    QString alpha = "alpha";
+    QCOMPARE(c.DescriptionForDirectory(alpha), QString());
+    // A new entry still finds a place in the now unsorted list.
+    c.AddGame("delta", "DELTA", "");
+    QCOMPARE(c.Count(), 4);
+}
+
+void CatalogueTest::directoryLookups() {
+    Catalogue c(m_clock);
+    QString empty = "abc";
+    QCOMPARE(c.KeyTextForDirectory(empty), QString());
+    QCOMPARE(empty, QStringLiteral("ABC")); // upper-cased even when nothing is found
+
+    c.AddGame("Rockets", "ROCKETS", "");
+    c.AddGame("lower", "rockets", "");
+    c.AddGame("", "NODESC", "");
+    c.AddGame("Second rockets", "ROCKETS", "");
+    QString name = "rockets";
+    QCOMPARE(c.DescriptionForDirectory(name), QStringLiteral("Rockets"));
+    QCOMPARE(name, QStringLiteral("ROCKETS"));
+    const qint32 first = c.KeyAt(Catalogue::List::GamePath, 0);
+    QCOMPARE(c.KeyTextForDirectory(name), QString::number(first));
+    QString nodesc = "nodesc";
+    QCOMPARE(c.DescriptionForDirectory(nodesc), QString());
+    QVERIFY(!c.KeyTextForDirectory(nodesc).isEmpty());
+
+    // Removing the first ROCKETS makes the second one the answer.
+    c.SetSelectedIndex(c.FindIndexByKey(Catalogue::List::Games, first));
+    QVERIFY(c.RemoveSelectedGame());
+    QCOMPARE(c.DescriptionForDirectory(name), QStringLiteral("Second rockets"));
+}
+
+void CatalogueTest::keysAreUniqueEvenAtMidnight() {
+    // Just after midnight every draw gives 0 or 1; each game must still get
+    // a key of its own, and the draw is never repeated in a loop.
+    FixedClock midnight;
+    midnight.seconds = 0.7;
+    Catalogue c(midnight);
+    for (int i = 0; i < 500; ++i)
+        c.AddGame(QString::number(i), QString::number(i), "");
+    QSet<qint32> keys;
+    for (qsizetype i = 0; i < c.Count(); ++i)
+        keys.insert(c.KeyAt(Catalogue::List::Games, i));
+    QCOMPARE(keys.size(), 500);
+
+    // The key is seconds × random, rounded a half to even.
+    FixedClock noon;
+    noon.seconds = 5.0;
+    noon.randoms = {0.5, 0.7};
+    Catalogue d(noon);
+    d.AddGame("a", "A", "");
+    d.AddGame("b", "B", "");
+    QCOMPARE(d.KeyAt(Catalogue::List::GamePath, 0), 2); // 2.5 rounds to 2
+    QCOMPARE(d.KeyAt(Catalogue::List::GamePath, 1), 4); // 3.5 rounds to 4
+}
+
+void CatalogueTest::indexesMatchReferenceWalk() {
+    // Random adds, edits and removals, checked after each step against a
+    // plain list kept beside the catalogue.
+    struct Ref {
+        qint32 key;
+        QString description, directory, preview;
+    };
+    SystemClock clock;
+    Catalogue c(clock);
+    QList<Ref> order; // order of adding
+    QRandomGenerator rng(1234);
+    for (int step = 0; step < 3000; ++step) {
+        const int action = rng.bounded(10);
+        if (action < 6 || c.Count() == 0) {
+            const QString d = QString::number(rng.bounded(50));
+            const QString dir = QString::number(rng.bounded(40));
+            c.AddGame(d, dir, "p" + d);
+            const qsizetype row = c.SelectedIndex();
+            Q_UNUSED(row);
+            // the new key is the one no entry of the reference carries
+            for (qsizetype i = 0; i < c.Count(); ++i) {
+                const qint32 k = c.KeyAt(Catalogue::List::GamePath, i);
+                if (std::none_of(order.begin(), order.end(), [&](const Ref& r) { return r.key == k; })) {
+                    order.append({k, d, dir, "p" + d});
+                    break;
+                }
+            }
+        } else {
+            c.SetSelectedIndex(rng.bounded(int(c.Count())));
+            const qint32 key = *c.SelectedKey();
+            auto it = std::find_if(order.begin(), order.end(), [&](const Ref& r) { return r.key == key; });
+            if (action < 8) {
+                const QString dir = QString::number(rng.bounded(40));
+                c.SelectedDirectory(dir);
+                c.SelectedDescription("e" + dir);
+                it->directory = dir;
+                it->description = "e" + dir;
+            } else {
+                c.RemoveSelectedGame();
+                order.erase(it);
+            }
+        }
+        if (step % 100 != 99)
+            continue;
+        QCOMPARE(c.Count(), order.size());
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            QCOMPARE(c.KeyAt(Catalogue::List::GamePath, i), order[i].key);
+            QCOMPARE(c.FindIndexByKey(Catalogue::List::GamePrev, order[i].key), i);
+            const qsizetype row = c.FindIndexByKey(Catalogue::List::Games, order[i].key);
+            QCOMPARE(c.KeyAt(Catalogue::List::Games, row), order[i].key);
+            QCOMPARE(c.DirectoryAt(row), order[i].directory);
+            QCOMPARE(c.DescriptionAt(row), order[i].description);
+        }
+        for (int d = 0; d < 40; ++d) {
+            QString name = QString::number(d);
+            const auto first = std::find_if(order.begin(), order.end(),
+                                             [&](const Ref& r) { return r.directory == name; });
+            const QString expected = first == order.end() ? QString() : QString::number(first->key);
+            QCOMPARE(c.KeyTextForDirectory(name), expected);
+        }
+    }
+}
+
+void CatalogueTest::qtModel() {
+    Catalogue c(m_clock);
+    QAbstractItemModelTester tester(&c, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    c.AddGame("b", "B", "");
+    c.AddGame("a", "A", "");
+    c.AddGame("c", "C", "");
+    QCOMPARE(c.data(c.index(0)).toString(), QStringLiteral("a"));
+    c.SetSelectedIndex(1);
+    c.SelectedDescription("zz");
+    c.RemoveSelectedGame();
+    c.BeginBulkAdd();
+    for (int i = 0; i < 2000; ++i)
+        c.AddGame(QString::number(i), "", "");
+    c.EndBulkAdd();
+    QCOMPARE(c.rowCount(), 2002);
+    c.Clear();
+    QCOMPARE(c.rowCount(), 0);
+}
+
+void CatalogueTest::checkGameTexts_data() {
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<QString>("preview");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("ordinary") << "Pac-Man (Midway)" << "PACMAN" << "C:\\PICS\\PAC.BMP" << true;
+    QTest::newRow("empty") << "" << "" << "" << true;
+    QTest::newRow("separator") << "Color Computer 3 (NTSC; HDB-DOS)" << "COCO3" << "" << false;
+    QTest::newRow("separator in path") << "x" << "X" << "C:\\a;b.bmp" << false;
+    QTest::newRow("line break") << "a\nb" << "X" << "" << false;
+    QTest::newRow("CR") << "a" << "X\r" << "" << false;
+    QTest::newRow("509 characters") << QString(500, u'd') << "DIR" << "PPPPPP" << true;
+    QTest::newRow("510 characters") << QString(500, u'd') << "DIR" << "PPPPPPP" << false;
+}
+
+void CatalogueTest::checkGameTexts() {
+    QFETCH(QString, description);
+    QFETCH(QString, directory);
+    QFETCH(QString, preview);
+    QFETCH(bool, ok);
+    QCOMPARE(Catalogue::CheckGameTexts(description, directory, preview).isEmpty(), ok);
+}
+
+void CatalogueTest::saveWorkedExample() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Z.INI");
+    Settings settings(path);
+    Catalogue c(m_clock);
+    c.AddGame("zeta wing", "zetawing", "");
+    c.AddGame("ROCKETS", "ROCKETS", "");
+    c.AddGame("Moon Raider", "MOONRAID", "C:\\MAME\\PICS\\MOONRAID.BMP");
+    QVERIFY(SaveGames(c, settings));
+    const QByteArray expected = "[Games]\r\n"
+                                "ITEM0=Moon Raider;MOONRAID;C:\\MAME\\PICS\\MOONRAID.BMP\r\n"
+                                "ITEM1=ROCKETS;ROCKETS;\r\n"
+                                "ITEM2=zeta wing;zetawing;\r\n"
+                                "ITEM3=END\r\n";
+    QCOMPARE(ReadBytes(path), expected);
+
+    Catalogue loaded(m_clock);
+    LoadGames(loaded, settings, "Games");
+    QCOMPARE(Descriptions(loaded), Descriptions(c));
+    QVERIFY(SaveGames(loaded, settings));
+    QCOMPARE(ReadBytes(path), expected);
+
+    Catalogue empty(m_clock);
+    Settings fresh(dir.filePath("EMPTY.INI"));
+    QVERIFY(SaveGames(empty, fresh));
+    QCOMPARE(ReadBytes(dir.filePath("EMPTY.INI")), QByteArray("[Games]\r\nITEM0=END\r\n"));
+    LoadGames(empty, fresh, "Games");
+    QCOMPARE(empty.Count(), 0);
+}
+
+void CatalogueTest::loadEdgeCases_data() {
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QStringList>("records"); // description|directory|preview, as shown
+    QTest::newRow("no section") << QByteArray("[Setup]\nMAMEPath=\n") << QStringList();
+    QTest::newRow("END first") << QByteArray("[Games]\nITEM0=END\nITEM1=a;A;\n") << QStringList();
+    QTest::newRow("gap stops the load")
+        << QByteArray("[Games]\nITEM0=b;B;\nITEM1=a;A;\nITEM3=c;C;\nITEM4=END\n")
+        << QStringList({"a|A|", "b|B|"});
+    QTest::newRow("one field") << QByteArray("[Games]\nITEM0=Solo\nITEM1=END\n") << QStringList({"Solo||"});
+    QTest::newRow("four fields")
+        << QByteArray("[Games]\nITEM0=d;D;p.bmp;extra\nITEM1=END\n") << QStringList({"d|D|p.bmp"});
+    QTest::newRow("three characters") << QByteArray("[Games]\nITEM0=x;;\nITEM1=END\n") << QStringList({"x||"});
+    QTest::newRow("description starting with END")
+        << QByteArray("[Games]\nITEM0=ENDURANCE;ENDUR;\nITEM1=after;AFTER;\nITEM2=END\n")
+        << QStringList({"after|AFTER|", "ENDURANCE|ENDUR|"});
+    QTest::newRow("numbers stay text")
+        << QByteArray("[Games]\nITEM0=1942;005;1.50\nITEM1=1E3;1E3;\nITEM2=END\n")
+        << QStringList({"1942|005|1.50", "1E3|1E3|"});
+    QTest::newRow("empty record is a game")
+        << QByteArray("[Games]\nITEM0=\nITEM1=b;B;\n") << QStringList({"||", "b|B|"});
+    QTest::newRow("missing terminator") << QByteArray("[Games]\nITEM0=a;A;\n") << QStringList({"a|A|"});
+}
+
+void CatalogueTest::loadEdgeCases() {
+    QFETCH(QByteArray, section);
+    QFETCH(QStringList, records);
+    QTemporaryDir dir;
+    WriteBytes(dir.filePath("Z.INI"), section);
+    Settings settings(dir.filePath("Z.INI"));
+    Catalogue c(m_clock);
+    LoadGames(c, settings, "Games");
+    QStringList shown;
+    for (const Row& r : Shown(c))
+        shown << r.description + "|" + r.directory + "|" + r.preview;
+    QCOMPARE(shown, records);
+}
+
+void CatalogueTest::saveOverLongerSection() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Z.INI");
+    WriteBytes(path, "[Games]\r\nITEM0=a;A;\r\nITEM1=b;B;\r\nITEM2=c;C;\r\nITEM3=d;D;\r\nITEM4=END\r\n");
+    Settings settings(path);
+    Catalogue c(m_clock);
+    c.AddGame("x", "X", "");
+    c.AddGame("y", "Y", "");
+    QVERIFY(SaveGames(c, settings));
+    QCOMPARE(ReadBytes(path), QByteArray("[Games]\r\nITEM0=x;X;\r\nITEM1=y;Y;\r\nITEM2=END\r\n"
+                                         "ITEM3=d;D;\r\nITEM4=END\r\n"));
+    LoadGames(c, settings, "Games");
+    QCOMPARE(c.Count(), 2);
+}
+
+void CatalogueTest::replacedDescriptionSortsAtNextLoad() {
+    QTemporaryDir dir;
+    Settings settings(dir.filePath("Z.INI"));
+    Catalogue c(m_clock);
+    c.AddGame("Alpha", "A", "");
+    c.AddGame("bravo", "B", "");
+    c.AddGame("charlie", "C", "");
+    c.SetSelectedIndex(0);
+    c.SelectedDescription("zulu");
+    QVERIFY(SaveGames(c, settings));
+    QCOMPARE(settings.ReadIniEntry("Games", "ITEM0"), QStringLiteral("zulu;A;"));
+    LoadGames(c, settings, "Games");
+    QCOMPARE(Descriptions(c), QStringList({"bravo", "charlie", "zulu"}));
+}
+
+void CatalogueTest::moreThan32767Games() {
+    QTemporaryDir dir;
+    Settings settings(dir.filePath("Z.INI"));
+    SystemClock clock;
+    Catalogue c(clock);
+    for (int i = 0; i < 33000; ++i)
+        c.AddGame(QStringLiteral("Game %1").arg(i, 5, 10, QChar(u'0')), QString::number(i), "");
+    QVERIFY(SaveGames(c, settings));
+    QCOMPARE(settings.ReadIniEntry("Games", "ITEM32768"), QStringLiteral("Game 32768;32768;"));
+    QCOMPARE(settings.ReadIniEntry("Games", "ITEM33000"), QStringLiteral("END"));
+    Catalogue loaded(clock);
+    LoadGames(loaded, settings, "Games");
+    QCOMPARE(loaded.Count(), 33000);
+    QString last = "32999";
+    QCOMPARE(loaded.DescriptionForDirectory(last), QStringLiteral("Game 32999"));
+}
+
+QTEST_GUILESS_MAIN(CatalogueTest)
+#include "tst_catalogue.moc"
