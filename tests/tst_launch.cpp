@@ -1,1 +1,336 @@
-int main(){}
+#include "catalogue/catalogue.h"
+#include "launch/folder_scan.h"
+#include "launch/launcher.h"
+#include "options/option_schema.h"
+#include "platform/dos_file_system.h"
+#include "settings/settings.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zarvel;
+using namespace zarvel::test;
+
+namespace {
+
+// The Linux file system with the start of programs recorded instead of done.
+class RecordingFs : public DosFileSystem {
+public:
+    using DosFileSystem::DosFileSystem;
+    StartResult StartProgram(const QString& commandLine) override {
+        commands << commandLine;
+        folders << CurrentDirectory();
+        return {};
+    }
+    QStringList commands;
+    QStringList folders;
+};
+
+const QString kNotFound = QStringLiteral("MAME path not found. Check Setup.");
+const QString kIncorrect = QStringLiteral("Incorrect MAME installation.");
+const QString kBadDrive = QStringLiteral("Invalid MAME drive letter. Check Setup.");
+
+} // namespace
+
+class LaunchTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void pickerAndAutoScanOnExampleFolder();
+    void autoScanTwiceAddsNothing();
+    void storedCaseDecidesWhatIsHeldBack();
+    void emptyDescriptionRule();
+    void scanFailures_data();
+    void scanFailures();
+    void linuxPathScansOnCurrentDrive();
+    void enterMameDirectory_data();
+    void enterMameDirectory();
+    void commandText_data();
+    void commandText();
+    void runReportsBadPaths();
+    void runWithNothingSelected();
+    void startsRealProcess();
+    void failedStartIsReported();
+    void realMameIsAskedForTheGame();
+
+private:
+    QString host(const QString& rel) const { return m_dir->filePath("c/" + rel); }
+    std::unique_ptr<RecordingFs> makeFs() {
+        return std::make_unique<RecordingFs>(QMap<QChar, QString>{{u'C', m_dir->filePath("c")}},
+                                             m_dir->filePath("c"));
+    }
+    QStringList Scan(const Catalogue& catalogue, const QString& mamePath, FileSystem& fs) {
+        QStringList taken;
+        ScanMameFolder(
+            mamePath, fs, m_messages,
+            [&](QString& name) { return !catalogue.KeyTextForDirectory(name).isEmpty(); },
+            [&](const QString& name) { taken << name; });
+        taken.sort();
+        return taken;
+    }
+    QStringList Directories(const Catalogue& c) {
+        QStringList out;
+        for (qsizetype i = 0; i < c.Count(); ++i)
+            out << c.DescriptionAt(i) + "|" + c.DirectoryAt(i) + "|" + c.PreviewAt(i);
+        return out;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    RecordingMessages m_messages;
+    FixedClock m_clock;
+};
+
+void LaunchTest::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_messages.shown.clear();
+    for (const char* d : {"MAME/ABC", "MAME/xyz", "MAME/.hidden", "MAME/semi;colon", "LOWER"})
+        QDir().mkpath(host(d));
+    WriteBytes(host("MAME/MAME.EXE"), "");
+    WriteBytes(host("MAME/README.TXT"), "");
+    WriteBytes(host("LOWER/mame.exe"), "");
+    WriteBytes(host("ROOT"), "");
+    WriteBytes(host("MAME.EXE"), "");
+}
+
+void LaunchTest::pickerAndAutoScanOnExampleFolder() {
+    auto fs = makeFs();
+    Catalogue c(m_clock);
+    QCOMPARE(Scan(c, "C:\\MAME\\MAME.EXE", *fs), QStringList({"ABC", "XYZ"}));
+    AutoScan("C:\\MAME\\MAME.EXE", *fs, m_messages, c);
+    QCOMPARE(Directories(c), QStringList({"ABC|ABC|", "XYZ|XYZ|"}));
+    QVERIFY(m_messages.shown.isEmpty());
+    // The walk leaves the current drive and folder alone.
+    QCOMPARE(fs->CurrentDirectory(), QStringLiteral("C:\\"));
+}
+
+void LaunchTest::autoScanTwiceAddsNothing() {
+    auto fs = makeFs();
+    Catalogue c(m_clock);
+    AutoScan("C:\\MAME\\MAME.EXE", *fs, m_messages, c);
+    AutoScan("C:\\MAME\\MAME.EXE", *fs, m_messages, c);
+    QCOMPARE(c.Count(), 2);
+}
+
+void LaunchTest::storedCaseDecidesWhatIsHeldBack() {
+    QDir().mkpath(host("MAME/abc2"));
+    auto fs = makeFs();
+    Catalogue c(m_clock);
+    c.AddGame("Upper", "ABC", "");
+    c.AddGame("Lower", "abc2", ""); // typed in lower case: holds nothing back
+    QCOMPARE(Scan(c, "C:\\MAME\\MAME.EXE", *fs), QStringList({"ABC2", "XYZ"}));
+    AutoScan("C:\\MAME\\MAME.EXE", *fs, m_messages, c);
+    QCOMPARE(c.Count(), 4);
+}
+
+void LaunchTest::emptyDescriptionRule() {
+    auto fs = makeFs();
+    Catalogue c(m_clock);
+    c.AddGame("", "ABC", "");
+    QCOMPARE(Scan(c, "C:\\MAME\\MAME.EXE", *fs), QStringList({"XYZ"}));
+    AutoScan("C:\\MAME\\MAME.EXE", *fs, m_messages, c);
+    QCOMPARE(Directories(c), QStringList({"|ABC|", "ABC|ABC|", "XYZ|XYZ|"}));
+}
+
+void LaunchTest::scanFailures_data() {
+    QTest::addColumn<QString>("mamePath");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << "" << kNotFound;
+    QTest::newRow("seven characters") << "C:\\M.EX" << kNotFound;
+    QTest::newRow("lower-case mame.exe") << "C:\\LOWER\\MAME.EXE" << kIncorrect;
+    QTest::newRow("missing file") << "C:\\NOPE\\MAME.EXE" << kIncorrect;
+    QTest::newRow("unmapped drive") << "Q:\\MAME\\MAME.EXE" << kIncorrect;
+}
+
+void LaunchTest::scanFailures() {
+    QFETCH(QString, mamePath);
+    QFETCH(QString, message);
+    auto fs = makeFs();
+    Catalogue c(m_clock);
+    AutoScan(mamePath, *fs, m_messages, c);
+    QCOMPARE(m_messages.texts(), QStringList({message}));
+    QCOMPARE(m_messages.shown[0].title, QStringLiteral("Zarvel"));
+    QCOMPARE(m_messages.shown[0].icon, MessageIcon::Stop);
+    QCOMPARE(c.Count(), 0);
+}
+
+void LaunchTest::linuxPathScansOnCurrentDrive() {
+    // A host path typed into the setup dialog is taken on the current drive
+    // by the walk, while the launcher finds no drive in it.
+    DosFileSystem fs({}, QStringLiteral("/"));
+    const QString mamePath = host("MAME/MAME.EXE");
+    Catalogue c(m_clock);
+    AutoScan(mamePath, fs, m_messages, c);
+    QCOMPARE(c.Count(), 2);
+    QCOMPARE(EnterMameDirectory(mamePath, fs), -1);
+}
+
+void LaunchTest::enterMameDirectory_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("folder") << "C:\\MAME\\MAME.EXE" << 0 << "C:\\MAME";
+    QTest::newRow("root") << "C:\\MAME.EXE" << 0 << "C:\\";
+    QTest::newRow("any file name") << "C:\\MAME\\ROOT.BIN" << 0 << "C:\\MAME";
+    QTest::newRow("too short") << "C:\\M.EXE" << -2 << "Z:\\tmp";
+    QTest::newRow("refused drive") << "Q:\\MAME\\MAME.EXE" << -1 << "Z:\\tmp";
+    QTest::newRow("missing folder") << "C:\\GONE\\MAME.EXE" << -2 << "C:\\";
+}
+
+void LaunchTest::enterMameDirectory() {
+    QFETCH(QString, path);
+    QFETCH(int, result);
+    QFETCH(QString, current);
+    RecordingFs fs(QMap<QChar, QString>{{u'C', m_dir->filePath("c")}}, QStringLiteral("/tmp"));
+    QCOMPARE(EnterMameDirectory(path, fs), result);
+    QCOMPARE(fs.CurrentDirectory(), current);
+}
+
+void LaunchTest::commandText_data() {
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<QByteArray>("schema");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("no options") << "ABC" << QByteArray() << "mame abc ";
+    QTest::newRow("options") << "ABC" << QByteArray("ITEM0=1;W;1;1;W;-window\nITEM1=5;N;1;3;0;9;-n\n")
+                             << "mame abc -window -n  3 ";
+    QTest::newRow("mixed case") << "PacMan" << QByteArray() << "mame pacman ";
+    QTest::newRow("empty directory") << "" << QByteArray("ITEM0=1;W;1;1;W;-window\n") << "mame  -window ";
+}
+
+void LaunchTest::commandText() {
+    QFETCH(QString, directory);
+    QFETCH(QByteArray, schema);
+    QFETCH(QString, command);
+    WriteBytes(m_dir->filePath("Z.INI"), "[Default]\n" + schema);
+    Settings settings(m_dir->filePath("Z.INI"));
+    OptionSchema options(settings);
+    auto fs = makeFs();
+    Catalogue c(m_clock);
+    c.AddGame("Game", directory, "");
+    c.SetSelectedIndex(0);
+    RunSelectedGame("C:\\MAME\\MAME.EXE", *fs, m_messages, c, options);
+    QCOMPARE(fs->commands, QStringList({command}));
+    QCOMPARE(fs->folders, QStringList({"C:\\MAME"}));
+    QCOMPARE(c.DirectoryAt(0), directory); // the catalogue keeps its case
+    QVERIFY(m_messages.shown.isEmpty());
+    QCOMPARE(command.size() == 9, command == u"mame abc ");
+}
+
+void LaunchTest::runReportsBadPaths() {
+    const struct {
+        QString path, message, current;
+    } cases[] = {
+        {"", kNotFound, "C:\\"},
+        {"C:\\A.EXE", kNotFound, "C:\\"},
+        {"Q:\\MAME\\MAME.EXE", kBadDrive, "C:\\"},
+        {"/opt/mame/MAME.EXE", kBadDrive, "C:\\"},
+    };
+    WriteBytes(m_dir->filePath("Z.INI"), "[Default]\nITEM0=1;W;1;1;W;-window\n");
+    Settings settings(m_dir->filePath("Z.INI"));
+    OptionSchema options(settings);
+    Catalogue c(m_clock);
+    c.AddGame("Game", "ABC", "");
+    c.SetSelectedIndex(0);
+    for (const auto& k : cases) {
+        auto fs = makeFs();
+        m_messages.shown.clear();
+        RunSelectedGame(k.path, *fs, m_messages, c, options);
+        QCOMPARE(m_messages.texts(), QStringList({k.message}));
+        QVERIFY(fs->commands.isEmpty());
+        QCOMPARE(fs->CurrentDirectory(), k.current);
+        QCOMPARE(options.OptionCount(), 1); // the options were built all the same
+    }
+    // An existing drive with a missing folder: the drive stays changed.
+    RecordingFs fs(QMap<QChar, QString>{{u'C', m_dir->filePath("c")}}, QStringLiteral("/tmp"));
+    m_messages.shown.clear();
+    RunSelectedGame("C:\\GONE\\MAME.EXE", fs, m_messages, c, options);
+    QCOMPARE(m_messages.texts(), QStringList({kNotFound}));
+    QCOMPARE(fs.CurrentDirectory(), QStringLiteral("C:\\"));
+}
+
+void LaunchTest::runWithNothingSelected() {
+    Settings settings(m_dir->filePath("Z.INI"));
+    OptionSchema options(settings);
+    auto fs = makeFs();
+    Catalogue c(m_clock);
+    c.AddGame("Game", "ABC", "");
+    RunSelectedGame("C:\\MAME\\MAME.EXE", *fs, m_messages, c, options);
+    QVERIFY(fs->commands.isEmpty());
+    QVERIFY(m_messages.shown.isEmpty());
+}
+
+void LaunchTest::startsRealProcess() {
+    const QString out = m_dir->filePath("args.txt");
+    WriteBytes(host("MAME/mame"), "#!/bin/sh\n{ pwd; echo \"$@\"; } > '" + out.toUtf8() + "'\n");
+    QFile::setPermissions(host("MAME/mame"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    WriteBytes(m_dir->filePath("Z.INI"), "[Default]\nITEM0=4;R;1;0;-resolution;VGA;640x480\n");
+    Settings settings(m_dir->filePath("Z.INI"));
+    OptionSchema options(settings);
+    DosFileSystem fs(QMap<QChar, QString>{{u'C', m_dir->filePath("c")}}, QStringLiteral("/tmp"));
+    Catalogue c(m_clock);
+    c.AddGame("Game", "ABC", "");
+    c.SetSelectedIndex(0);
+    RunSelectedGame("C:\\MAME\\MAME.EXE", fs, m_messages, c, options);
+    QVERIFY2(m_messages.shown.isEmpty(), qPrintable(m_messages.texts().join(u'\n')));
+    QTRY_COMPARE(ReadBytes(out), QFileInfo(host("MAME")).canonicalFilePath().toUtf8() +
+                                     "\nabc -resolution 640x480\n");
+    QCOMPARE(fs.CurrentDirectory(), QStringLiteral("C:\\MAME"));
+}
+
+void LaunchTest::failedStartIsReported() {
+    Settings settings(m_dir->filePath("Z.INI"));
+    OptionSchema options(settings);
+    // No program "mame" in MAME's folder, and an empty search path.
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", m_dir->filePath("nowhere").toUtf8());
+    DosFileSystem fs(QMap<QChar, QString>{{u'C', m_dir->filePath("c")}}, QStringLiteral("/tmp"));
+    Catalogue c(m_clock);
+    c.AddGame("Game", "ABC", "");
+    c.SetSelectedIndex(0);
+    RunSelectedGame("C:\\MAME\\MAME.EXE", fs, m_messages, c, options);
+    qputenv("PATH", path);
+    QCOMPARE(m_messages.shown.size(), 1);
+    QVERIFY(m_messages.shown[0].text.startsWith("MAME could not be started.\n\n"));
+    QVERIFY(m_messages.shown[0].text.contains("\"mame\""));
+    QCOMPARE(m_messages.shown[0].icon, MessageIcon::Stop);
+}
+
+void LaunchTest::realMameIsAskedForTheGame() {
+    // A MAME folder as a Linux user sets it up: MAME.EXE and mame beside the
+    // game folders, here a wrapper that runs Debian's MAME and keeps its
+    // output. MAME must report that it looked for the game in that folder.
+    const QString mame = QStringLiteral("/usr/games/mame");
+    if (!QFileInfo(mame).isExecutable())
+        QSKIP("Debian's mame package is not installed (/usr/games/mame)");
+    const QString log = m_dir->filePath("mame.log");
+    WriteBytes(host("MAME/mame"), "#!/bin/sh\nHOME='" + m_dir->path().toUtf8() + "' exec " +
+                                      mame.toUtf8() + " \"$@\" > '" + log.toUtf8() + "' 2>&1\n");
+    QFile::setPermissions(host("MAME/mame"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir().mkpath(host("MAME/pacman")); // MAME on Linux looks for its own lower-case names
+    WriteBytes(host("MAME/pacman/pacman.6e"), "not a rom");
+    WriteBytes(m_dir->filePath("Z.INI"),
+               "[Default]\nITEM0=4;Game folders;1;0;-rompath;MAME's folder;.\n"
+               "ITEM1=4;Video;1;0;-video;None;none\nITEM2=4;Sound;1;0;-sound;None;none\n"
+               "ITEM3=5;Seconds;1;1;1;10;-seconds_to_run\n");
+    Settings settings(m_dir->filePath("Z.INI"));
+    OptionSchema options(settings);
+    DosFileSystem fs(QMap<QChar, QString>{{u'C', m_dir->filePath("c")}}, QStringLiteral("/tmp"));
+    Catalogue c(m_clock);
+    c.AddGame("Pac-Man (Midway)", "PACMAN", "");
+    c.SetSelectedIndex(0);
+    RunSelectedGame("C:\\MAME\\MAME.EXE", fs, m_messages, c, options);
+    QVERIFY2(m_messages.shown.isEmpty(), qPrintable(m_messages.texts().join(u'\n')));
+    QTRY_VERIFY_WITH_TIMEOUT(ReadBytes(log).toLower().contains("required files are missing"), 60000);
+    const QString output = QString::fromUtf8(ReadBytes(log));
+    // MAME was asked for pacman and found the file we put in its folder
+    // (and refused it, as it is no ROM).
+    QVERIFY2(output.contains("pacman.6e WRONG LENGTH"), qPrintable(output));
+    QVERIFY2(output.contains("pacman.6f NOT FOUND"), qPrintable(output));
+}
+
+QTEST_GUILESS_MAIN(LaunchTest)
+#include "tst_launch.moc"

@@ -10,7 +10,7 @@ namespace zarvel {
 // letter maps to a host folder (Z: is the root / unless mapped otherwise);
 // a path's components are found with the exact case first and then without
 // regard to case, as Windows finds them.
-class DosFileSystem final : public FileSystem {
+class DosFileSystem : public FileSystem {
 public:
     // hostWorkingFolder decides the current drive and its current folder.
     explicit DosFileSystem(const QMap<QChar, QString>& drives = {},
