@@ -1,1 +1,321 @@
-int main(){}
+#include "gui_support.h"
+#include "platform/file_stamp.h"
+#include "shell/center_form.h"
+#include "shell/main_window.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zarvel;
+using namespace zarvel::test;
+
+namespace {
+
+void Click(QWidget* dialog, const char* button) {
+    QPushButton* b = Child<QPushButton>(dialog, button);
+    QVERIFY(b);
+    b->click();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void centerFormPosition_data();
+    void centerFormPosition();
+    void firstStartWithoutSettingsFile();
+    void exitsSaveOnce_data();
+    void exitsSaveOnce();
+    void failedSaveAtExitIsReported();
+    void selectionEnablesCommands();
+    void disabledShortcutsDoNothing();
+    void enterStartsTheGameOnce();
+    void setupDialogRules();
+    void aboutBox();
+    void controlsHaveAccessibleNames();
+
+private:
+    struct Window {
+        GuiFixture fx;
+        std::unique_ptr<MainWindow> w;
+    };
+    // A main window over a settings file with a path and three games.
+    std::unique_ptr<Window> Started(const QByteArray& ini = "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n"
+                                                            "[Games]\r\nITEM0=Alpha;ALPHA;\r\n"
+                                                            "ITEM1=Bravo;BRAVO;\r\nITEM2=END\r\n") {
+        auto win = std::make_unique<Window>();
+        WriteBytes(win->fx.iniPath(), ini);
+        win->w = std::make_unique<MainWindow>(win->fx.services());
+        win->w->StartUp();
+        win->w->show();
+        win->w->activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(win->w.get())); }();
+        return win;
+    }
+    static QPushButton* Button(MainWindow& w, const char* name) { return Child<QPushButton>(&w, name); }
+    static QAction* Action(MainWindow& w, const char* name) {
+        return w.findChild<QAction*>(QString::fromLatin1(name));
+    }
+    static void Select(MainWindow& w, int row) {
+        auto* list = Child<QListView>(&w, "lstGames");
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+};
+
+void MainWindowTest::centerFormPosition_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("main window") << QSize(9600, 7200) << QSize(6135, 4335) << QPoint(1733, 893);
+    QTest::newRow("about box") << QSize(9600, 7200) << QSize(3855, 1800) << QPoint(2873, 2160);
+    QTest::newRow("taller than 85%") << QSize(9600, 7200) << QSize(6000, 6500) << QPoint(1800, -190);
+    QTest::newRow("wider than the screen") << QSize(9600, 7200) << QSize(9999, 100) << QPoint(-199, 3010);
+    QTest::newRow("halves taken apart") << QSize(9601, 7201) << QSize(3, 3) << QPoint(4799, 3059);
+}
+
+void MainWindowTest::centerFormPosition() {
+    QFETCH(QSize, screen);
+    QFETCH(QSize, window);
+    QFETCH(QPoint, expected);
+    QCOMPARE(CenterFormPosition(screen.width(), screen.height(), window.width(), window.height()),
+             expected);
+}
+
+void MainWindowTest::firstStartWithoutSettingsFile() {
+    GuiFixture fx;
+    MainWindow w(fx.services());
+    bool setupShownFirst = false;
+    OnModal("frmSetup", [&](QWidget* setup) {
+        setupShownFirst = !w.isVisible();
+        Click(setup, "cmdCancel");
+    });
+    w.StartUp();
+    w.show();
+    QVERIFY(setupShownFirst);
+    QVERIFY(!Button(w, "cmdAuto")->isEnabled());
+    QCOMPARE(w.catalogue().Count(), 0);
+    QVERIFY(!QFile::exists(fx.iniPath())); // nothing is written while running
+    Button(w, "cmdExit")->click();
+    QCOMPARE(ReadBytes(fx.iniPath()),
+             QByteArray("[Setup]\r\nMAMEPath=\r\n[Games]\r\nITEM0=END\r\n"));
+}
+
+void MainWindowTest::exitsSaveOnce_data() {
+    QTest::addColumn<QString>("exit");
+    QTest::newRow("Exit button") << "button";
+    QTest::newRow("File > Exit (Ctrl+X)") << "menu";
+    QTest::newRow("close box") << "close";
+}
+
+void MainWindowTest::exitsSaveOnce() {
+    QFETCH(QString, exit);
+    auto win = Started();
+    MainWindow& w = *win->w;
+    w.catalogue().AddGame("Charlie", "CHARLIE", "");
+    if (exit == u"button")
+        Button(w, "cmdExit")->click();
+    else if (exit == u"menu")
+        QTest::keyClick(&w, Qt::Key_X, Qt::ControlModifier);
+    else
+        w.close();
+    QVERIFY(!w.isVisible());
+    const QByteArray saved = "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Games]\r\nITEM0=Alpha;ALPHA;\r\n"
+                             "ITEM1=Bravo;BRAVO;\r\nITEM2=Charlie;CHARLIE;\r\nITEM3=END\r\n";
+    QCOMPARE(ReadBytes(win->fx.iniPath()), saved);
+    // The other exits after the first write nothing more.
+    const FileStamp stamp = ReadFileStamp(win->fx.iniPath());
+    w.ShutDown();
+    w.close();
+    Button(w, "cmdExit")->click();
+    QCOMPARE(ReadFileStamp(win->fx.iniPath()), stamp);
+}
+
+void MainWindowTest::failedSaveAtExitIsReported() {
+    auto win = Started();
+    const QByteArray before = ReadBytes(win->fx.iniPath());
+    if (!SetImmutable(win->fx.iniPath(), true))
+        QSKIP("chattr +i is not available here");
+    win->w->catalogue().AddGame("Charlie", "CHARLIE", "");
+    Button(*win->w, "cmdExit")->click();
+    SetImmutable(win->fx.iniPath(), false);
+    QCOMPARE(win->fx.messages.shown.size(), 1);
+    QVERIFY(win->fx.messages.shown[0].text.startsWith("Settings could not be saved to " + win->fx.iniPath()));
+    QCOMPARE(win->fx.messages.shown[0].icon, MessageIcon::Stop);
+    QCOMPARE(ReadBytes(win->fx.iniPath()), before);
+}
+
+void MainWindowTest::selectionEnablesCommands() {
+    auto win = Started();
+    MainWindow& w = *win->w;
+    const auto commands = [&] {
+        return QList<bool>{Button(w, "cmdRun")->isEnabled(), Button(w, "cmdEdit")->isEnabled(),
+                           Action(w, "M_Edit(1)")->isEnabled(), Button(w, "cmdRemove")->isEnabled(),
+                           Action(w, "M_Edit(2)")->isEnabled()};
+    };
+    const QList<bool> off(5, false), on(5, true);
+    QCOMPARE(commands(), off);
+    QVERIFY(Button(w, "cmdAdd")->isEnabled() && Button(w, "cmdAuto")->isEnabled());
+
+    // A list that merely gets the focus selects nothing.
+    auto* list = Child<QListView>(&w, "lstGames");
+    list->setFocus(Qt::TabFocusReason);
+    QCOMPARE(commands(), off);
+
+    // Clicking an entry, then moving with the keyboard, selects.
+    auto* picture = Child<QLabel>(&w, "imgGamePrev");
+    QVERIFY(!picture->pixmap().isNull()); // the start-up picture
+    Select(w, 1);
+    QCOMPARE(commands(), on);
+    QCOMPARE(w.catalogue().SelectedDescription(), std::optional<QString>("Bravo"));
+    QVERIFY(picture->pixmap().isNull()); // no preview path clears the picture
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(w.catalogue().SelectedDescription(), std::optional<QString>("Alpha"));
+
+    // Delete: no question, no selection afterwards, the picture untouched.
+    picture->setPixmap(QPixmap(4, 4));
+    QTest::keyClick(&w, Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(w.catalogue().Count(), 1);
+    QCOMPARE(w.catalogue().DescriptionAt(0), QStringLiteral("Bravo"));
+    QCOMPARE(commands(), off);
+    QVERIFY(!picture->pixmap().isNull());
+    QVERIFY(list->selectionModel()->selectedRows().isEmpty());
+    QVERIFY(win->fx.messages.shown.isEmpty());
+}
+
+void MainWindowTest::disabledShortcutsDoNothing() {
+    auto win = Started();
+    MainWindow& w = *win->w;
+    bool editorOpened = false;
+    OnModal("frmAdd", [&](QWidget* d) {
+        editorOpened = true;
+        Click(d, "cmdCancel");
+    });
+    QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_Delete, Qt::ShiftModifier);
+    QTest::qWait(50);
+    QVERIFY(!editorOpened);
+    QCOMPARE(w.catalogue().Count(), 2);
+    // Once a game is selected, Ctrl+E opens the editor.
+    Select(w, 0);
+    QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(editorOpened);
+}
+
+void MainWindowTest::enterStartsTheGameOnce() {
+    auto win = Started();
+    QDir().mkpath(win->fx.host("MAME"));
+    MainWindow& w = *win->w;
+    auto* list = Child<QListView>(&w, "lstGames");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(win->fx.fs->commands.isEmpty());
+    Select(w, 1);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(win->fx.fs->commands, QStringList({"mame bravo "}));
+    // A double-click selects the entry and starts it once.
+    const QRect rect = list->visualRect(list->model()->index(0, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    QCOMPARE(win->fx.fs->commands, QStringList({"mame bravo ", "mame alpha "}));
+    // Enter on another focused button presses that button, not Run.
+    Button(w, "cmdAuto")->setFocus();
+    QTest::keyClick(Button(w, "cmdAuto"), Qt::Key_Return);
+    QCOMPARE(win->fx.fs->commands.size(), 2);
+}
+
+void MainWindowTest::setupDialogRules() {
+    auto win = Started("[Setup]\r\nMAMEPath=C:\\OLD\\MAME.EXE\r\n");
+    MainWindow& w = *win->w;
+    GuiFixture& fx = win->fx;
+
+    // "..." starts from the stored path, not from what is typed; a cancelled
+    // chooser keeps the box; OK takes the box's text as it stands.
+    fx.chooser.answers = {std::nullopt, QString("C:\\NEW\\MAME.EXE")};
+    OnModal("frmSetup", [&](QWidget* d) {
+        auto* box = Child<QLineEdit>(d, "txtMAMEPath");
+        QCOMPARE(box->text(), QStringLiteral("C:\\OLD\\MAME.EXE"));
+        box->setText("typed");
+        Click(d, "cmdBrowse");
+        QCOMPARE(box->text(), QStringLiteral("typed"));
+        Click(d, "cmdBrowse");
+        QCOMPARE(box->text(), QStringLiteral("C:\\NEW\\MAME.EXE"));
+        Click(d, "cmdOk");
+    });
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(fx.chooser.asked.size(), 2);
+    QCOMPARE(fx.chooser.asked[0].initialFileName, QStringLiteral("C:\\OLD\\MAME.EXE"));
+    QCOMPARE(fx.chooser.asked[0].title, QStringLiteral("MAME Path"));
+    QCOMPARE(fx.chooser.asked[0].defaultExtension, QStringLiteral("EXE"));
+    QCOMPARE(w.MamePath(), QStringLiteral("C:\\NEW\\MAME.EXE"));
+    // Not written until the program ends.
+    QCOMPARE(fx.settings->ReadIniValue("Setup", "MAMEPath"), QStringLiteral("C:\\OLD\\MAME.EXE"));
+
+    // A picked name, then Cancel: nothing changes.
+    fx.chooser.answers = {QString("C:\\OTHER\\MAME.EXE")};
+    OnModal("frmSetup", [&](QWidget* d) {
+        Click(d, "cmdBrowse");
+        Click(d, "cmdCancel");
+    });
+    Action(w, "M_File(0)")->trigger();
+    QCOMPARE(fx.chooser.asked.size(), 3);
+    QCOMPARE(w.MamePath(), QStringLiteral("C:\\NEW\\MAME.EXE"));
+
+    // OK with an empty box empties the path and leaves Auto Scan as it was.
+    OnModal("frmSetup", [&](QWidget* d) {
+        Child<QLineEdit>(d, "txtMAMEPath")->clear();
+        QTest::keyClick(Child<QLineEdit>(d, "txtMAMEPath"), Qt::Key_Return); // Enter presses OK
+    });
+    Action(w, "M_File(0)")->trigger();
+    QCOMPARE(w.MamePath(), QString());
+    QVERIFY(Button(w, "cmdAuto")->isEnabled());
+    Button(w, "cmdExit")->click();
+    QCOMPARE(fx.settings->ReadIniEntry("Setup", "MAMEPath"), QString());
+}
+
+void MainWindowTest::aboutBox() {
+    auto win = Started();
+    QStringList texts;
+    OnModal("frmAbout", [&](QWidget* d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("About Zarvel"));
+        for (const char* name : {"Label1", "Label2", "Label3", "Label4"})
+            texts << Child<QLabel>(d, name)->text();
+        Click(d, "cmdOk");
+    });
+    Action(*win->w, "M_Help(0)")->trigger();
+    QCOMPARE(texts.size(), 4);
+    QVERIFY(texts[0].startsWith("Zarvel "));
+    QVERIFY(texts[2].contains("example.org"));
+    QVERIFY(texts[3].contains("example.org"));
+}
+
+void MainWindowTest::controlsHaveAccessibleNames() {
+    auto win = Started();
+    MainWindow& w = *win->w;
+    const QMap<QString, QString> expected = {
+        {"lstGames", "Games"}, {"imgGamePrev", "Preview"}, {"cmdAdd", "Add"},
+        {"cmdEdit", "Edit"},   {"cmdRemove", "Delete"},    {"cmdAuto", "Auto Scan"},
+        {"cmdRun", "Run"},     {"cmdExit", "Exit"},
+    };
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+        QWidget* widget = w.findChild<QWidget*>(it.key());
+        QVERIFY2(widget, qPrintable(it.key()));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), it.value());
+    }
+    // No caption is clipped at this size: each button's text fits.
+    for (QPushButton* b : w.findChildren<QPushButton*>())
+        QVERIFY2(b->sizeHint().width() <= b->width() + 24, qPrintable(b->objectName()));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"

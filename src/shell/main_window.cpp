@@ -41,7 +41,9 @@ public:
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override {
-        if (!index.isValid())
+        // A current entry set by the view itself (after a removal) is not a
+        // selection by the user.
+        if (!index.isValid() || !event)
             return QItemSelectionModel::NoUpdate;
         const auto command = QListView::selectionCommand(index, event);
         if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))

@@ -1,0 +1,79 @@
+#pragma once
+
+// Helpers for tests of windows and dialogs: a fixture that builds the
+// program's services over a temporary folder, and a way to act on a modal
+// dialog once it is open.
+
+#include "platform/dos_file_system.h"
+#include "settings/settings.h"
+#include "shell/app_services.h"
+#include "test_support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace zarvel::test {
+
+// The Linux file system, with program starts recorded instead of done.
+class RecordingFs : public DosFileSystem {
+public:
+    using DosFileSystem::DosFileSystem;
+    StartResult StartProgram(const QString& commandLine) override {
+        commands << commandLine;
+        return {};
+    }
+    QStringList commands;
+};
+
+// A settings file, a drive C: and the recording services, all in a
+// temporary folder.
+struct GuiFixture {
+    QTemporaryDir dir;
+    std::unique_ptr<Settings> settings;
+    std::unique_ptr<RecordingFs> fs;
+    RecordingMessages messages;
+    ScriptedChooser chooser;
+    FixedClock clock;
+
+    GuiFixture() {
+        QDir().mkpath(dir.filePath("c"));
+        settings = std::make_unique<Settings>(iniPath());
+        fs = std::make_unique<RecordingFs>(QMap<QChar, QString>{{u'C', dir.filePath("c")}},
+                                           dir.filePath("c"));
+    }
+    QString iniPath() const { return dir.filePath("ZARVEL.INI"); }
+    QString host(const QString& rel) const { return dir.filePath("c/" + rel); }
+    AppServices services() { return {*settings, *fs, messages, chooser, clock}; }
+};
+
+// Runs act on the modal dialog with this object name as soon as it is open.
+inline void OnModal(const QString& objectName, std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, objectName, act, ticks] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (++*ticks > 2000) { // a dialog that never opened: give up after 10 s
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
+        if (!modal || modal->objectName() != objectName || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(modal);
+    });
+    timer->start();
+}
+
+template <typename T> T* Child(QWidget* parent, const char* name) {
+    return parent->findChild<T*>(QString::fromLatin1(name));
+}
+
+} // namespace zarvel::test
