@@ -1,1 +1,333 @@
-int main(){}
+#include "gui_support.h"
+#include "shell/main_window.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+using namespace zarvel;
+using namespace zarvel::test;
+
+class GameEditorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void addsTextsExactlyAsTyped();
+    void duplicateDirectory_data();
+    void duplicateDirectory();
+    void refusesTextsTheFileCannotHold_data();
+    void refusesTextsTheFileCannotHold();
+    void addWhileAnotherIsSelected();
+    void editMode();
+    void editOnlyThePreview();
+    void previewChooser();
+    void enterAndEscape();
+    void previewPixels();
+    void directoryPicker();
+    void pickerAfterFailedWalk();
+
+private:
+    // Opens the editor with a command and runs act on it.
+    void WithEditor(const char* command, std::function<void(QWidget*)> act) {
+        bool opened = false;
+        OnModal("frmAdd", [&](QWidget* d) {
+            opened = true;
+            act(d);
+        });
+        if (QString::fromLatin1(command).startsWith("cmd"))
+            Child<QPushButton>(m_w.get(), command)->click();
+        else
+            m_w->findChild<QAction*>(QString::fromLatin1(command))->trigger();
+        QVERIFY(opened);
+    }
+    static void Type(QWidget* d, const char* box, const QString& text) {
+        Child<QLineEdit>(d, box)->setText(text);
+    }
+    static void Click(QWidget* d, const char* button) { Child<QPushButton>(d, button)->click(); }
+    void Select(int row) {
+        auto* list = Child<QListView>(m_w.get(), "lstGames");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 0)).center());
+    }
+    QString Bitmap(const QString& name, QColor colour) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(colour);
+        image.save(m_fx->host(name), "BMP");
+        return "C:\\" + name;
+    }
+    QColor PictureCentre() {
+        auto* picture = Child<QLabel>(m_w.get(), "imgGamePrev");
+        const QImage shown = picture->grab().toImage();
+        return shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    }
+    QStringList Games() {
+        QStringList out;
+        Catalogue& c = m_w->catalogue();
+        for (qsizetype i = 0; i < c.Count(); ++i)
+            out << c.DescriptionAt(i) + "|" + c.DirectoryAt(i) + "|" + c.PreviewAt(i);
+        return out;
+    }
+
+    std::unique_ptr<GuiFixture> m_fx;
+    std::unique_ptr<MainWindow> m_w;
+};
+
+void GameEditorTest::init() {
+    m_fx = std::make_unique<GuiFixture>();
+    WriteBytes(m_fx->iniPath(), "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n");
+    m_w = std::make_unique<MainWindow>(m_fx->services());
+    m_w->StartUp();
+    m_w->show();
+}
+
+void GameEditorTest::cleanup() {
+    m_w.reset();
+    m_fx.reset();
+}
+
+void GameEditorTest::addsTextsExactlyAsTyped() {
+    WithEditor("cmdAdd", [&](QWidget* d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("Add game"));
+        QVERIFY(Child<QLineEdit>(d, "txtPath")->isEnabled());
+        Type(d, "txtDescription", " Pac-Man (Midway) ");
+        Type(d, "txtPath", "pacman");
+        Click(d, "cmdOk");
+    });
+    QCOMPARE(Games(), QStringList({" Pac-Man (Midway) |pacman|"}));
+    QCOMPARE(m_w->EditMode(), 1);
+    // The first game of an empty list is added and not selected.
+    QVERIFY(!Child<QPushButton>(m_w.get(), "cmdRun")->isEnabled());
+    QVERIFY(m_fx->messages.shown.isEmpty());
+}
+
+void GameEditorTest::duplicateDirectory_data() {
+    QTest::addColumn<QString>("storedDescription");
+    QTest::addColumn<QString>("storedDirectory");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("ROCKETS held back") << "Rockets" << "ROCKETS" << "rockets"
+                                       << "ROCKETS is already on the list as Rockets";
+    QTest::newRow("stored in lower case") << "Rockets" << "rockets" << "rockets" << "";
+    QTest::newRow("stored without description") << "" << "ROCKETS" << "rockets" << "";
+    QTest::newRow("empty directory held back") << "Blank" << "" << "" << " is already on the list as Blank";
+}
+
+void GameEditorTest::duplicateDirectory() {
+    QFETCH(QString, storedDescription);
+    QFETCH(QString, storedDirectory);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    m_w->catalogue().AddGame(storedDescription, storedDirectory, "");
+    bool stayedOpen = false;
+    WithEditor("M_Edit(0)", [&](QWidget* d) {
+        Type(d, "txtDescription", "New");
+        Type(d, "txtPath", typed);
+        Click(d, "cmdOk");
+        stayedOpen = d->isVisible();
+        if (stayedOpen) {
+            QCOMPARE(Child<QLineEdit>(d, "txtPath")->text(), typed); // the box keeps its text
+            Click(d, "cmdCancel");
+        }
+    });
+    if (message.isEmpty()) {
+        QVERIFY(!stayedOpen);
+        QVERIFY(m_fx->messages.shown.isEmpty());
+        QCOMPARE(m_w->catalogue().Count(), 2);
+    } else {
+        QVERIFY(stayedOpen);
+        QCOMPARE(m_fx->messages.texts(), QStringList({message}));
+        QCOMPARE(m_fx->messages.shown[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(m_fx->messages.shown[0].title, QStringLiteral("Zarvel"));
+        QCOMPARE(m_w->catalogue().Count(), 1);
+    }
+}
+
+void GameEditorTest::refusesTextsTheFileCannotHold_data() {
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<QString>("preview");
+    QTest::newRow("separator in description") << "Color Computer 3 (NTSC; HD6309)" << "COCO3H" << "";
+    QTest::newRow("separator in preview path") << "Game" << "GAME" << "C:\\a;b.bmp";
+    QTest::newRow("line break") << "Two\nlines" << "GAME" << "";
+    QTest::newRow("too long") << QString(490, u'x') << "GAME" << QString(30, u'p');
+}
+
+void GameEditorTest::refusesTextsTheFileCannotHold() {
+    QFETCH(QString, description);
+    QFETCH(QString, directory);
+    QFETCH(QString, preview);
+    WithEditor("cmdAdd", [&](QWidget* d) {
+        Type(d, "txtDescription", description);
+        Type(d, "txtPath", directory);
+        Type(d, "txtPrev", preview);
+        Click(d, "cmdOk");
+        QVERIFY(d->isVisible());
+        QCOMPARE(Child<QLineEdit>(d, "txtDescription")->text(), description);
+        Click(d, "cmdCancel");
+    });
+    QCOMPARE(m_fx->messages.shown.size(), 1);
+    QCOMPARE(m_fx->messages.shown[0].icon, MessageIcon::Stop);
+    QCOMPARE(m_w->catalogue().Count(), 0);
+}
+
+void GameEditorTest::addWhileAnotherIsSelected() {
+    m_w->catalogue().AddGame("Moon", "MOON", Bitmap("moon.bmp", Qt::blue));
+    Select(0);
+    QCOMPARE(PictureCentre(), QColor(Qt::blue));
+    Child<QLabel>(m_w.get(), "imgGamePrev")->setPixmap(QPixmap());
+    WithEditor("cmdAdd", [&](QWidget* d) {
+        Type(d, "txtDescription", "Asteroids");
+        Type(d, "txtPath", "ASTEROID");
+        Click(d, "cmdOk");
+    });
+    QCOMPARE(m_w->catalogue().SelectedDescription(), std::optional<QString>("Moon"));
+    QCOMPARE(m_w->catalogue().SelectedIndex(), 1);
+    QCOMPARE(PictureCentre(), QColor(Qt::blue)); // shown again by OK
+}
+
+void GameEditorTest::editMode() {
+    m_w->catalogue().AddGame("Alpha", "ALPHA", "C:\\a.bmp");
+    m_w->catalogue().AddGame("bravo", "BRAVO", "");
+    Select(0);
+    m_fx->messages.shown.clear();
+    WithEditor("cmdEdit", [&](QWidget* d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("Edit game"));
+        QCOMPARE(Child<QLineEdit>(d, "txtDescription")->text(), QStringLiteral("Alpha"));
+        QCOMPARE(Child<QLineEdit>(d, "txtPath")->text(), QStringLiteral("ALPHA"));
+        QCOMPARE(Child<QLineEdit>(d, "txtPrev")->text(), QStringLiteral("C:\\a.bmp"));
+        QVERIFY(!Child<QLineEdit>(d, "txtPath")->isEnabled());
+        QVERIFY(!Child<QPushButton>(d, "cmdBrowse")->isEnabled());
+        Type(d, "txtDescription", "zulu");
+        Type(d, "txtPrev", "");
+        Click(d, "cmdOk");
+    });
+    QCOMPARE(m_w->EditMode(), 2);
+    // The entry keeps its place until the next start.
+    QCOMPARE(Games(), QStringList({"zulu|ALPHA|", "bravo|BRAVO|"}));
+    QCOMPARE(m_w->catalogue().SelectedIndex(), 0);
+}
+
+void GameEditorTest::editOnlyThePreview() {
+    m_w->catalogue().AddGame("Game", "GAME", Bitmap("red.bmp", Qt::red));
+    Select(0);
+    QCOMPARE(PictureCentre(), QColor(Qt::red));
+    const QString green = Bitmap("green.bmp", Qt::green);
+    WithEditor("M_Edit(1)", [&](QWidget* d) {
+        Type(d, "txtPrev", green);
+        Click(d, "cmdOk");
+    });
+    QCOMPARE(PictureCentre(), QColor(Qt::green));
+    WithEditor("cmdEdit", [&](QWidget* d) {
+        Type(d, "txtPrev", "");
+        Click(d, "cmdOk");
+    });
+    QVERIFY(Child<QLabel>(m_w.get(), "imgGamePrev")->pixmap().isNull());
+    QCOMPARE(m_fx->messages.shown.size(), 0);
+}
+
+void GameEditorTest::previewChooser() {
+    m_fx->chooser.answers = {std::nullopt, QString("C:\\PICS\\NEW.BMP")};
+    WithEditor("cmdAdd", [&](QWidget* d) {
+        Type(d, "txtPrev", "C:\\PICS\\OLD.BMP");
+        Click(d, "cmdPictBrowse");
+        QCOMPARE(Child<QLineEdit>(d, "txtPrev")->text(), QStringLiteral("C:\\PICS\\OLD.BMP"));
+        Click(d, "cmdPictBrowse");
+        QCOMPARE(Child<QLineEdit>(d, "txtPrev")->text(), QStringLiteral("C:\\PICS\\NEW.BMP"));
+        Click(d, "cmdCancel");
+    });
+    const FileChooserOptions& asked = m_fx->chooser.asked[0];
+    QCOMPARE(asked.title, QStringLiteral("Preview file"));
+    QCOMPARE(asked.filter, QStringLiteral("Bitmap (*.bmp)"));
+    QCOMPARE(asked.defaultExtension, QStringLiteral("bmp"));
+    QCOMPARE(asked.initialFileName, QStringLiteral("C:\\PICS\\OLD.BMP"));
+    QVERIFY(asked.hideReadOnly);
+    QCOMPARE(m_w->catalogue().Count(), 0); // Cancel changes nothing
+}
+
+void GameEditorTest::enterAndEscape() {
+    WithEditor("cmdAdd", [&](QWidget* d) {
+        Type(d, "txtDescription", "Enter");
+        Type(d, "txtPath", "ENTER");
+        QTest::keyClick(Child<QLineEdit>(d, "txtPrev"), Qt::Key_Return);
+    });
+    QCOMPARE(m_w->catalogue().Count(), 1);
+    WithEditor("cmdAdd", [&](QWidget* d) {
+        Type(d, "txtDescription", "Escape");
+        QTest::keyClick(Child<QLineEdit>(d, "txtDescription"), Qt::Key_Escape);
+    });
+    QCOMPARE(m_w->catalogue().Count(), 1);
+}
+
+void GameEditorTest::previewPixels() {
+    // A real small BMP is stretched over the picture box; a damaged file
+    // gives the message and keeps the picture.
+    m_w->catalogue().AddGame("A good one", "GOOD", Bitmap("good.bmp", QColor(200, 30, 40)));
+    WriteBytes(m_fx->host("bad.bmp"), "BM this is not a bitmap");
+    m_w->catalogue().AddGame("Broken", "BROKEN", "C:\\bad.bmp");
+    m_w->catalogue().AddGame("Missing", "MISSING", "C:\\nowhere\\gone.bmp");
+    Select(0);
+    QCOMPARE(PictureCentre(), QColor(200, 30, 40));
+    const QImage corner = Child<QLabel>(m_w.get(), "imgGamePrev")->grab().toImage();
+    QCOMPARE(corner.pixelColor(1, 1), QColor(200, 30, 40)); // stretched to the edges
+    Select(1);
+    Select(2);
+    QCOMPARE(m_fx->messages.texts(), QStringList({"Game preview not found.", "Game preview not found."}));
+    QCOMPARE(m_fx->messages.shown[0].icon, MessageIcon::Stop);
+    QCOMPARE(PictureCentre(), QColor(200, 30, 40));
+}
+
+void GameEditorTest::directoryPicker() {
+    for (const char* d : {"MAME/ABC", "MAME/xyz", "MAME/.hidden"})
+        QDir().mkpath(m_fx->host(d));
+    WriteBytes(m_fx->host("MAME/MAME.EXE"), "");
+    WriteBytes(m_fx->host("MAME/README.TXT"), "");
+    m_w->catalogue().AddGame("", "ABC", ""); // held back by the picker, not by Auto Scan
+    QStringList listed;
+    bool okAtFirst = true;
+    WithEditor("cmdAdd", [&](QWidget* d) {
+        OnModal("frmDir", [&](QWidget* picker) {
+            auto* list = Child<QListWidget>(picker, "lstGameDir");
+            for (int i = 0; i < list->count(); ++i)
+                listed << list->item(i)->text();
+            okAtFirst = Child<QPushButton>(picker, "cmdOk")->isEnabled();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(0)).center());
+            Click(picker, "cmdOk");
+        });
+        Click(d, "cmdBrowse");
+        QCOMPARE(Child<QLineEdit>(d, "txtPath")->text(), QStringLiteral("XYZ"));
+        Click(d, "cmdCancel");
+    });
+    QCOMPARE(listed, QStringList({"XYZ"}));
+    QVERIFY(!okAtFirst);
+
+    m_w->catalogue().Clear();
+    m_w->catalogue().AddGame("", "ABC", "");
+    Child<QPushButton>(m_w.get(), "cmdAuto")->click();
+    QCOMPARE(Games(), QStringList({"|ABC|", "ABC|ABC|", "XYZ|XYZ|"}));
+}
+
+void GameEditorTest::pickerAfterFailedWalk() {
+    bool listEmpty = false;
+    WithEditor("cmdAdd", [&](QWidget* d) {
+        Type(d, "txtPath", "KEEP");
+        OnModal("frmDir", [&](QWidget* picker) {
+            listEmpty = Child<QListWidget>(picker, "lstGameDir")->count() == 0;
+            Click(picker, "cmdCancel");
+        });
+        Click(d, "cmdBrowse");
+        QCOMPARE(Child<QLineEdit>(d, "txtPath")->text(), QStringLiteral("KEEP"));
+        Click(d, "cmdCancel");
+    });
+    QVERIFY(listEmpty);
+    QCOMPARE(m_fx->messages.texts(), QStringList({"Incorrect MAME installation."}));
+}
+
+QTEST_MAIN(GameEditorTest)
+#include "tst_game_editor.moc"
