@@ -42,9 +42,10 @@ public:
         asked.append(options);
         if (answers.empty())
             return std::nullopt;
-        auto answer = answers.front();
+        const bool chosen = answers.front().has_value();
+        const QString name = chosen ? *answers.front() : QString();
         answers.pop_front();
-        return answer;
+        return chosen ? std::optional<QString>(name) : std::nullopt;
     }
     std::deque<std::optional<QString>> answers;
     QList<FileChooserOptions> asked;

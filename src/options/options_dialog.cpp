@@ -110,9 +110,17 @@ void OptionsDialog::createWidgets() {
     m_cboType4 = new QComboBox(fra4);
     m_cboType4->setObjectName(QStringLiteral("cboType4"));
     PlaceInTwips(m_cboType4, 480, 240, 2415, 315);
-    m_cboType4->setEditable(true);
     // Typing into the field changes nothing: no insertion, no completion,
-    // and Enter does not pick a matching entry.
+    // and finishing an edit does not pick the entry whose label was typed
+    // (QComboBox would). The guard is raised by a slot that runs before the
+    // combo box's own and lowered by one that runs after it.
+    auto* field = new QLineEdit;
+    connect(field, &QLineEdit::editingFinished, this, [this] {
+        m_typedIndex = m_cboType4->currentIndex();
+        m_typing = true;
+    });
+    m_cboType4->setLineEdit(field);
+    connect(field, &QLineEdit::editingFinished, this, [this] { m_typing = false; });
     m_cboType4->setInsertPolicy(QComboBox::NoInsert);
     m_cboType4->setDuplicatesEnabled(true);
     m_cboType4->setCompleter(nullptr);
@@ -126,6 +134,8 @@ void OptionsDialog::createWidgets() {
     m_hsc5->setSingleStep(1);
     m_hsc5->setPageStep(1);
     m_hsc5->setTracking(false); // a drag counts when the thumb is released
+    m_hsc5->setInvertedControls(false); // Right and Up raise the number
+    m_hsc5->setFocusPolicy(Qt::StrongFocus);
     m_txtHSC5 = new QLineEdit(fra5);
     m_txtHSC5->setObjectName(QStringLiteral("txtHSC5"));
     PlaceInTwips(m_txtHSC5, 2280, 240, 615, 285);
@@ -167,8 +177,14 @@ void OptionsDialog::connectWidgets() {
         m_schema.CurrentEnabled = state;
         m_cboType4->setEnabled(state != 0);
     });
-    connect(m_cboType4, &QComboBox::currentIndexChanged, this,
-            [this](int index) { m_schema.CurrentValue = index; });
+    connect(m_cboType4, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (m_typing) {
+            const QSignalBlocker block(m_cboType4);
+            m_cboType4->setCurrentIndex(m_typedIndex);
+            return;
+        }
+        m_schema.CurrentValue = index;
+    });
     connect(m_hsc5, &QScrollBar::valueChanged, this, [this](int value) {
         m_schema.CurrentValue = value;
         m_txtHSC5->setText(ScrollText(value));

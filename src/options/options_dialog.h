@@ -52,6 +52,8 @@ private:
     QLabel* m_lblReadOnly = nullptr;
     QPushButton* m_cmdOk = nullptr;
     QPushButton* m_cmdCancel = nullptr;
+    bool m_typing = false;
+    int m_typedIndex = -1;
 };
 
 } // namespace zarvel
