@@ -12,6 +12,52 @@ namespace {
 constexpr std::size_t kChunkMax = 1024;
 constexpr qsizetype kRecordMax = 511;
 
+// Orders two case-folded texts by code point, which is how
+// QString::compare(..., Qt::CaseInsensitive) orders the texts they came from.
+// Folding each description once, when it is stored, keeps the many
+// comparisons of an insertion cheap.
+int CompareFolded(QStringView a, QStringView b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (a[i] == b[i])
+            continue;
+        const auto codePoint = [](QStringView s, qsizetype at) -> char32_t {
+            const QChar c = s[at];
+            if (c.isHighSurrogate() && at + 1 < s.size() && s[at + 1].isLowSurrogate())
+                return QChar::surrogateToUcs4(c, s[at + 1]);
+            if (c.isLowSurrogate() && at > 0 && s[at - 1].isHighSurrogate())
+                return QChar::surrogateToUcs4(s[at - 1], c);
+            return c.unicode();
+        };
+        return codePoint(a, i) < codePoint(b, i) ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+// QString::toCaseFolded, with a quick path for the plain ASCII that nearly
+// every description is written in.
+QString FoldCase(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i].unicode() < 128 && !(text[i] >= u'A' && text[i] <= u'Z'))
+        ++i;
+    if (i == text.size())
+        return text;
+    QString folded = text;
+    char16_t* data = reinterpret_cast<char16_t*>(folded.data());
+    for (; i < folded.size(); ++i) {
+        const char16_t c = data[i];
+        if (c < 128) {
+            if (c >= u'A' && c <= u'Z')
+                data[i] = char16_t(c + 32);
+        } else if (!QChar::isSurrogate(c)) {
+            data[i] = char16_t(QChar::toCaseFolded(char32_t(c)));
+        } else {
+            return text.toCaseFolded(); // leave pairs to Qt
+        }
+    }
+    return folded;
+}
+
 qsizetype CharacterCount(const QString& text) {
     qsizetype lows = 0;
     for (QChar c : text)
@@ -23,10 +69,12 @@ qsizetype CharacterCount(const QString& text) {
 struct Catalogue::Game {
     qint32 key = 0;
     QString description;
+    QString sortKey; // the description case-folded, for ordering
     QString directory;
     QString preview;
     qsizetype seq = 0;     // place in m_order
     Chunk* chunk = nullptr; // the chunk of lstGames that holds it
+    Game* nextSameDirectory = nullptr; // the next game, in m_order, with this directory
 };
 
 struct Catalogue::Chunk {
@@ -104,15 +152,18 @@ qsizetype Catalogue::RowOf(const Game* game) const {
     return m_chunkStart[chunk->index] + qsizetype(pos - chunk->games.begin());
 }
 
-qsizetype Catalogue::InsertRowFor(const QString& description) const {
+qsizetype Catalogue::InsertRowFor(const QString& sortKey) const {
     // After every entry that compares equal, so that the order survives a
     // save and a load. The list may be out of order after a replaced
     // description; the search then still gives a stable place.
     qsizetype low = 0;
     qsizetype high = Count();
+    // Loading a saved catalogue adds in order: the new entry usually goes last.
+    if (high == 0 || CompareFolded(sortKey, GameAtRow(high - 1)->sortKey) >= 0)
+        return high;
     while (low < high) {
         const qsizetype mid = low + (high - low) / 2;
-        if (QString::compare(description, GameAtRow(mid)->description, Qt::CaseInsensitive) < 0)
+        if (CompareFolded(sortKey, GameAtRow(mid)->sortKey) < 0)
             high = mid;
         else
             low = mid + 1;
@@ -192,19 +243,28 @@ void Catalogue::CompactOrder() {
         m_alive->add(qsizetype(i), 1);
 }
 
+// Games that share a directory form a list in the order of adding; the
+// index holds its head. Such lists are short: usually one game.
 void Catalogue::IndexDirectory(Game* game) {
-    std::vector<Game*>& games = m_byDirectory[game->directory];
-    const auto pos = std::upper_bound(games.begin(), games.end(), game,
-                                      [](const Game* a, const Game* b) { return a->seq < b->seq; });
-    games.insert(pos, game);
+    Game*& head = m_byDirectory[game->directory];
+    Game** link = &head;
+    while (*link && (*link)->seq < game->seq)
+        link = &(*link)->nextSameDirectory;
+    game->nextSameDirectory = *link;
+    *link = game;
 }
 
 void Catalogue::UnindexDirectory(Game* game) {
     const auto it = m_byDirectory.find(game->directory);
     if (it == m_byDirectory.end())
         return;
-    std::erase(*it, game);
-    if (it->empty())
+    Game** link = &it.value();
+    while (*link && *link != game)
+        link = &(*link)->nextSameDirectory;
+    if (*link)
+        *link = game->nextSameDirectory;
+    game->nextSameDirectory = nullptr;
+    if (!it.value())
         m_byDirectory.erase(it);
 }
 
@@ -214,7 +274,7 @@ qint32 Catalogue::DrawKey() {
     const double t = m_clock.SecondsSinceMidnight();
     const double r = m_clock.NextRandom();
     qint64 key = qint64(RoundHalfEven(t * r));
-    if (m_games.count(qint32(key)) != 0) {
+    if (m_games.contains(qint32(key))) {
         // The draw lies between 0 and the seconds since midnight, which may
         // be fewer than the games; step outside every key handed out so far.
         if (m_maxKey < std::numeric_limits<qint32>::max())
@@ -272,6 +332,7 @@ bool Catalogue::SelectedDescription(const QString& value) {
         return false;
     // The entry keeps its place: lstGames is not re-sorted by a replacement.
     g->description = value;
+    g->sortKey = FoldCase(value);
     const QModelIndex idx = index(int(m_selected));
     emit dataChanged(idx, idx);
     return true;
@@ -300,10 +361,10 @@ qint32 Catalogue::KeyAt(List list, qsizetype index) const {
 }
 
 qsizetype Catalogue::FindIndexByKey(List list, qint32 key) const {
-    const auto it = m_games.find(key);
-    if (it == m_games.end())
+    const Game* game = m_games.value(key, nullptr);
+    if (!game)
         return -1;
-    return list == List::Games ? RowOf(&it->second) : OrderIndexOf(&it->second);
+    return list == List::Games ? RowOf(game) : OrderIndexOf(game);
 }
 
 QString Catalogue::DescriptionAt(qsizetype index) const { return GameAtRow(index)->description; }
@@ -313,21 +374,30 @@ QString Catalogue::PreviewAt(qsizetype index) const { return GameAtRow(index)->p
 QString Catalogue::KeyTextForDirectory(QString& name) const {
     name = name.toUpper();
     const auto it = m_byDirectory.constFind(name);
-    return it == m_byDirectory.cend() ? QString() : NumberText(it->front()->key);
+    return it == m_byDirectory.cend() ? QString() : NumberText((*it)->key);
 }
 
 QString Catalogue::DescriptionForDirectory(QString& name) const {
     name = name.toUpper();
     const auto it = m_byDirectory.constFind(name);
-    return it == m_byDirectory.cend() ? QString() : it->front()->description;
+    return it == m_byDirectory.cend() ? QString() : (*it)->description;
 }
 
 void Catalogue::AddGame(const QString& description, const QString& directory,
                         const QString& preview) {
     const qint32 key = DrawKey();
-    Game& game = m_games[key];
+    Game* slot;
+    if (!m_free.empty()) {
+        slot = m_free.back();
+        m_free.pop_back();
+    } else {
+        slot = &m_storage.emplace_back();
+    }
+    Game& game = *slot;
+    m_games.insert(key, slot);
     game.key = key;
     game.description = description;
+    game.sortKey = FoldCase(description);
     game.directory = directory;
     game.preview = preview;
 
@@ -340,7 +410,7 @@ void Catalogue::AddGame(const QString& description, const QString& directory,
     m_alive->add(game.seq, 1);
     IndexDirectory(&game);
 
-    const qsizetype row = InsertRowFor(description);
+    const qsizetype row = InsertRowFor(game.sortKey);
     if (!m_bulk)
         beginInsertRows(QModelIndex(), int(row), int(row));
     InsertIntoChunks(row, &game);
@@ -360,10 +430,12 @@ bool Catalogue::RemoveSelectedGame() {
     m_alive->add(g->seq, -1);
     m_order[std::size_t(g->seq)] = nullptr;
     RemoveFromChunks(g);
-    m_games.erase(g->key);
+    m_games.remove(g->key);
+    *g = Game();
+    m_free.push_back(g);
     m_selected = -1;
     endRemoveRows();
-    if (m_order.size() > 1024 && m_order.size() > 2 * m_games.size())
+    if (m_order.size() > 1024 && qsizetype(m_order.size()) > 2 * m_games.size())
         CompactOrder();
     return true;
 }
@@ -375,6 +447,8 @@ void Catalogue::Clear() {
     m_order.clear();
     m_byDirectory.clear();
     m_games.clear();
+    m_storage.clear();
+    m_free.clear();
     m_alive = std::make_unique<Fenwick>(64);
     m_selected = -1;
     endResetModel();

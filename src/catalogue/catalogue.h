@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+#include <deque>
 #include <vector>
 
 namespace zarvel {
@@ -94,7 +94,7 @@ private:
     qsizetype RowOf(const Game* game) const;
     Game* GameInOrder(qsizetype index) const;
     qsizetype OrderIndexOf(const Game* game) const;
-    qsizetype InsertRowFor(const QString& description) const;
+    qsizetype InsertRowFor(const QString& sortKey) const;
     void InsertIntoChunks(qsizetype row, Game* game);
     void RemoveFromChunks(Game* game);
     void ReindexChunksFrom(std::size_t first);
@@ -104,12 +104,14 @@ private:
     Game* SelectedGame() const;
 
     Clock& m_clock;
-    std::unordered_map<qint32, Game> m_games;
+    std::deque<Game> m_storage;   // every game, at a fixed address
+    std::vector<Game*> m_free;    // slots of removed games, for reuse
+    QHash<qint32, Game*> m_games; // key -> game
     std::vector<std::unique_ptr<Chunk>> m_chunks;
     std::vector<qsizetype> m_chunkStart;
     std::vector<Game*> m_order; // insertion order, nullptr where a game was removed
     std::unique_ptr<Fenwick> m_alive;
-    QHash<QString, std::vector<Game*>> m_byDirectory; // each in insertion order
+    QHash<QString, Game*> m_byDirectory; // the first game with each directory
     qsizetype m_selected = -1;
     qint64 m_maxKey = -1;
     qint64 m_minKey = 0;

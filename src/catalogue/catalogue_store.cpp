@@ -21,8 +21,14 @@ void LoadGames(Catalogue& catalogue, const Settings& settings, const QString& se
         const QString record = settings.ReadIniEntry(section, kItem + NumberText(n));
         if (record == kEnd)
             break;
-        catalogue.AddGame(RecordFieldText(record, u';', 1), RecordFieldText(record, u';', 2),
-                          RecordFieldText(record, u';', 3));
+        // Fields 1 to 3, exactly as stored; a missing field is empty and
+        // fields after the third are ignored.
+        const qsizetype first = record.indexOf(u';');
+        const qsizetype second = first < 0 ? -1 : record.indexOf(u';', first + 1);
+        const qsizetype third = second < 0 ? -1 : record.indexOf(u';', second + 1);
+        catalogue.AddGame(first < 0 ? record : record.first(first),
+                          first < 0 ? QString() : record.sliced(first + 1, (second < 0 ? record.size() : second) - first - 1),
+                          second < 0 ? QString() : record.sliced(second + 1, (third < 0 ? record.size() : third) - second - 1));
     }
     catalogue.EndBulkAdd();
 }

@@ -8,8 +8,16 @@ SystemClock::SystemClock()
     : m_state(quint64(QDateTime::currentMSecsSinceEpoch()) ^ 0x9E3779B97F4A7C15ull) {}
 
 double SystemClock::SecondsSinceMidnight() {
-    const QTime now = QTime::currentTime();
-    return now.msecsSinceStartOfDay() / 1000.0;
+    // The local time of day is costly to ask for (the time zone is looked up
+    // each time), and a catalogue load asks once per game: the start of the
+    // day is worked out once an hour, the rest is the epoch clock.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now >= m_validUntilMs || now < m_midnightMs) {
+        const QDateTime local = QDateTime::fromMSecsSinceEpoch(now);
+        m_midnightMs = local.date().startOfDay().toMSecsSinceEpoch();
+        m_validUntilMs = now + 3600 * 1000 - local.time().msecsSinceStartOfDay() % (3600 * 1000);
+    }
+    return (now - m_midnightMs) / 1000.0;
 }
 
 double SystemClock::NextRandom() {

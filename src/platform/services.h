@@ -48,6 +48,8 @@ public:
 
 private:
     quint64 m_state;
+    qint64 m_midnightMs = 0;
+    qint64 m_validUntilMs = 0;
 };
 
 } // namespace zarvel

@@ -4,7 +4,11 @@ namespace zarvel {
 
 namespace {
 
-QString FoldName(QStringView name) { return TrimIniBlanks(name).toString().toCaseFolded(); }
+inline char16_t FoldUnit(char16_t c) {
+    if (c < 128)
+        return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    return char16_t(QChar::toCaseFolded(char32_t(c)));
+}
 
 bool HasLineBreakOrNul(QStringView text) {
     for (QChar c : text) {
@@ -40,6 +44,23 @@ QString ValidateIniWrite(QStringView section, QStringView key, QStringView value
         return QStringLiteral("The key name \"%1\" cannot be stored in the settings file.")
             .arg(key);
     return {};
+}
+
+bool operator==(const IniDocument::Name& a, const IniDocument::Name& b) {
+    if (a.text.size() != b.text.size())
+        return false;
+    for (qsizetype i = 0; i < a.text.size(); ++i) {
+        if (FoldUnit(a.text[i].unicode()) != FoldUnit(b.text[i].unicode()))
+            return false;
+    }
+    return true;
+}
+
+size_t qHash(const IniDocument::Name& name, size_t seed) {
+    size_t h = seed ^ 0xcbf29ce484222325ull;
+    for (QChar c : name.text)
+        h = (h ^ FoldUnit(c.unicode())) * 0x100000001b3ull;
+    return h;
 }
 
 IniDocument IniDocument::Parse(const QByteArray& bytes) {
@@ -88,7 +109,7 @@ IniDocument IniDocument::Parse(const QByteArray& bytes) {
             const qsizetype close = name.indexOf(u']');
             if (close >= 0)
                 name = name.first(close);
-            const QString folded = FoldName(name);
+            const Name folded{TrimIniBlanks(name)};
             if (doc.m_sectionIndex.contains(folded)) {
                 current = -1; // only the first section of a name is ever used
             } else {
@@ -102,9 +123,9 @@ IniDocument IniDocument::Parse(const QByteArray& bytes) {
             continue;
         const qsizetype eq = content.indexOf(u'=');
         Section& section = doc.m_sections[current];
-        QString key = FoldName(eq >= 0 ? content.first(eq) : content);
+        const Name key{TrimIniBlanks(eq >= 0 ? content.first(eq) : content)};
         if (!section.keys.contains(key))
-            section.keys.insert(std::move(key), id); // the first line of a key wins
+            section.keys.insert(key, id); // the first line of a key wins
         section.lastKeyLine = id;
     }
     if (!doc.m_lines.empty()) {
@@ -120,12 +141,12 @@ QStringView IniDocument::lineText(const Line& line) const {
     return QStringView(m_text.constData() + line.start, line.length);
 }
 
-std::optional<QString> IniDocument::Value(QStringView section, QStringView key) const {
-    const auto sectionIt = m_sectionIndex.constFind(FoldName(section));
+std::optional<QStringView> IniDocument::Value(QStringView section, QStringView key) const {
+    const auto sectionIt = m_sectionIndex.constFind(Name{TrimIniBlanks(section)});
     if (sectionIt == m_sectionIndex.cend())
         return std::nullopt;
     const Section& sec = m_sections[*sectionIt];
-    const auto keyIt = sec.keys.constFind(FoldName(key));
+    const auto keyIt = sec.keys.constFind(Name{TrimIniBlanks(key)});
     if (keyIt == sec.keys.cend())
         return std::nullopt;
     const QStringView line = lineText(m_lines[*keyIt]);
@@ -136,13 +157,23 @@ std::optional<QString> IniDocument::Value(QStringView section, QStringView key) 
     if (value.size() >= 2 && (value[0] == u'"' || value[0] == u'\'') &&
         value.back() == value[0])
         value = value.sliced(1, value.size() - 2);
-    return value.toString();
+    return value;
+}
+
+// The name as it stands in a line of the document, so that the index can
+// keep a view of it: the key before the "=" of a key line, or the name
+// between the brackets of a header.
+QStringView IniDocument::storedName(int line, QStringView name) const {
+    const QStringView text = lineText(m_lines[line]);
+    const qsizetype at = text.indexOf(TrimIniBlanks(name));
+    return at >= 0 ? text.sliced(at, TrimIniBlanks(name).size()) : TrimIniBlanks(name);
 }
 
 int IniDocument::appendLine(const QString& text, Eol eol) {
     m_strings.push_back(text);
     Line line;
     line.replaced = int(m_strings.size()) - 1;
+    line.viewed = true;
     line.eol = eol;
     m_lines.push_back(line);
     return int(m_lines.size()) - 1;
@@ -171,21 +202,26 @@ void IniDocument::Set(const QString& section, const QString& key, const QString&
     noteText(section);
     noteText(key);
     noteText(value);
-    const QString lineText = key + u'=' + value;
-    const QString foldedSection = FoldName(section);
-    const auto sectionIt = m_sectionIndex.constFind(foldedSection);
+    QString lineText = key + u'=' + value;
+    const auto sectionIt = m_sectionIndex.constFind(Name{TrimIniBlanks(section)});
     if (sectionIt != m_sectionIndex.cend()) {
         Section& sec = m_sections[*sectionIt];
-        const QString foldedKey = FoldName(key);
-        const auto keyIt = sec.keys.constFind(foldedKey);
+        const auto keyIt = sec.keys.constFind(Name{TrimIniBlanks(key)});
         if (keyIt != sec.keys.cend()) {
-            m_strings.push_back(lineText);
-            m_lines[*keyIt].replaced = int(m_strings.size()) - 1;
+            Line& line = m_lines[*keyIt];
+            if (line.replaced >= 0 && !line.viewed) {
+                m_strings[line.replaced] = std::move(lineText);
+            } else {
+                m_strings.push_back(std::move(lineText));
+                line.replaced = int(m_strings.size()) - 1;
+                line.viewed = false;
+            }
+            // The index keeps viewing the old text, which names the same key.
             return;
         }
         const int id = appendLine(lineText, m_newLineEol);
         insertAfter(sec.lastKeyLine, id);
-        sec.keys.insert(foldedKey, id);
+        sec.keys.insert(Name{storedName(id, key)}, id);
         sec.lastKeyLine = id;
         return;
     }
@@ -203,8 +239,8 @@ void IniDocument::Set(const QString& section, const QString& key, const QString&
     m_last = keyLine;
     Section sec;
     sec.lastKeyLine = keyLine;
-    sec.keys.insert(FoldName(key), keyLine);
-    m_sectionIndex.insert(foldedSection, int(m_sections.size()));
+    sec.keys.insert(Name{storedName(keyLine, key)}, keyLine);
+    m_sectionIndex.insert(Name{storedName(header, section)}, int(m_sections.size()));
     m_sections.push_back(std::move(sec));
 }
 

@@ -24,7 +24,7 @@ public:
     // The stored value of the key in the first section of that name, without
     // the blanks around it and without one pair of outer quotes. Empty when
     // the section or the key is missing, or the key's line has no "=".
-    std::optional<QString> Value(QStringView section, QStringView key) const;
+    std::optional<QStringView> Value(QStringView section, QStringView key) const;
 
     // Stores value under key, as WritePrivateProfileString does. The caller
     // has checked the names and the value (see ValidateWrite).
@@ -34,22 +34,33 @@ public:
     TextEncoding encoding() const { return m_encoding; }
     qsizetype lineCount() const { return qsizetype(m_lines.size()); }
 
+    // A section or key name as the index holds it: a view of the file's own
+    // text (or of an inserted line), compared and hashed without regard to
+    // case, so that neither building the index nor a look-up allocates.
+    struct Name {
+        QStringView text;
+        friend bool operator==(const Name& a, const Name& b);
+        friend size_t qHash(const Name& name, size_t seed);
+    };
+
 private:
     enum Eol : quint8 { NoEol, CrLf, Lf, Cr };
     struct Line {
         qsizetype start = 0;
         qsizetype length = 0;
         int replaced = -1; // index into m_strings when the line was rewritten
+        bool viewed = false; // the index views m_strings[replaced]: never overwrite it
         Eol eol = NoEol;
         int next = -1;
     };
     struct Section {
         int lastKeyLine = -1; // the header line while the section has no key
-        QHash<QString, int> keys;
+        QHash<Name, int> keys;
     };
 
     QStringView lineText(const Line& line) const;
     int appendLine(const QString& text, Eol eol);
+    QStringView storedName(int line, QStringView name) const;
     void insertAfter(int anchor, int line);
     void noteText(QStringView text);
 
@@ -62,7 +73,7 @@ private:
     int m_last = -1;
     Eol m_newLineEol = CrLf;
     std::vector<Section> m_sections;
-    QHash<QString, int> m_sectionIndex;
+    QHash<Name, int> m_sectionIndex;
 };
 
 // Blanks as the profile functions see them around names and values.

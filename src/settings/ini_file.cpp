@@ -11,7 +11,7 @@ namespace {
 
 // The first n characters of text, counting a surrogate pair as one
 // character and never splitting one.
-QString FirstCharacters(const QString& text, qsizetype n) {
+QStringView FirstCharacters(QStringView text, qsizetype n) {
     if (text.size() <= n)
         return text;
     qsizetype units = 0;
@@ -62,8 +62,10 @@ const IniDocument& IniFile::Snapshot() const {
 
 QString IniFile::GetString(QStringView section, QStringView key, const QString& defaultValue,
                            qsizetype bufferSize) const {
-    const std::optional<QString> value = Snapshot().Value(section, key);
-    return FirstCharacters(value ? *value : defaultValue, std::max<qsizetype>(bufferSize - 1, 0));
+    const std::optional<QStringView> value = Snapshot().Value(section, key);
+    return FirstCharacters(value ? *value : QStringView(defaultValue),
+                           std::max<qsizetype>(bufferSize - 1, 0))
+        .toString();
 }
 
 void IniFile::BeginReadGroup() { ++m_readGroupDepth; }
@@ -86,7 +88,9 @@ WriteResult IniFile::LoadForWrite(IniDocument& doc) const {
         return WriteResult::Failure(m_path, file.errorString());
     const FileStamp stamp = ReadFileStamp(m_path);
     if (m_cache && stamp == m_cacheStamp) {
-        doc = *m_cache;
+        // The write takes the parse over; the cache is renewed after it.
+        doc = std::move(*m_cache);
+        m_cache.reset();
         return {};
     }
     doc = IniDocument::Parse(file.readAll());
@@ -115,6 +119,18 @@ WriteResult IniFile::Save(const IniDocument& doc) const {
     return {};
 }
 
+void IniFile::KeepAsCache(std::unique_ptr<IniDocument> doc, const WriteResult& saved) {
+    // What was just written parses to the same document, so the next read
+    // need not parse it again: the stamp of the new file marks it. A file in
+    // Windows-1252 is parsed again, since the written bytes might now read
+    // as UTF-8.
+    m_cache.reset();
+    if (!saved || !doc || doc->encoding() == TextEncoding::Windows1252)
+        return;
+    m_cacheStamp = ReadFileStamp(m_path);
+    m_cache = std::move(doc);
+}
+
 WriteResult IniFile::Write(const QString& section, const QString& key, const QString& value) {
     const QString refusal = ValidateIniWrite(section, key, value);
     if (!refusal.isEmpty()) {
@@ -128,12 +144,12 @@ WriteResult IniFile::Write(const QString& section, const QString& key, const QSt
             m_group->Set(section, key, value);
         return {};
     }
-    IniDocument doc;
-    if (WriteResult loaded = LoadForWrite(doc); !loaded)
+    auto doc = std::make_unique<IniDocument>();
+    if (WriteResult loaded = LoadForWrite(*doc); !loaded)
         return loaded;
-    doc.Set(section, key, value);
-    WriteResult saved = Save(doc);
-    m_cache.reset(); // the next read parses what is on disk now
+    doc->Set(section, key, value);
+    WriteResult saved = Save(*doc);
+    KeepAsCache(std::move(doc), saved);
     return saved;
 }
 
@@ -154,9 +170,8 @@ WriteResult IniFile::CommitWriteGroup() {
     WriteResult result = m_groupResult;
     if (result && m_group)
         result = Save(*m_group);
-    m_group.reset();
+    KeepAsCache(std::move(m_group), result);
     m_groupResult = {};
-    m_cache.reset();
     return result;
 }
 

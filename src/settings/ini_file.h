@@ -57,6 +57,7 @@ private:
     const IniDocument& Snapshot() const;
     WriteResult LoadForWrite(IniDocument& doc) const;
     WriteResult Save(const IniDocument& doc) const;
+    void KeepAsCache(std::unique_ptr<IniDocument> doc, const WriteResult& saved);
 
     QString m_path;
     mutable std::unique_ptr<IniDocument> m_cache;

@@ -11,25 +11,21 @@ bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 // Where field n begins (P) and how long it is, following the walk of the
 // record format: the record counts as ending with a separator, and skipping
-// past the end removes nothing.
+// past the end removes nothing. Works on the record as given, without the
+// closing separator appended.
 struct FieldSpan {
-    QString r;        // the record with its closing separator
     qsizetype prefix; // P: the characters of fields 1 to n - 1
     qsizetype length; // B - 1: the characters of field n
 };
 
-FieldSpan Locate(const QString& record, QChar separator, int n) {
-    FieldSpan span{record, 0, 0};
-    if (!span.r.endsWith(separator))
-        span.r += separator;
-    for (int i = 1; i < n; ++i) {
-        const qsizetype sep = span.r.indexOf(separator, span.prefix);
-        if (sep < 0)
-            break;
-        span.prefix = sep + 1;
+FieldSpan Locate(QStringView record, QChar separator, int n) {
+    FieldSpan span{0, 0};
+    for (int i = 1; i < n && span.prefix < record.size(); ++i) {
+        const qsizetype sep = record.indexOf(separator, span.prefix);
+        span.prefix = sep < 0 ? record.size() : sep + 1;
     }
-    const qsizetype sep = span.r.indexOf(separator, span.prefix);
-    span.length = sep < 0 ? 0 : sep - span.prefix;
+    const qsizetype sep = record.indexOf(separator, span.prefix);
+    span.length = (sep < 0 ? record.size() : sep) - span.prefix;
     return span;
 }
 
@@ -98,7 +94,7 @@ std::optional<int> FieldValue::toInt16() const {
 
 QString RecordFieldText(const QString& record, QChar separator, int n) {
     const FieldSpan span = Locate(record, separator, n);
-    return span.r.mid(span.prefix, span.length);
+    return record.mid(span.prefix, span.length);
 }
 
 FieldValue RecordField(const QString& record, QChar separator, int n) {
@@ -109,7 +105,10 @@ FieldValue RecordField(const QString& record, QChar separator, int n) {
 }
 
 QString RecordField(const QString& record, QChar separator, int n, const FieldValue& newValue) {
-    const FieldSpan span = Locate(record, separator, n);
+    QString r = record;
+    if (!r.endsWith(separator))
+        r += separator;
+    const FieldSpan span = Locate(r, separator, n);
     QString replacement = newValue.text;
     std::optional<double> number =
         newValue.isNumber ? std::optional<double>(newValue.number) : ReadNumber(newValue.text);
@@ -122,11 +121,9 @@ QString RecordField(const QString& record, QChar separator, int n, const FieldVa
         else if (newValue.isNumber)
             replacement = FieldValue::Number(*number).toText();
     }
-    // The end of field n: its separator, or past the end when the record has
+    // From the separator that ended field n on; nothing when the record has
     // fewer than n fields.
-    const qsizetype tailStart =
-        span.prefix + (span.prefix < span.r.size() ? span.length : 0);
-    return span.r.left(span.prefix) + replacement + span.r.mid(tailStart);
+    return r.left(span.prefix) + replacement + r.mid(span.prefix + span.length);
 }
 
 QString RecordField(const QString& record, QChar separator, int n, const QString& newValue) {

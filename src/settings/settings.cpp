@@ -25,13 +25,15 @@ Settings::Settings(const QString& iniFilePath) : m_file(iniFilePath) {}
 QString Settings::ReadIniEntry(const QString& section, const QString& key) const {
     // The buffer is cleaned as the program always did: blanks at either end
     // go, the value itself was already stripped by the reader.
-    const QString value = m_file.GetString(section, key, kEnd, kBufferSize);
+    QString value = m_file.GetString(section, key, kEnd, kBufferSize);
     qsizetype begin = 0;
     qsizetype end = value.size();
     while (begin < end && value[begin] == u' ')
         ++begin;
     while (end > begin && value[end - 1] == u' ')
         --end;
+    if (begin == 0 && end == value.size())
+        return value;
     return value.sliced(begin, end - begin);
 }
 

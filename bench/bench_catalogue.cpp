@@ -1,0 +1,116 @@
+// The catalogue at the scale of the whole MAME machine list: loading,
+// saving, adding one by one, and looking up every directory, next to one
+// plain parse of the same settings file.
+
+#include "bench_support.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/catalogue_store.h"
+#include "platform/services.h"
+#include "settings/ini_document.h"
+#include "settings/settings.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+
+using namespace zarvel;
+using namespace zarvel::bench;
+
+namespace {
+
+QTemporaryDir& Dir() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString FileFor(qsizetype n) {
+    const QString path = Dir().filePath(QStringLiteral("Z%1.INI").arg(n));
+    if (!QFile::exists(path))
+        WriteFile(path, SettingsText(n));
+    return path;
+}
+
+void BM_PlainParse(benchmark::State& state) {
+    const QString path = FileFor(state.range(0));
+    for (auto _ : state) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(IniDocument::Parse(f.readAll()));
+    }
+}
+
+void BM_LoadGames(benchmark::State& state) {
+    const QString path = FileFor(state.range(0));
+    SystemClock clock;
+    double heap = 0;
+    for (auto _ : state) {
+        const double before = HeapMiB();
+        auto settings = std::make_unique<Settings>(path);
+        auto catalogue = std::make_unique<Catalogue>(clock);
+        LoadGames(*catalogue, *settings, QStringLiteral("Games"));
+        state.PauseTiming();
+        heap = HeapMiB() - before; // the catalogue and the parse kept by the settings
+        if (catalogue->Count() != state.range(0))
+            state.SkipWithError("wrong count");
+        catalogue.reset();
+        settings.reset();
+        state.ResumeTiming();
+    }
+    state.counters["heap_MiB"] = heap;
+}
+
+void BM_SaveGames(benchmark::State& state) {
+    const QString path = Dir().filePath(QStringLiteral("save%1.INI").arg(state.range(0)));
+    WriteFile(path, SettingsText(state.range(0)));
+    Settings settings(path);
+    SystemClock clock;
+    Catalogue catalogue(clock);
+    LoadGames(catalogue, settings, QStringLiteral("Games"));
+    for (auto _ : state) {
+        if (!SaveGames(catalogue, settings))
+            state.SkipWithError("save failed");
+    }
+}
+
+void BM_AddOneByOneInRandomOrder(benchmark::State& state) {
+    QList<Machine> machines = Machines().first(state.range(0));
+    std::shuffle(machines.begin(), machines.end(), *QRandomGenerator::global());
+    SystemClock clock;
+    QStringList directories;
+    for (const Machine& m : machines)
+        directories << m.name.toUpper();
+    for (auto _ : state) {
+        auto catalogue = std::make_unique<Catalogue>(clock);
+        for (qsizetype i = 0; i < machines.size(); ++i)
+            catalogue->AddGame(machines[i].description, directories[i], QString());
+        state.PauseTiming();
+        catalogue.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_LookUpEveryDirectory(benchmark::State& state) {
+    SystemClock clock;
+    Catalogue catalogue(clock);
+    const auto machines = Machines().first(state.range(0));
+    for (const Machine& m : machines)
+        catalogue.AddGame(m.description, m.name.toUpper(), QString());
+    for (auto _ : state) {
+        for (const Machine& m : machines) {
+            QString name = m.name;
+            benchmark::DoNotOptimize(catalogue.DescriptionForDirectory(name));
+        }
+    }
+}
+
+} // namespace
+
+#define SIZES ->Arg(1000)->Arg(10000)->Arg(45294)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_PlainParse) SIZES;
+BENCHMARK(BM_LoadGames) SIZES;
+BENCHMARK(BM_SaveGames) SIZES;
+BENCHMARK(BM_AddOneByOneInRandomOrder) SIZES;
+BENCHMARK(BM_LookUpEveryDirectory) SIZES;
+BENCHMARK_MAIN();

@@ -1,0 +1,83 @@
+#pragma once
+
+// The MAME 0.251 machine list, and settings files and catalogues built from
+// it, for the benchmarks.
+
+#include "settings/record.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QSaveFile>
+#include <algorithm>
+#include <QString>
+#include <malloc.h>
+#include <stdexcept>
+#include <zlib.h>
+
+namespace zarvel::bench {
+
+struct Machine {
+    QString name;        // short name, e.g. pacman
+    QString description; // e.g. Pac-Man (Midway)
+};
+
+// All 45,294 machines of `mame -listfull`. Four descriptions hold ";",
+// which a game record cannot store: it is replaced by ",".
+inline const QList<Machine>& Machines() {
+    static const QList<Machine> machines = [] {
+        gzFile gz = gzopen(ZARVEL_MACHINE_LIST, "rb");
+        if (!gz)
+            throw std::runtime_error("cannot open " ZARVEL_MACHINE_LIST);
+        QByteArray text;
+        char buffer[1 << 16];
+        int n;
+        while ((n = gzread(gz, buffer, sizeof buffer)) > 0)
+            text.append(buffer, n);
+        gzclose(gz);
+        QList<Machine> out;
+        const QList<QByteArray> lines = text.split('\n');
+        for (qsizetype i = 1; i < lines.size(); ++i) { // line 0 is the heading
+            const QByteArray& line = lines[i];
+            const qsizetype quote = line.indexOf('"');
+            if (quote < 0)
+                continue;
+            Machine m;
+            m.name = QString::fromUtf8(line.left(quote).trimmed());
+            m.description = QString::fromUtf8(line.mid(quote + 1).chopped(1)).replace(u';', u',');
+            out.append(m);
+        }
+        return out;
+    }();
+    return machines;
+}
+
+inline QString GameRecord(const Machine& m) {
+    return m.description + u';' + m.name.toUpper() + QStringLiteral(";C:\\MAME\\PREVIEWS\\") +
+           m.name.toUpper() + QStringLiteral(".BMP");
+}
+
+// A settings file with MAME's path, the first n machines as the catalogue
+// and a small option schema. The games stand in the order the program saves
+// them: sorted by description.
+inline QByteArray SettingsText(qsizetype n) {
+    QString text = QStringLiteral("[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Games]\r\n");
+    QList<Machine> machines = Machines().first(n);
+    std::stable_sort(machines.begin(), machines.end(), [](const Machine& a, const Machine& b) {
+        return QString::compare(a.description, b.description, Qt::CaseInsensitive) < 0;
+    });
+    for (qsizetype i = 0; i < n; ++i)
+        text += QStringLiteral("ITEM") + NumberText(i) + u'=' + GameRecord(machines[i]) + QStringLiteral("\r\n");
+    text += QStringLiteral("ITEM") + NumberText(n) + QStringLiteral("=END\r\n[Default]\r\n"
+                                                                     "ITEM0=1;Window mode;1;1;Run in a window;-window\r\n");
+    return text.toUtf8();
+}
+
+inline void WriteFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+inline double HeapMiB() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+
+} // namespace zarvel::bench
