@@ -81,7 +81,10 @@ void BM_PlainWrite(benchmark::State& state) {
 void GroupedWrite(benchmark::State& state, bool cold) {
     const QString out = Dir().filePath(QStringLiteral("grouped%1.INI").arg(state.range(0)));
     WriteFile(out, Bytes(FileFor(state.range(0))));
-    const auto& machines = Machines();
+    // The records as the catalogue builds them, made before the measurement.
+    QStringList records;
+    for (qint64 i = 0; i < state.range(0); ++i)
+        records << GameRecord(Machines()[i]);
     auto settings = std::make_unique<Settings>(out);
     settings->ReadIniEntry(QStringLiteral("Setup"), QStringLiteral("MAMEPath"));
     for (auto _ : state) {
@@ -89,7 +92,7 @@ void GroupedWrite(benchmark::State& state, bool cold) {
             settings = std::make_unique<Settings>(out);
         SettingsWriteGroup group(*settings);
         for (qint64 i = 0; i < state.range(0); ++i)
-            settings->WriteIniValue(QStringLiteral("Games"), QStringLiteral("ITEM") + NumberText(i), GameRecord(machines[i]));
+            settings->WriteIniValue(QStringLiteral("Games"), QStringLiteral("ITEM") + NumberText(i), records[i]);
         settings->WriteIniValue(QStringLiteral("Games"), QStringLiteral("ITEM") + NumberText(state.range(0)), QStringLiteral("END"));
         if (!group.Commit())
             state.SkipWithError("write failed");

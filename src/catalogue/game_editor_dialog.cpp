@@ -29,6 +29,7 @@ GameEditorDialog::GameEditorDialog(int editMode, Catalogue& catalogue, const App
     FixInnerSizeInTwips(this, 5415, 1695);
     createWidgets();
     connectWidgets();
+    FitFontToControls(this);
     CenterForm(this);
 
     if (m_editMode == Editing) {

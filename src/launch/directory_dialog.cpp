@@ -43,6 +43,7 @@ DirectoryDialog::DirectoryDialog(const QString& mamePath, const Catalogue& catal
     connect(m_lstGameDir, &QListWidget::itemDoubleClicked, this, &DirectoryDialog::OnOk);
     connect(m_cmdOk, &QPushButton::clicked, this, &DirectoryDialog::OnOk);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    FitFontToControls(this);
     CenterForm(this);
 
     QStringList names;

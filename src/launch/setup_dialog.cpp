@@ -46,6 +46,7 @@ SetupDialog::SetupDialog(const QString& mamePath, FileChooser& chooser, QWidget*
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     m_txtMAMEPath->setFocus();
+    FitFontToControls(this);
     CenterForm(this);
 }
 

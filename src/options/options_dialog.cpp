@@ -59,6 +59,7 @@ OptionsDialog::OptionsDialog(OptionSchema& schema, MessageService& messages, QWi
     FixInnerSizeInTwips(this, 6855, 2295);
     createWidgets();
     connectWidgets();
+    FitFontToControls(this);
     CenterForm(this);
 
     m_schema.LoadOptionSchema(kSection);
@@ -264,6 +265,9 @@ void OptionsDialog::ShowOptionEditor() {
         m_hsc5->setMinimum(RecordField(record, u';', 5).toInt16().value_or(0));
         m_hsc5->setMaximum(RecordField(record, u';', 6).toInt16().value_or(0));
         m_hsc5->setValue(value);
+        // When the value was already the scroll bar's, no change told the
+        // number box; it shows the value all the same.
+        m_txtHSC5->setText(ScrollText(m_hsc5->value()));
         m_chkType5->setState(state);
         break;
     }

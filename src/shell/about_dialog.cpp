@@ -43,6 +43,7 @@ AboutDialog::AboutDialog(QWidget* parent)
     PlaceInTwips(ok, 1320, 1320, 1215, 375);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    FitFontToControls(this);
     CenterForm(this);
 }
 

@@ -76,6 +76,7 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     createMenus();
     connectWidgets();
     ApplySelectionState(SelectionState::NoSelection);
+    FitFontToControls(this);
     setFixedSize(TwipsToPixels(this, 6135), TwipsToPixels(this, 4335) + menuBar()->sizeHint().height());
     CenterForm(this);
 }

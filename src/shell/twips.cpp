@@ -2,6 +2,11 @@
 
 #include "center_form.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -31,6 +36,47 @@ void PlaceInTwips(QWidget* widget, int left, int top, int width, int height) {
 
 void FixInnerSizeInTwips(QWidget* window, int width, int height) {
     window->setFixedSize(TwipsToPixels(window, width), TwipsToPixels(window, height));
+}
+
+namespace {
+
+// Whether every caption fits its control with this font.
+bool CaptionsFit(QWidget* window, const QFont& font) {
+    const QFontMetrics metrics(font);
+    const auto fits = [&](const QString& caption, int room) {
+        QString text = caption;
+        text.remove(u'&');
+        return text.isEmpty() || metrics.horizontalAdvance(text) <= room;
+    };
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->pixmap().isNull() && !label->wordWrap() &&
+            (!fits(label->text(), label->width()) || metrics.height() > label->height() + 2))
+            return false;
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        // Room for the bevel of a button, or the box of a check box.
+        const int room = qobject_cast<const QCheckBox*>(button) ? button->width() - 22 : button->width() - 8;
+        if (button->width() > 40 && !fits(button->text(), room))
+            return false;
+    }
+    for (const QGroupBox* group : window->findChildren<QGroupBox*>()) {
+        if (!fits(group->title(), group->width() - 12))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void FitFontToControls(QWidget* window) {
+    QFont font = window->font();
+    const double normal = font.pointSizeF() > 0 ? font.pointSizeF() : 9.0;
+    for (double size = std::min(normal, 9.0); size >= 6.0; size -= 0.5) {
+        font.setPointSizeF(size);
+        if (CaptionsFit(window, font))
+            break;
+    }
+    window->setFont(font);
 }
 
 void CenterForm(QWidget* window) {

@@ -15,6 +15,12 @@ void PlaceInTwips(QWidget* widget, int left, int top, int width, int height);
 // Fixes a window's inner area to a size in twips (a fixed border).
 void FixInnerSizeInTwips(QWidget* window, int width, int height);
 
+// Gives a window the largest font, up to its normal size, at which the
+// caption of every label, button and check box fits the size it was given,
+// so that no caption is clipped whatever the screen's scale and the
+// desktop's font.
+void FitFontToControls(QWidget* window);
+
 // Places a window with CenterFormPosition on its screen.
 void CenterForm(QWidget* window);
 

@@ -1,0 +1,161 @@
+// zarvel-tool: helpers for the demo, the screenshots and the installation.
+//   zarvel-tool icon FILE.png              the program's icon
+//   zarvel-tool pictures FOLDER            preview pictures: reads lines
+//                                          "NAME<TAB>description" on standard
+//                                          input, writes FOLDER/NAME.bmp
+//   zarvel-tool screenshots SETTINGS OUT [main]
+//                                          the main window (and, without
+//                                          "main", the game editor and the
+//                                          three option editors) of the
+//                                          program over a settings file, as
+//                                          PNG files in OUT. Nothing is saved.
+
+#include "catalogue/game_editor_dialog.h"
+#include "options/options_dialog.h"
+#include "platform/platform.h"
+#include "platform/services.h"
+#include "settings/settings.h"
+#include "shell/artwork.h"
+#include "shell/main_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QListView>
+#include <QListWidget>
+#include <QPainter>
+#include <QTextStream>
+#include <QTimer>
+#include <cstdio>
+
+using namespace zarvel;
+
+namespace {
+
+// Messages are written to the terminal: the screenshots never stop on one.
+class TerminalMessages final : public MessageService {
+public:
+    void Show(const QString& title, const QString& text, MessageIcon) override {
+        QTextStream(stderr) << title << ": " << text << '\n';
+    }
+};
+
+class NoChooser final : public FileChooser {
+public:
+    std::optional<QString> ChooseOpenFile(const FileChooserOptions&) override { return std::nullopt; }
+};
+
+// A title card: the description on a colour of its own.
+QImage PreviewPicture(const QString& name, const QString& description) {
+    QImage image(320, 240, QImage::Format_RGB32);
+    const int hue = int(qHash(name) % 360);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, 320, 240);
+    fill.setColorAt(0, QColor::fromHsv(hue, 180, 200));
+    fill.setColorAt(1, QColor::fromHsv((hue + 40) % 360, 220, 90));
+    p.fillRect(image.rect(), fill);
+    p.setPen(QColor(255, 255, 255, 50));
+    for (int y = 0; y < 240; y += 4)
+        p.drawLine(0, y, 320, y);
+    QFont font;
+    font.setPixelSize(26);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(image.rect().adjusted(16, 16, -16, -60), Qt::AlignCenter | Qt::TextWordWrap, description);
+    font.setPixelSize(16);
+    font.setBold(false);
+    p.setFont(font);
+    p.setPen(QColor(255, 255, 255, 200));
+    p.drawText(QRect(0, 190, 320, 30), Qt::AlignCenter, name.toUpper());
+    return image;
+}
+
+int Pictures(const QString& folder) {
+    QDir().mkpath(folder);
+    QTextStream in(stdin);
+    QString line;
+    int written = 0;
+    while (in.readLineInto(&line)) {
+        const QStringList parts = line.split(u'\t');
+        if (parts.size() < 2)
+            continue;
+        if (!PreviewPicture(parts[0], parts[1]).save(folder + u'/' + parts[0].toUpper() + ".bmp", "BMP"))
+            return 1;
+        ++written;
+    }
+    QTextStream(stdout) << written << " pictures in " << folder << '\n';
+    return 0;
+}
+
+bool Save(QWidget* widget, const QString& file) {
+    QApplication::processEvents();
+    const bool ok = widget->grab().save(file);
+    QTextStream(stdout) << (ok ? "saved " : "could not save ") << file << '\n';
+    return ok;
+}
+
+int Screenshots(const QString& iniPath, const QString& out, bool mainOnly) {
+    QDir().mkpath(out);
+    Settings settings(iniPath);
+    const auto fs = CreatePlatformFileSystem(ReadDriveMap(settings));
+    TerminalMessages messages;
+    NoChooser chooser;
+    SystemClock clock;
+    MainWindow window({settings, *fs, messages, chooser, clock});
+    window.StartUp();
+    window.show();
+    // Show the first game that has a preview picture.
+    auto* list = window.findChild<QListView*>(QStringLiteral("lstGames"));
+    for (int row = 0; row < window.catalogue().Count(); ++row) {
+        if (!window.catalogue().PreviewAt(row).isEmpty()) {
+            list->selectionModel()->select(list->model()->index(row, 0),
+                                           QItemSelectionModel::ClearAndSelect);
+            break;
+        }
+    }
+    bool ok = Save(&window, out + "/main-window.png");
+    if (mainOnly)
+        return ok ? 0 : 1;
+
+    GameEditorDialog editor(GameEditorDialog::Editing, window.catalogue(),
+                            {settings, *fs, messages, chooser, clock}, window.MamePath(), {}, &window);
+    editor.show();
+    ok &= Save(&editor, out + "/game-editor.png");
+    editor.hide();
+
+    OptionsDialog options(window.options(), messages, &window);
+    options.show();
+    auto* menu = options.findChild<QListWidget*>(QStringLiteral("lstOptionsMenu"));
+    const struct {
+        int type;
+        const char* file;
+    } editors[] = {{1, "/options-switch.png"}, {4, "/options-choice.png"}, {5, "/options-number.png"}};
+    for (const auto& e : editors) {
+        for (int row = 0; row < menu->count(); ++row) {
+            const QString record = window.options().OptionRecords().value(row);
+            if (record.startsWith(QString::number(e.type) + u';')) {
+                menu->setCurrentRow(row);
+                break;
+            }
+        }
+        ok &= Save(&options, out + QString::fromLatin1(e.file));
+    }
+    return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() == 2 && args[0] == u"icon")
+        return ProgramIcon().pixmap(256, 256).save(args[1]) ? 0 : 1;
+    if (args.size() == 2 && args[0] == u"pictures")
+        return Pictures(args[1]);
+    if ((args.size() == 3 || args.size() == 4) && args[0] == u"screenshots")
+        return Screenshots(args[1], args[2], args.size() == 4 && args[3] == u"main");
+    QTextStream(stderr) << "usage: zarvel-tool icon FILE | pictures FOLDER | screenshots SETTINGS OUT [main]\n";
+    return 2;
+}
