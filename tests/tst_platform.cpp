@@ -121,20 +121,26 @@ void PlatformTest::findFileName() {
 
 void PlatformTest::listFolder() {
     DosFileSystem fs = makeFs();
-    auto names = fs.ListFolder("C:\\MAME\\", true);
-    QVERIFY(names);
-    names->sort();
-    QCOMPARE(*names, QStringList({".", "..", "ABC", "README.TXT", "Xyz", "abc", "mame.exe"}));
-    auto files = fs.ListFolder("C:\\MAME\\", false);
-    files->sort();
-    QCOMPARE(*files, QStringList({".", "..", "README.TXT", "mame.exe"}));
-    auto root = fs.ListFolder("C:\\", true);
-    QCOMPARE(*root, QStringList({"MAME"}));
+    const auto listing = [&](const QString& folder, bool directories) {
+        QStringList out;
+        const auto entries = fs.ListFolder(folder, directories);
+        for (const FolderEntry& e : *entries)
+            out << e.name + (e.folder == std::optional<bool>(true) ? "/" : e.folder ? "" : "?");
+        out.sort();
+        return out;
+    };
+    QCOMPARE(listing("C:\\MAME\\", true),
+             QStringList({"../", "./", "ABC/", "README.TXT", "Xyz/", "abc/", "mame.exe"}));
+    QCOMPARE(listing("C:\\MAME\\", false), QStringList({"../", "./", "README.TXT", "mame.exe"}));
+    QCOMPARE(listing("C:\\", true), QStringList({"MAME/"}));
     QVERIFY(!fs.ListFolder("C:\\NOPE\\", true));
-    // A host name with a backslash has no DOS form and is passed over.
+    // A host name with a backslash has no DOS form and is passed over; a
+    // link that leads nowhere cannot tell its kind.
     mkdir("MAME/a\\b");
-    names = fs.ListFolder("C:\\MAME\\", true);
-    QVERIFY(!names->contains("a\\b"));
+    QVERIFY(QFile::link(host("gone"), host("MAME/dangling")));
+    const QStringList names = listing("C:\\MAME\\", true);
+    QVERIFY(!names.contains("a\\b/"));
+    QVERIFY(names.contains("dangling?"));
 }
 
 void PlatformTest::attributes() {

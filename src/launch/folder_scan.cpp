@@ -24,20 +24,20 @@ void ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& mes
         messages.Show(kTitle, QStringLiteral("Incorrect MAME installation."), MessageIcon::Stop);
         return;
     }
-    const std::optional<QStringList> names = fs.ListFolder(folder, true);
-    if (!names)
+    const std::optional<QList<FolderEntry>> entries = fs.ListFolder(folder, true);
+    if (!entries)
         return;
-    for (const QString& name : *names) {
+    for (const FolderEntry& entry : *entries) {
+        const QString& name = entry.name;
         if (name == u"." || name == u"..")
             continue;
         // The catalogue cannot store a name that holds its separator or a
         // line break, so such folders are passed over.
         if (name.contains(u';') || name.contains(u'\r') || name.contains(u'\n'))
             continue;
-        const std::optional<int> attributes = fs.Attributes(folder + name);
-        // Both halves are evaluated for every entry; an entry whose
-        // attributes cannot be read counts as a folder.
-        const bool isFolder = !attributes || (*attributes & 16) != 0;
+        // Both halves are evaluated for every entry; an entry whose kind
+        // cannot be told counts as a folder.
+        const bool isFolder = entry.folder.value_or(true);
         QString upper = name.toUpper();
         const bool known = test(upper);
         if (isFolder && !known)

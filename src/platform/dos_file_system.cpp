@@ -194,22 +194,25 @@ QString DosFileSystem::FindFileName(const QString& path) {
     return name;
 }
 
-std::optional<QStringList> DosFileSystem::ListFolder(const QString& folder, bool directories) {
+std::optional<QList<FolderEntry>> DosFileSystem::ListFolder(const QString& folder, bool directories) {
     const auto resolved = Resolve(folder);
     if (!resolved || !QFileInfo(resolved->host).isDir())
         return std::nullopt;
-    QStringList names;
+    QList<FolderEntry> names;
     if (!resolved->components.isEmpty())
-        names << QStringLiteral(".") << QStringLiteral("..");
+        names << FolderEntry{QStringLiteral("."), true} << FolderEntry{QStringLiteral(".."), true};
     QDir::Filters filters = QDir::Files | QDir::NoDotAndDotDot | QDir::System;
     if (directories)
         filters |= QDir::Dirs;
     QDirIterator it(resolved->host, filters);
     while (it.hasNext()) {
-        const QString name = QFileInfo(it.next()).fileName();
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString name = info.fileName();
         // A name with a backslash has no DOS form.
-        if (!name.contains(u'\\'))
-            names << name;
+        if (name.contains(u'\\'))
+            continue;
+        names << FolderEntry{name, info.exists() ? std::optional<bool>(info.isDir()) : std::nullopt};
     }
     return names;
 }

@@ -20,7 +20,7 @@ public:
     bool ChangeDirectory(const QString& path) override;
     QString CurrentDirectory() const override;
     QString FindFileName(const QString& path) override;
-    std::optional<QStringList> ListFolder(const QString& folder, bool directories) override;
+    std::optional<QList<FolderEntry>> ListFolder(const QString& folder, bool directories) override;
     std::optional<int> Attributes(const QString& path) override;
     StartResult StartProgram(const QString& commandLine) override;
     QString ToHostPath(const QString& dosPath) const override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <optional>
 
@@ -13,6 +14,15 @@ enum FileAttribute : int {
     AttrSystem = 4,
     AttrDirectory = 16,
     AttrArchive = 32,
+};
+
+// One entry of a folder listing. Whether it is a folder comes with the
+// listing, as FindFirstFile gives it; nothing when it could not be told (a
+// link that leads nowhere).
+struct FolderEntry {
+    QString name;
+    std::optional<bool> folder;
+    friend bool operator==(const FolderEntry&, const FolderEntry&) = default;
 };
 
 struct StartResult {
@@ -44,7 +54,7 @@ public:
     // The names in a folder: plain files, and sub-folders when directories is
     // set; hidden entries left out; "." and ".." except in a drive's root.
     // Nothing when the folder cannot be listed.
-    virtual std::optional<QStringList> ListFolder(const QString& folder, bool directories) = 0;
+    virtual std::optional<QList<FolderEntry>> ListFolder(const QString& folder, bool directories) = 0;
     // The attribute bits of a path, nothing when it cannot be read.
     virtual std::optional<int> Attributes(const QString& path) = 0;
 

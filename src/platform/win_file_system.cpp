@@ -46,7 +46,7 @@ QString WinFileSystem::FindFileName(const QString& path) {
     return name;
 }
 
-std::optional<QStringList> WinFileSystem::ListFolder(const QString& folder, bool directories) {
+std::optional<QList<FolderEntry>> WinFileSystem::ListFolder(const QString& folder, bool directories) {
     QString pattern = folder;
     if (!pattern.endsWith(u'\\'))
         pattern += u'\\';
@@ -55,14 +55,15 @@ std::optional<QStringList> WinFileSystem::ListFolder(const QString& folder, bool
     HANDLE find = FindFirstFileW(Wide(pattern).c_str(), &data);
     if (find == INVALID_HANDLE_VALUE)
         return std::nullopt;
-    QStringList names;
+    QList<FolderEntry> names;
     do {
         const DWORD attrs = data.dwFileAttributes;
         if (attrs & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM))
             continue;
         if ((attrs & FILE_ATTRIBUTE_DIRECTORY) && !directories)
             continue;
-        names << QString::fromWCharArray(data.cFileName);
+        names << FolderEntry{QString::fromWCharArray(data.cFileName),
+                             (attrs & FILE_ATTRIBUTE_DIRECTORY) != 0};
     } while (FindNextFileW(find, &data));
     FindClose(find);
     return names;
