@@ -136,7 +136,8 @@ void GameEditorDialog::OnBrowsePreview() {
     options.filter = QStringLiteral("Bitmap (*.bmp)");
     options.hideReadOnly = true;
     options.initialFileName = m_txtPrev->text();
-    if (const std::optional<QString> chosen = m_services.chooser.ChooseOpenFile(options))
+    const std::optional<QString> chosen = m_services.chooser.ChooseOpenFile(options);
+    if (chosen && !chosen->isEmpty())
         m_txtPrev->setText(*chosen);
 }
 
