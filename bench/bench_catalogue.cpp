@@ -20,18 +20,6 @@ using namespace zarvel::bench;
 
 namespace {
 
-QTemporaryDir& Dir() {
-    static QTemporaryDir dir;
-    return dir;
-}
-
-QString FileFor(qsizetype n) {
-    const QString path = Dir().filePath(QStringLiteral("Z%1.INI").arg(n));
-    if (!QFile::exists(path))
-        WriteFile(path, SettingsText(n));
-    return path;
-}
-
 void BM_PlainParse(benchmark::State& state) {
     const QString path = FileFor(state.range(0));
     for (auto _ : state) {

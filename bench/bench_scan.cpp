@@ -27,11 +27,6 @@ public:
     }
 };
 
-QTemporaryDir& Dir() {
-    static QTemporaryDir dir;
-    return dir;
-}
-
 // C:\MAMEn\ with MAME.EXE and the first n machines' folders.
 QString MameFolder(qsizetype n) {
     const QString folder = Dir().filePath(QStringLiteral("MAME%1").arg(n));

@@ -14,18 +14,6 @@ using namespace zarvel::bench;
 
 namespace {
 
-QTemporaryDir& Dir() {
-    static QTemporaryDir dir;
-    return dir;
-}
-
-QString FileFor(qsizetype n) {
-    const QString path = Dir().filePath(QStringLiteral("Z%1.INI").arg(n));
-    if (!QFile::exists(path))
-        WriteFile(path, SettingsText(n));
-    return path;
-}
-
 QByteArray Bytes(const QString& path) {
     QFile f(path);
     f.open(QIODevice::ReadOnly);

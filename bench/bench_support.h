@@ -7,7 +7,9 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QFile>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <QString>
 #include <malloc.h>
@@ -76,6 +78,20 @@ inline void WriteFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+// A temporary folder for the benchmark's files, removed at exit.
+inline QTemporaryDir& Dir() {
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// A settings file of n games in Dir(), made once.
+inline QString FileFor(qsizetype n) {
+    const QString path = Dir().filePath(QStringLiteral("Z%1.INI").arg(n));
+    if (!QFile::exists(path))
+        WriteFile(path, SettingsText(n));
+    return path;
 }
 
 inline double HeapMiB() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0); }

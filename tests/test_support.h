@@ -66,6 +66,13 @@ public:
     std::deque<double> randoms;
 };
 
+// Four option records, one of each type and a second switch that is off.
+inline const QByteArray kExample = "[Default]\r\n"
+                                   "ITEM0=1;Switch;1;1;Switch on;-flag\r\n"
+                                   "ITEM1=4;Choice;1;1;-choice;First;one;Second;two;Third;three\r\n"
+                                   "ITEM2=5;Number;1;3;0;10;-number\r\n"
+                                   "ITEM3=1;Other switch;0;0;Turn on;-other\r\n";
+
 inline QByteArray ReadBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -16,16 +16,6 @@
 using namespace zarvel;
 using namespace zarvel::test;
 
-namespace {
-
-const QByteArray kExample = "[Default]\r\n"
-                            "ITEM0=1;Switch;1;1;Switch on;-flag\r\n"
-                            "ITEM1=4;Choice;1;1;-choice;First;one;Second;two;Third;three\r\n"
-                            "ITEM2=5;Number;1;3;0;10;-number\r\n"
-                            "ITEM3=1;Other switch;0;0;Turn on;-other\r\n";
-
-} // namespace
-
 class OptionsDialogTest : public QObject {
     Q_OBJECT
 private slots:
