@@ -38,7 +38,8 @@ void BM_ReadEveryKey(benchmark::State& state) {
         Settings settings(path);
         IniReadGroup group(settings.file());
         for (qint64 i = 0; i <= state.range(0); ++i)
-            benchmark::DoNotOptimize(settings.ReadIniEntry(QStringLiteral("Games"), QStringLiteral("ITEM") + NumberText(i)));
+            benchmark::DoNotOptimize(settings.ReadIniEntry(QStringLiteral("Games"),
+                                                           QStringLiteral("ITEM") + NumberText(i)));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -49,7 +50,8 @@ void BM_ReadEveryKeyUngrouped(benchmark::State& state) {
     for (auto _ : state) {
         Settings settings(path);
         for (qint64 i = 0; i <= state.range(0); ++i)
-            benchmark::DoNotOptimize(settings.ReadIniEntry(QStringLiteral("Games"), QStringLiteral("ITEM") + NumberText(i)));
+            benchmark::DoNotOptimize(settings.ReadIniEntry(QStringLiteral("Games"),
+                                                           QStringLiteral("ITEM") + NumberText(i)));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -80,16 +82,23 @@ void GroupedWrite(benchmark::State& state, bool cold) {
             settings = std::make_unique<Settings>(out);
         SettingsWriteGroup group(*settings);
         for (qint64 i = 0; i < state.range(0); ++i)
-            settings->WriteIniValue(QStringLiteral("Games"), QStringLiteral("ITEM") + NumberText(i), records[i]);
-        settings->WriteIniValue(QStringLiteral("Games"), QStringLiteral("ITEM") + NumberText(state.range(0)), QStringLiteral("END"));
+            settings->WriteIniValue(QStringLiteral("Games"), QStringLiteral("ITEM") + NumberText(i),
+                                    records[i]);
+        settings->WriteIniValue(QStringLiteral("Games"),
+                                QStringLiteral("ITEM") + NumberText(state.range(0)),
+                                QStringLiteral("END"));
         if (!group.Commit())
             state.SkipWithError("write failed");
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_GroupedWrite(benchmark::State& state) { GroupedWrite(state, false); }
-void BM_GroupedWriteCold(benchmark::State& state) { GroupedWrite(state, true); }
+void BM_GroupedWrite(benchmark::State& state) {
+    GroupedWrite(state, false);
+}
+void BM_GroupedWriteCold(benchmark::State& state) {
+    GroupedWrite(state, true);
+}
 
 } // namespace
 

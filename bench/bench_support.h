@@ -6,12 +6,12 @@
 #include "settings/record.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QFile>
+#include <QList>
 #include <QSaveFile>
+#include <QString>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <QString>
 #include <malloc.h>
 #include <stdexcept>
 #include <zlib.h>
@@ -68,9 +68,11 @@ inline QByteArray SettingsText(qsizetype n) {
         return QString::compare(a.description, b.description, Qt::CaseInsensitive) < 0;
     });
     for (qsizetype i = 0; i < n; ++i)
-        text += QStringLiteral("ITEM") + NumberText(i) + u'=' + GameRecord(machines[i]) + QStringLiteral("\r\n");
-    text += QStringLiteral("ITEM") + NumberText(n) + QStringLiteral("=END\r\n[Default]\r\n"
-                                                                     "ITEM0=1;Window mode;1;1;Run in a window;-window\r\n");
+        text += QStringLiteral("ITEM") + NumberText(i) + u'=' + GameRecord(machines[i]) +
+                QStringLiteral("\r\n");
+    text += QStringLiteral("ITEM") + NumberText(n) +
+            QStringLiteral("=END\r\n[Default]\r\n"
+                           "ITEM0=1;Window mode;1;1;Run in a window;-window\r\n");
     return text.toUtf8();
 }
 
@@ -94,6 +96,8 @@ inline QString FileFor(qsizetype n) {
     return path;
 }
 
-inline double HeapMiB() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+inline double HeapMiB() {
+    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
 
 } // namespace zarvel::bench

@@ -208,12 +208,11 @@ void CatalogueTest::indexesMatchReferenceWalk() {
             const QString d = QString::number(rng.bounded(50));
             const QString dir = QString::number(rng.bounded(40));
             c.AddGame(d, dir, "p" + d);
-            const qsizetype row = c.SelectedIndex();
-            Q_UNUSED(row);
-            // the new key is the one no entry of the reference carries
+            // The new key is the one no entry of the reference carries.
             for (qsizetype i = 0; i < c.Count(); ++i) {
                 const qint32 k = c.KeyAt(Catalogue::List::GamePath, i);
-                if (std::none_of(order.begin(), order.end(), [&](const Ref& r) { return r.key == k; })) {
+                if (std::none_of(order.begin(), order.end(),
+                                 [&](const Ref& r) { return r.key == k; })) {
                     order.append({k, d, dir, "p" + d});
                     break;
                 }
@@ -221,7 +220,8 @@ void CatalogueTest::indexesMatchReferenceWalk() {
         } else {
             c.SetSelectedIndex(rng.bounded(int(c.Count())));
             const qint32 key = *c.SelectedKey();
-            auto it = std::find_if(order.begin(), order.end(), [&](const Ref& r) { return r.key == key; });
+            auto it = std::find_if(order.begin(), order.end(),
+                                   [&](const Ref& r) { return r.key == key; });
             if (action < 8) {
                 const QString dir = QString::number(rng.bounded(40));
                 c.SelectedDirectory(dir);
@@ -247,7 +247,7 @@ void CatalogueTest::indexesMatchReferenceWalk() {
         for (int d = 0; d < 40; ++d) {
             QString name = QString::number(d);
             const auto first = std::find_if(order.begin(), order.end(),
-                                             [&](const Ref& r) { return r.directory == name; });
+                                            [&](const Ref& r) { return r.directory == name; });
             const QString expected = first == order.end() ? QString() : QString::number(first->key);
             QCOMPARE(c.KeyTextForDirectory(name), expected);
         }
@@ -278,14 +278,28 @@ void CatalogueTest::checkGameTexts_data() {
     QTest::addColumn<QString>("directory");
     QTest::addColumn<QString>("preview");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("ordinary") << "Pac-Man (Midway)" << "PACMAN" << "C:\\PICS\\PAC.BMP" << true;
-    QTest::newRow("empty") << "" << "" << "" << true;
-    QTest::newRow("separator") << "Color Computer 3 (NTSC; HDB-DOS)" << "COCO3" << "" << false;
-    QTest::newRow("separator in path") << "x" << "X" << "C:\\a;b.bmp" << false;
-    QTest::newRow("line break") << "a\nb" << "X" << "" << false;
-    QTest::newRow("CR") << "a" << "X\r" << "" << false;
-    QTest::newRow("509 characters") << QString(500, u'd') << "DIR" << "PPPPPP" << true;
-    QTest::newRow("510 characters") << QString(500, u'd') << "DIR" << "PPPPPPP" << false;
+    QTest::newRow("ordinary") << "Pac-Man (Midway)"
+                              << "PACMAN"
+                              << "C:\\PICS\\PAC.BMP" << true;
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "" << true;
+    QTest::newRow("separator") << "Color Computer 3 (NTSC; HDB-DOS)"
+                               << "COCO3"
+                               << "" << false;
+    QTest::newRow("separator in path") << "x"
+                                       << "X"
+                                       << "C:\\a;b.bmp" << false;
+    QTest::newRow("line break") << "a\nb"
+                                << "X"
+                                << "" << false;
+    QTest::newRow("CR") << "a"
+                        << "X\r"
+                        << "" << false;
+    QTest::newRow("509 characters") << QString(500, u'd') << "DIR"
+                                    << "PPPPPP" << true;
+    QTest::newRow("510 characters") << QString(500, u'd') << "DIR"
+                                    << "PPPPPPP" << false;
 }
 
 void CatalogueTest::checkGameTexts() {
@@ -334,10 +348,12 @@ void CatalogueTest::loadEdgeCases_data() {
     QTest::newRow("gap stops the load")
         << QByteArray("[Games]\nITEM0=b;B;\nITEM1=a;A;\nITEM3=c;C;\nITEM4=END\n")
         << QStringList({"a|A|", "b|B|"});
-    QTest::newRow("one field") << QByteArray("[Games]\nITEM0=Solo\nITEM1=END\n") << QStringList({"Solo||"});
-    QTest::newRow("four fields")
-        << QByteArray("[Games]\nITEM0=d;D;p.bmp;extra\nITEM1=END\n") << QStringList({"d|D|p.bmp"});
-    QTest::newRow("three characters") << QByteArray("[Games]\nITEM0=x;;\nITEM1=END\n") << QStringList({"x||"});
+    QTest::newRow("one field") << QByteArray("[Games]\nITEM0=Solo\nITEM1=END\n")
+                               << QStringList({"Solo||"});
+    QTest::newRow("four fields") << QByteArray("[Games]\nITEM0=d;D;p.bmp;extra\nITEM1=END\n")
+                                 << QStringList({"d|D|p.bmp"});
+    QTest::newRow("three characters")
+        << QByteArray("[Games]\nITEM0=x;;\nITEM1=END\n") << QStringList({"x||"});
     QTest::newRow("description starting with END")
         << QByteArray("[Games]\nITEM0=ENDURANCE;ENDUR;\nITEM1=after;AFTER;\nITEM2=END\n")
         << QStringList({"after|AFTER|", "ENDURANCE|ENDUR|"});
@@ -346,7 +362,8 @@ void CatalogueTest::loadEdgeCases_data() {
         << QStringList({"1942|005|1.50", "1E3|1E3|"});
     QTest::newRow("empty record is a game")
         << QByteArray("[Games]\nITEM0=\nITEM1=b;B;\n") << QStringList({"||", "b|B|"});
-    QTest::newRow("missing terminator") << QByteArray("[Games]\nITEM0=a;A;\n") << QStringList({"a|A|"});
+    QTest::newRow("missing terminator")
+        << QByteArray("[Games]\nITEM0=a;A;\n") << QStringList({"a|A|"});
 }
 
 void CatalogueTest::loadEdgeCases() {
@@ -366,7 +383,8 @@ void CatalogueTest::loadEdgeCases() {
 void CatalogueTest::saveOverLongerSection() {
     QTemporaryDir dir;
     const QString path = dir.filePath("Z.INI");
-    WriteBytes(path, "[Games]\r\nITEM0=a;A;\r\nITEM1=b;B;\r\nITEM2=c;C;\r\nITEM3=d;D;\r\nITEM4=END\r\n");
+    WriteBytes(path,
+               "[Games]\r\nITEM0=a;A;\r\nITEM1=b;B;\r\nITEM2=c;C;\r\nITEM3=d;D;\r\nITEM4=END\r\n");
     Settings settings(path);
     Catalogue c(m_clock);
     c.AddGame("x", "X", "");

@@ -111,11 +111,22 @@ void GameEditorTest::duplicateDirectory_data() {
     QTest::addColumn<QString>("storedDirectory");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("ROCKETS held back") << "Rockets" << "ROCKETS" << "rockets"
+    QTest::newRow("ROCKETS held back") << "Rockets"
+                                       << "ROCKETS"
+                                       << "rockets"
                                        << "ROCKETS is already on the list as Rockets";
-    QTest::newRow("stored in lower case") << "Rockets" << "rockets" << "rockets" << "";
-    QTest::newRow("stored without description") << "" << "ROCKETS" << "rockets" << "";
-    QTest::newRow("empty directory held back") << "Blank" << "" << "" << " is already on the list as Blank";
+    QTest::newRow("stored in lower case") << "Rockets"
+                                          << "rockets"
+                                          << "rockets"
+                                          << "";
+    QTest::newRow("stored without description") << ""
+                                                << "ROCKETS"
+                                                << "rockets"
+                                                << "";
+    QTest::newRow("empty directory held back") << "Blank"
+                                               << ""
+                                               << ""
+                                               << " is already on the list as Blank";
 }
 
 void GameEditorTest::duplicateDirectory() {
@@ -152,9 +163,15 @@ void GameEditorTest::refusesTextsTheFileCannotHold_data() {
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("directory");
     QTest::addColumn<QString>("preview");
-    QTest::newRow("separator in description") << "Color Computer 3 (NTSC; HD6309)" << "COCO3H" << "";
-    QTest::newRow("separator in preview path") << "Game" << "GAME" << "C:\\a;b.bmp";
-    QTest::newRow("line break") << "Two\nlines" << "GAME" << "";
+    QTest::newRow("separator in description") << "Color Computer 3 (NTSC; HD6309)"
+                                              << "COCO3H"
+                                              << "";
+    QTest::newRow("separator in preview path") << "Game"
+                                               << "GAME"
+                                               << "C:\\a;b.bmp";
+    QTest::newRow("line break") << "Two\nlines"
+                                << "GAME"
+                                << "";
     QTest::newRow("too long") << QString(490, u'x') << "GAME" << QString(30, u'p');
 }
 
@@ -277,7 +294,8 @@ void GameEditorTest::previewPixels() {
     QCOMPARE(corner.pixelColor(1, 1), QColor(200, 30, 40)); // stretched to the edges
     Select(1);
     Select(2);
-    QCOMPARE(m_fx->messages.texts(), QStringList({"Game preview not found.", "Game preview not found."}));
+    QCOMPARE(m_fx->messages.texts(),
+             QStringList({"Game preview not found.", "Game preview not found."}));
     QCOMPARE(m_fx->messages.shown[0].icon, MessageIcon::Stop);
     QCOMPARE(PictureCentre(), QColor(200, 30, 40));
 }

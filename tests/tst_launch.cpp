@@ -195,10 +195,12 @@ void LaunchTest::commandText_data() {
     QTest::addColumn<QByteArray>("schema");
     QTest::addColumn<QString>("command");
     QTest::newRow("no options") << "ABC" << QByteArray() << "mame abc ";
-    QTest::newRow("options") << "ABC" << QByteArray("ITEM0=1;W;1;1;W;-window\nITEM1=5;N;1;3;0;9;-n\n")
+    QTest::newRow("options") << "ABC"
+                             << QByteArray("ITEM0=1;W;1;1;W;-window\nITEM1=5;N;1;3;0;9;-n\n")
                              << "mame abc -window -n  3 ";
     QTest::newRow("mixed case") << "PacMan" << QByteArray() << "mame pacman ";
-    QTest::newRow("empty directory") << "" << QByteArray("ITEM0=1;W;1;1;W;-window\n") << "mame  -window ";
+    QTest::newRow("empty directory")
+        << "" << QByteArray("ITEM0=1;W;1;1;W;-window\n") << "mame  -window ";
 }
 
 void LaunchTest::commandText() {
@@ -266,7 +268,8 @@ void LaunchTest::runWithNothingSelected() {
 void LaunchTest::startsRealProcess() {
     const QString out = m_dir->filePath("args.txt");
     WriteBytes(host("MAME/mame"), "#!/bin/sh\n{ pwd; echo \"$@\"; } > '" + out.toUtf8() + "'\n");
-    QFile::setPermissions(host("MAME/mame"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(host("MAME/mame"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     WriteBytes(m_dir->filePath("Z.INI"), "[Default]\nITEM0=4;R;1;0;-resolution;VGA;640x480\n");
     Settings settings(m_dir->filePath("Z.INI"));
     OptionSchema options(settings);
@@ -309,7 +312,8 @@ void LaunchTest::realMameIsAskedForTheGame() {
     const QString log = m_dir->filePath("mame.log");
     WriteBytes(host("MAME/mame"), "#!/bin/sh\nHOME='" + m_dir->path().toUtf8() + "' exec " +
                                       mame.toUtf8() + " \"$@\" > '" + log.toUtf8() + "' 2>&1\n");
-    QFile::setPermissions(host("MAME/mame"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(host("MAME/mame"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QDir().mkpath(host("MAME/pacman")); // MAME on Linux looks for its own lower-case names
     WriteBytes(host("MAME/pacman/pacman.6e"), "not a rom");
     WriteBytes(m_dir->filePath("Z.INI"),
@@ -324,7 +328,8 @@ void LaunchTest::realMameIsAskedForTheGame() {
     c.SetSelectedIndex(0);
     RunSelectedGame("C:\\MAME\\MAME.EXE", fs, m_messages, c, options);
     QVERIFY2(m_messages.shown.isEmpty(), qPrintable(m_messages.texts().join(u'\n')));
-    QTRY_VERIFY_WITH_TIMEOUT(ReadBytes(log).toLower().contains("required files are missing"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(ReadBytes(log).toLower().contains("required files are missing"),
+                             60000);
     const QString output = QString::fromUtf8(ReadBytes(log));
     // MAME was asked for pacman and found the file we put in its folder
     // (and refused it, as it is no ROM).

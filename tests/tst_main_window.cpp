@@ -48,9 +48,10 @@ private:
         std::unique_ptr<MainWindow> w;
     };
     // A main window over a settings file with a path and three games.
-    std::unique_ptr<Window> Started(const QByteArray& ini = "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n"
-                                                            "[Games]\r\nITEM0=Alpha;ALPHA;\r\n"
-                                                            "ITEM1=Bravo;BRAVO;\r\nITEM2=END\r\n") {
+    std::unique_ptr<Window>
+    Started(const QByteArray& ini = "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n"
+                                    "[Games]\r\nITEM0=Alpha;ALPHA;\r\n"
+                                    "ITEM1=Bravo;BRAVO;\r\nITEM2=END\r\n") {
         auto win = std::make_unique<Window>();
         WriteBytes(win->fx.iniPath(), ini);
         win->w = std::make_unique<MainWindow>(win->fx.services());
@@ -60,7 +61,9 @@ private:
         [&] { QVERIFY(QTest::qWaitForWindowActive(win->w.get())); }();
         return win;
     }
-    static QPushButton* Button(MainWindow& w, const char* name) { return Child<QPushButton>(&w, name); }
+    static QPushButton* Button(MainWindow& w, const char* name) {
+        return Child<QPushButton>(&w, name);
+    }
     static QAction* Action(MainWindow& w, const char* name) {
         return w.findChild<QAction*>(QString::fromLatin1(name));
     }
@@ -77,8 +80,10 @@ void MainWindowTest::centerFormPosition_data() {
     QTest::addColumn<QPoint>("expected");
     QTest::newRow("main window") << QSize(9600, 7200) << QSize(6135, 4335) << QPoint(1733, 893);
     QTest::newRow("about box") << QSize(9600, 7200) << QSize(3855, 1800) << QPoint(2873, 2160);
-    QTest::newRow("taller than 85%") << QSize(9600, 7200) << QSize(6000, 6500) << QPoint(1800, -190);
-    QTest::newRow("wider than the screen") << QSize(9600, 7200) << QSize(9999, 100) << QPoint(-199, 3010);
+    QTest::newRow("taller than 85%")
+        << QSize(9600, 7200) << QSize(6000, 6500) << QPoint(1800, -190);
+    QTest::newRow("wider than the screen")
+        << QSize(9600, 7200) << QSize(9999, 100) << QPoint(-199, 3010);
     QTest::newRow("halves taken apart") << QSize(9601, 7201) << QSize(3, 3) << QPoint(4799, 3059);
 }
 
@@ -128,8 +133,9 @@ void MainWindowTest::exitsSaveOnce() {
     else
         w.close();
     QVERIFY(!w.isVisible());
-    const QByteArray saved = "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Games]\r\nITEM0=Alpha;ALPHA;\r\n"
-                             "ITEM1=Bravo;BRAVO;\r\nITEM2=Charlie;CHARLIE;\r\nITEM3=END\r\n";
+    const QByteArray saved =
+        "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Games]\r\nITEM0=Alpha;ALPHA;\r\n"
+        "ITEM1=Bravo;BRAVO;\r\nITEM2=Charlie;CHARLIE;\r\nITEM3=END\r\n";
     QCOMPARE(ReadBytes(win->fx.iniPath()), saved);
     // The other exits after the first write nothing more.
     const FileStamp stamp = ReadFileStamp(win->fx.iniPath());
@@ -148,7 +154,8 @@ void MainWindowTest::failedSaveAtExitIsReported() {
     Button(*win->w, "cmdExit")->click();
     SetImmutable(win->fx.iniPath(), false);
     QCOMPARE(win->fx.messages.shown.size(), 1);
-    QVERIFY(win->fx.messages.shown[0].text.startsWith("Settings could not be saved to " + win->fx.iniPath()));
+    QVERIFY(win->fx.messages.shown[0].text.startsWith("Settings could not be saved to " +
+                                                      win->fx.iniPath()));
     QCOMPARE(win->fx.messages.shown[0].icon, MessageIcon::Stop);
     QCOMPARE(ReadBytes(win->fx.iniPath()), before);
 }
@@ -301,9 +308,8 @@ void MainWindowTest::controlsHaveAccessibleNames() {
     auto win = Started();
     MainWindow& w = *win->w;
     const QMap<QString, QString> expected = {
-        {"lstGames", "Games"}, {"imgGamePrev", "Preview"}, {"cmdAdd", "Add"},
-        {"cmdEdit", "Edit"},   {"cmdRemove", "Delete"},    {"cmdAuto", "Auto Scan"},
-        {"cmdRun", "Run"},     {"cmdExit", "Exit"},
+        {"lstGames", "Games"},   {"imgGamePrev", "Preview"}, {"cmdAdd", "Add"}, {"cmdEdit", "Edit"},
+        {"cmdRemove", "Delete"}, {"cmdAuto", "Auto Scan"},   {"cmdRun", "Run"}, {"cmdExit", "Exit"},
     };
     for (auto it = expected.begin(); it != expected.end(); ++it) {
         QWidget* widget = w.findChild<QWidget*>(it.key());

@@ -58,11 +58,13 @@ void OptionsTest::loadExample() {
 void OptionsTest::loadStopsAtFirstEmptyKey_data() {
     QTest::addColumn<QByteArray>("lines");
     QTest::addColumn<QStringList>("captions");
-    QTest::newRow("gap") << QByteArray("ITEM0=1;a;1;1;x;-a\nITEM1=1;b;1;1;x;-b\nITEM3=1;d;1;1;x;-d\n")
+    QTest::newRow("gap") << QByteArray(
+                                "ITEM0=1;a;1;1;x;-a\nITEM1=1;b;1;1;x;-b\nITEM3=1;d;1;1;x;-d\n")
                          << QStringList({"a", "b"});
     QTest::newRow("END") << QByteArray("ITEM0=1;a;1;1;x;-a\nITEM1=END\nITEM2=1;c;1;1;x;-c\n")
                          << QStringList({"a"});
-    QTest::newRow("empty value") << QByteArray("ITEM0=1;a;1;1;x;-a\nITEM1=\n") << QStringList({"a"});
+    QTest::newRow("empty value") << QByteArray("ITEM0=1;a;1;1;x;-a\nITEM1=\n")
+                                 << QStringList({"a"});
     QTest::newRow("no ITEM0") << QByteArray("ITEM1=1;a;1;1;x;-a\n") << QStringList();
     QTest::newRow("caption 007") << QByteArray("ITEM0=1;007;1;1;x;-a\n") << QStringList({"7"});
 }
@@ -113,7 +115,8 @@ void OptionsTest::saveAfterCommittingRecordZero() {
     schema.SetCurrent(0);
     QVERIFY(schema.SaveOptionSchema("Default"));
     QCOMPARE(ReadBytes(m_dir->filePath("Z.INI")),
-             QByteArray(kExample).replace("-flag\r\n", "-flag;\r\n") + "ITEM5=1;beyond;1;1;x;-b\r\n");
+             QByteArray(kExample).replace("-flag\r\n", "-flag;\r\n") +
+                 "ITEM5=1;beyond;1;1;x;-b\r\n");
 }
 
 void OptionsTest::nonEditableRecordIsNeverCommitted() {
@@ -128,7 +131,8 @@ void OptionsTest::nonEditableRecordIsNeverCommitted() {
     }
     QVERIFY(schema.SaveOptionSchema("Default"));
     QCOMPARE(settings().ReadIniEntry("Default", "ITEM0"), QStringLiteral("9;Odd;1;0;x"));
-    QCOMPARE(settings().ReadIniEntry("Default", "ITEM1"), QStringLiteral("5;Bad range;1;3;10;0;-n"));
+    QCOMPARE(settings().ReadIniEntry("Default", "ITEM1"),
+             QStringLiteral("5;Bad range;1;3;10;0;-n"));
 }
 
 void OptionsTest::buildExample() {
@@ -144,27 +148,48 @@ void OptionsTest::buildExample() {
 void OptionsTest::buildContributions_data() {
     QTest::addColumn<QString>("record");
     QTest::addColumn<QString>("args");
-    QTest::newRow("type 5 at 0") << "5;Number;1;0;0;10;-number" << "-number  0 ";
-    QTest::newRow("type 5 negative") << "5;Number;1;-4;-10;10;-number" << "-number -4 ";
-    QTest::newRow("type 5 stored 007") << "5;Number;1;007;0;10;-number" << "-number  7 ";
-    QTest::newRow("type 5 outside its range") << "5;N;1;50;0;10;-n" << "-n  50 ";
-    QTest::newRow("type 4 pair 2") << "4;C;1;2;-choice;First;one;Second;two;Third;three" << "-choice three ";
-    QTest::newRow("type 4 pair 0") << "4;C;1;0;-choice;First;one;Second;two;Third;three" << "-choice one ";
-    QTest::newRow("type 4 behind the last pair") << "4;C;1;5;-choice;First;one" << "-choice  ";
-    QTest::newRow("type 4 value with a blank") << "4;R;1;0;-resolution;VGA;640 480" << "-resolution 640 480 ";
-    QTest::newRow("type 4 value 080") << "4;R;1;0;-x;L;080" << "-x 80 ";
-    QTest::newRow("type 4 no label chosen") << "4;C;1;-1;-choice;First;one" << "";
-    QTest::newRow("type 4 pair too large") << "4;C;1;20000;-choice;First;one" << "";
-    QTest::newRow("unknown type on") << "2;Other;1;0" << " ";
-    QTest::newRow("type 1 without flag") << "1;S;1;1;caption" << " ";
-    QTest::newRow("state 2 counts as on") << "1;S;2;2;c;-s" << "-s ";
-    QTest::newRow("off") << "1;Other switch;0;0;Turn on;-other" << "";
-    QTest::newRow("state not a number") << "1;S;;1;c;-s" << "";
-    QTest::newRow("state missing") << "1;S" << "";
-    QTest::newRow("type not a number") << "x;S;1;1;c;-s" << "";
-    QTest::newRow("value not a number") << "1;S;1;y;c;-s" << "";
-    QTest::newRow("value out of 16 bits") << "5;N;1;40000;0;10;-n" << "";
-    QTest::newRow("type 1.0 is type 1") << "1.0;S;1;1;c;-s" << "-s ";
+    QTest::newRow("type 5 at 0") << "5;Number;1;0;0;10;-number"
+                                 << "-number  0 ";
+    QTest::newRow("type 5 negative") << "5;Number;1;-4;-10;10;-number"
+                                     << "-number -4 ";
+    QTest::newRow("type 5 stored 007") << "5;Number;1;007;0;10;-number"
+                                       << "-number  7 ";
+    QTest::newRow("type 5 outside its range") << "5;N;1;50;0;10;-n"
+                                              << "-n  50 ";
+    QTest::newRow("type 4 pair 2") << "4;C;1;2;-choice;First;one;Second;two;Third;three"
+                                   << "-choice three ";
+    QTest::newRow("type 4 pair 0") << "4;C;1;0;-choice;First;one;Second;two;Third;three"
+                                   << "-choice one ";
+    QTest::newRow("type 4 behind the last pair") << "4;C;1;5;-choice;First;one"
+                                                 << "-choice  ";
+    QTest::newRow("type 4 value with a blank") << "4;R;1;0;-resolution;VGA;640 480"
+                                               << "-resolution 640 480 ";
+    QTest::newRow("type 4 value 080") << "4;R;1;0;-x;L;080"
+                                      << "-x 80 ";
+    QTest::newRow("type 4 no label chosen") << "4;C;1;-1;-choice;First;one"
+                                            << "";
+    QTest::newRow("type 4 pair too large") << "4;C;1;20000;-choice;First;one"
+                                           << "";
+    QTest::newRow("unknown type on") << "2;Other;1;0"
+                                     << " ";
+    QTest::newRow("type 1 without flag") << "1;S;1;1;caption"
+                                         << " ";
+    QTest::newRow("state 2 counts as on") << "1;S;2;2;c;-s"
+                                          << "-s ";
+    QTest::newRow("off") << "1;Other switch;0;0;Turn on;-other"
+                         << "";
+    QTest::newRow("state not a number") << "1;S;;1;c;-s"
+                                        << "";
+    QTest::newRow("state missing") << "1;S"
+                                   << "";
+    QTest::newRow("type not a number") << "x;S;1;1;c;-s"
+                                       << "";
+    QTest::newRow("value not a number") << "1;S;1;y;c;-s"
+                                        << "";
+    QTest::newRow("value out of 16 bits") << "5;N;1;40000;0;10;-n"
+                                          << "";
+    QTest::newRow("type 1.0 is type 1") << "1.0;S;1;1;c;-s"
+                                        << "-s ";
 }
 
 void OptionsTest::buildContributions() {
@@ -240,13 +265,16 @@ void OptionsTest::shippedSchemaIsAcceptedByMame() {
             const QString value = RecordFieldText(record, u';', 7 + 2 * pair);
             // Where MAME's help names the choices ("none, soft, accel, opengl or
             // bgfx"), the value is one of them or MAME's own default.
-            const QRegularExpression helpLine("^\\s*" + QRegularExpression::escape(flag) + "\\s+[^:\\n]*: ([^\\n]*)$",
+            const QRegularExpression helpLine("^\\s*" + QRegularExpression::escape(flag) +
+                                                  "\\s+[^:\\n]*: ([^\\n]*)$",
                                               QRegularExpression::MultilineOption);
             const QRegularExpressionMatch listed = helpLine.match(help);
             if (listed.hasMatch() && listed.captured(1).contains(" or ")) {
-                const QStringList choices = listed.captured(1).split(QRegularExpression(",\\s*|\\s+or\\s+"));
-                const QRegularExpression defaultLine("^" + QRegularExpression::escape(flag.mid(1)) + "\\s+" +
-                                                     QRegularExpression::escape(value) + "$",
+                const QStringList choices =
+                    listed.captured(1).split(QRegularExpression(",\\s*|\\s+or\\s+"));
+                const QRegularExpression defaultLine("^" + QRegularExpression::escape(flag.mid(1)) +
+                                                         "\\s+" +
+                                                         QRegularExpression::escape(value) + "$",
                                                      QRegularExpression::MultilineOption);
                 QVERIFY2(choices.contains(value) || defaultLine.match(defaults).hasMatch(),
                          qPrintable(flag + " " + value + " is not among " + choices.join(u',')));

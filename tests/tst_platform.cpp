@@ -29,7 +29,9 @@ private slots:
 private:
     QString host(const QString& rel) const { return m_dir->filePath("c/" + rel); }
     void mkdir(const QString& rel) { QVERIFY(QDir().mkpath(host(rel))); }
-    void touch(const QString& rel, const QByteArray& content = {}) { WriteBytes(host(rel), content); }
+    void touch(const QString& rel, const QByteArray& content = {}) {
+        WriteBytes(host(rel), content);
+    }
     DosFileSystem makeFs(const QString& cwd = {}) {
         return DosFileSystem({{u'C', m_dir->filePath("c")}, {u'D', m_dir->filePath("d")}},
                              cwd.isEmpty() ? m_dir->filePath("c") : cwd);
@@ -60,18 +62,30 @@ void PlatformTest::currentDriveFromWorkingFolder() {
 void PlatformTest::toHostPath_data() {
     QTest::addColumn<QString>("dos");
     QTest::addColumn<QString>("hostRel"); // below c/, or "!" for no host path
-    QTest::newRow("exact") << "C:\\MAME\\ABC" << "MAME/ABC";
-    QTest::newRow("exact lower wins") << "C:\\MAME\\abc" << "MAME/abc";
-    QTest::newRow("first sorted match") << "C:\\mame\\Abc" << "MAME/ABC";
-    QTest::newRow("case-insensitive file") << "c:\\MAME\\MAME.EXE" << "MAME/mame.exe";
-    QTest::newRow("forward slashes") << "C:/MAME/xyz" << "MAME/Xyz";
-    QTest::newRow("dot and dotdot") << "C:\\MAME\\.\\ABC\\..\\Xyz" << "MAME/Xyz";
-    QTest::newRow("never above the drive") << "C:\\..\\..\\MAME" << "MAME";
-    QTest::newRow("missing keeps its name") << "C:\\MAME\\NEW\\File.bmp" << "MAME/NEW/File.bmp";
-    QTest::newRow("no drive: current drive") << "\\MAME\\ABC" << "MAME/ABC";
-    QTest::newRow("relative to current folder") << "MAME\\ABC" << "MAME/ABC";
-    QTest::newRow("unmapped drive") << "Q:\\MAME" << "!";
-    QTest::newRow("not a drive") << "/o" << "";
+    QTest::newRow("exact") << "C:\\MAME\\ABC"
+                           << "MAME/ABC";
+    QTest::newRow("exact lower wins") << "C:\\MAME\\abc"
+                                      << "MAME/abc";
+    QTest::newRow("first sorted match") << "C:\\mame\\Abc"
+                                        << "MAME/ABC";
+    QTest::newRow("case-insensitive file") << "c:\\MAME\\MAME.EXE"
+                                           << "MAME/mame.exe";
+    QTest::newRow("forward slashes") << "C:/MAME/xyz"
+                                     << "MAME/Xyz";
+    QTest::newRow("dot and dotdot") << "C:\\MAME\\.\\ABC\\..\\Xyz"
+                                    << "MAME/Xyz";
+    QTest::newRow("never above the drive") << "C:\\..\\..\\MAME"
+                                           << "MAME";
+    QTest::newRow("missing keeps its name") << "C:\\MAME\\NEW\\File.bmp"
+                                            << "MAME/NEW/File.bmp";
+    QTest::newRow("no drive: current drive") << "\\MAME\\ABC"
+                                             << "MAME/ABC";
+    QTest::newRow("relative to current folder") << "MAME\\ABC"
+                                                << "MAME/ABC";
+    QTest::newRow("unmapped drive") << "Q:\\MAME"
+                                    << "!";
+    QTest::newRow("not a drive") << "/o"
+                                 << "";
 }
 
 void PlatformTest::toHostPath() {
@@ -157,7 +171,8 @@ void PlatformTest::splitCommandLine_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("parts");
     QTest::newRow("plain") << "mame abc " << QStringList({"mame", "abc"});
-    QTest::newRow("runs of blanks") << "mame  abc \t-number  3 " << QStringList({"mame", "abc", "-number", "3"});
+    QTest::newRow("runs of blanks")
+        << "mame  abc \t-number  3 " << QStringList({"mame", "abc", "-number", "3"});
     QTest::newRow("leading blanks") << "  mame" << QStringList({"mame"});
     QTest::newRow("nothing quoted") << "mame \"a b\"" << QStringList({"mame", "\"a", "b\""});
     QTest::newRow("shell text stays text") << "mame $(id);x" << QStringList({"mame", "$(id);x"});
@@ -175,16 +190,18 @@ void PlatformTest::startProgram() {
     // gets the words of the command as arguments and the current folder as
     // its working folder.
     const QString out = m_dir->filePath("out.txt");
-    touch("MAME/MAME", "#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"[$a]\"; done; } > '" + out.toUtf8() + "'\n");
-    QFile::setPermissions(host("MAME/MAME"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    touch("MAME/MAME", "#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"[$a]\"; done; } > '" +
+                           out.toUtf8() + "'\n");
+    QFile::setPermissions(host("MAME/MAME"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     DosFileSystem fs = makeFs();
     QVERIFY(fs.ChangeDirectory("\\MAME\\"));
     const StartResult started = fs.StartProgram("mame abc  -number  3 $(touch x) ");
     QVERIFY2(started.ok, qPrintable(started.reason));
     QTRY_VERIFY(QFileInfo(out).size() > 0);
     QTRY_COMPARE(QString::fromUtf8(ReadBytes(out)).split(u'\n', Qt::SkipEmptyParts),
-                 QStringList({QFileInfo(host("MAME")).canonicalFilePath(), "[abc]", "[-number]", "[3]",
-                              "[$(touch]", "[x)]"}));
+                 QStringList({QFileInfo(host("MAME")).canonicalFilePath(), "[abc]", "[-number]",
+                              "[3]", "[$(touch]", "[x)]"}));
 }
 
 void PlatformTest::startFailures() {

@@ -68,23 +68,40 @@ void RecordTest::replace_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("expected");
     const QString r = QStringLiteral("1;A;0;0;x;-f");
-    QTest::newRow("number") << r << 3 << true << "1" << "1;A;1;0;x;-f;";
-    QTest::newRow("text") << r << 3 << false << "abc" << "1;A;abc;0;x;-f;";
-    QTest::newRow("empty text") << r << 3 << false << "" << "1;A;;0;x;-f;";
-    QTest::newRow("negative") << r << 3 << true << "-3" << "1;A;-3;0;x;-f;";
-    QTest::newRow("2.5 to even") << r << 3 << true << "2.5" << "1;A;2;0;x;-f;";
-    QTest::newRow("3.5 to even") << r << 3 << true << "3.5" << "1;A;4;0;x;-f;";
-    QTest::newRow("text 1.5") << r << 3 << false << "1.5" << "1;A;2;0;x;-f;";
-    QTest::newRow("text 07") << r << 1 << false << "07" << "7;A;0;0;x;-f;";
-    QTest::newRow("last field") << r << 6 << false << "-g" << "1;A;0;0;x;-g;";
-    QTest::newRow("one past the end") << r << 7 << true << "5" << "1;A;0;0;x;-f;5";
-    QTest::newRow("far past the end") << r << 9 << false << "z" << "1;A;0;0;x;-f;z";
-    QTest::newRow("a;b; field 3") << "a;b;" << 3 << false << "x" << "a;b;x";
-    QTest::newRow("a;b;; field 3") << "a;b;;" << 3 << false << "x" << "a;b;x;";
-    QTest::newRow("empty record") << "" << 1 << false << "x" << "x;";
-    QTest::newRow("one-field record") << "a" << 3 << false << "x" << "a;x";
-    QTest::newRow("separator in the value") << "a;b;c" << 2 << false << "p;q" << "a;p;q;c;";
-    QTest::newRow("out of 16-bit range kept as text") << "a;b" << 2 << false << "99999" << "a;99999;";
+    QTest::newRow("number") << r << 3 << true << "1"
+                            << "1;A;1;0;x;-f;";
+    QTest::newRow("text") << r << 3 << false << "abc"
+                          << "1;A;abc;0;x;-f;";
+    QTest::newRow("empty text") << r << 3 << false << ""
+                                << "1;A;;0;x;-f;";
+    QTest::newRow("negative") << r << 3 << true << "-3"
+                              << "1;A;-3;0;x;-f;";
+    QTest::newRow("2.5 to even") << r << 3 << true << "2.5"
+                                 << "1;A;2;0;x;-f;";
+    QTest::newRow("3.5 to even") << r << 3 << true << "3.5"
+                                 << "1;A;4;0;x;-f;";
+    QTest::newRow("text 1.5") << r << 3 << false << "1.5"
+                              << "1;A;2;0;x;-f;";
+    QTest::newRow("text 07") << r << 1 << false << "07"
+                             << "7;A;0;0;x;-f;";
+    QTest::newRow("last field") << r << 6 << false << "-g"
+                                << "1;A;0;0;x;-g;";
+    QTest::newRow("one past the end") << r << 7 << true << "5"
+                                      << "1;A;0;0;x;-f;5";
+    QTest::newRow("far past the end") << r << 9 << false << "z"
+                                      << "1;A;0;0;x;-f;z";
+    QTest::newRow("a;b; field 3") << "a;b;" << 3 << false << "x"
+                                  << "a;b;x";
+    QTest::newRow("a;b;; field 3") << "a;b;;" << 3 << false << "x"
+                                   << "a;b;x;";
+    QTest::newRow("empty record") << "" << 1 << false << "x"
+                                  << "x;";
+    QTest::newRow("one-field record") << "a" << 3 << false << "x"
+                                      << "a;x";
+    QTest::newRow("separator in the value") << "a;b;c" << 2 << false << "p;q"
+                                            << "a;p;q;c;";
+    QTest::newRow("out of 16-bit range kept as text") << "a;b" << 2 << false << "99999"
+                                                      << "a;99999;";
 }
 
 void RecordTest::replace() {

@@ -44,16 +44,26 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void SettingsTest::init() { m_dir = std::make_unique<QTemporaryDir>(); }
+void SettingsTest::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+}
 
 void SettingsTest::iniFilePath_data() {
     QTest::addColumn<QString>("exe");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("folder") << "C:\\EMU\\LAUNCH.EXE" << "\\" << "C:\\EMU\\LAUNCH.INI";
-    QTest::newRow("root") << "D:\\LAUNCH.EXE" << "\\" << "D:\\LAUNCH.INI";
-    QTest::newRow("linux") << "/opt/zarvel/zarvel" << "/" << "/opt/zarvel/zarvel.INI";
-    QTest::newRow("dots in name") << "/opt/z/zarvel.bin.exe" << "/" << "/opt/z/zarvel.bin.INI";
+    QTest::newRow("folder") << "C:\\EMU\\LAUNCH.EXE"
+                            << "\\"
+                            << "C:\\EMU\\LAUNCH.INI";
+    QTest::newRow("root") << "D:\\LAUNCH.EXE"
+                          << "\\"
+                          << "D:\\LAUNCH.INI";
+    QTest::newRow("linux") << "/opt/zarvel/zarvel"
+                           << "/"
+                           << "/opt/zarvel/zarvel.INI";
+    QTest::newRow("dots in name") << "/opt/z/zarvel.bin.exe"
+                                  << "/"
+                                  << "/opt/z/zarvel.bin.INI";
 }
 
 void SettingsTest::iniFilePath() {
@@ -68,32 +78,82 @@ void SettingsTest::read_data() {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("entry");
-    QTest::newRow("plain") << QByteArray("[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n") << "Setup" << "MAMEPath" << "C:\\MAME\\MAME.EXE";
-    QTest::newRow("empty value") << QByteArray("[S]\nk=\n") << "S" << "k" << "";
-    QTest::newRow("missing key") << QByteArray("[S]\nk=1\n") << "S" << "j" << "END";
-    QTest::newRow("missing section") << QByteArray("[S]\nk=1\n") << "T" << "k" << "END";
-    QTest::newRow("names ignore case") << QByteArray("[setup]\nmamepath=x\n") << "SETUP" << "MAMEPath" << "x";
-    QTest::newRow("blanks around names and value") << QByteArray("[ S ]\n  k\t=  v w  \n") << "S" << "k" << "v w";
-    QTest::newRow("double quotes") << QByteArray("[S]\nk=\"  a b \"\n") << "S" << "k" << "a b";
-    QTest::newRow("single quotes") << QByteArray("[S]\nk='x'\n") << "S" << "k" << "x";
-    QTest::newRow("unmatched quotes kept") << QByteArray("[S]\nk=\"x'\n") << "S" << "k" << "\"x'";
-    QTest::newRow("comment line") << QByteArray("[S]\n ;k=1\n") << "S" << "k" << "END";
-    QTest::newRow("semicolon inside value") << QByteArray("[S]\nk=a;b;c\n") << "S" << "k" << "a;b;c";
-    QTest::newRow("hash is text") << QByteArray("[S]\n#k=1\n") << "S" << "#k" << "1";
-    QTest::newRow("text after header") << QByteArray("[S] junk]\nk=1\n") << "S" << "k" << "1";
-    QTest::newRow("header without bracket") << QByteArray("[S\nk=1\n") << "S" << "k" << "1";
-    QTest::newRow("key without = hides later value") << QByteArray("[S]\nk\nk=1\n") << "S" << "k" << "END";
-    QTest::newRow("first section wins") << QByteArray("[S]\nk=1\n[s]\nk=2\nj=3\n") << "S" << "j" << "END";
-    QTest::newRow("first key wins") << QByteArray("[S]\nk=1\nK=2\n") << "S" << "k" << "1";
-    QTest::newRow("keys before any section") << QByteArray("k=1\n[S]\n") << "S" << "k" << "END";
-    QTest::newRow("CR line ends") << QByteArray("[S]\rk=1\rj=2\r") << "S" << "j" << "2";
-    QTest::newRow("mixed line ends") << QByteArray("[S]\r\nk=1\nj=2\rl=3") << "S" << "l" << "3";
-    QTest::newRow("NUL is a character") << QByteArray("[S]\nk=a\0b\n", 10) << "S" << "k" << QString::fromLatin1("a\0b", 3);
-    QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBF[Setup]\nk=\xC3\xA9t\xC3\xA9\n") << "Setup" << "k" << QString::fromUtf8("\xC3\xA9t\xC3\xA9");
-    QTest::newRow("Windows-1252") << QByteArray("[S]\nk=Caf\xE9 \x80\n") << "S" << "k" << QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC");
-    QTest::newRow("UTF-16LE") << QByteArray("\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0\xE9\0\r\0\n\0", 22) << "S" << "k" << QString::fromUtf8("\xC3\xA9");
-    QTest::newRow("blank lines") << QByteArray("\n\n[S]\n\n\nk=1\n\n") << "S" << "k" << "1";
-    QTest::newRow("garbage") << QByteArray("\x01\x02[\xff\xfe\x00=\n=\n[", 11) << "S" << "k" << "END";
+    QTest::newRow("plain") << QByteArray("[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n") << "Setup"
+                           << "MAMEPath"
+                           << "C:\\MAME\\MAME.EXE";
+    QTest::newRow("empty value") << QByteArray("[S]\nk=\n") << "S"
+                                 << "k"
+                                 << "";
+    QTest::newRow("missing key") << QByteArray("[S]\nk=1\n") << "S"
+                                 << "j"
+                                 << "END";
+    QTest::newRow("missing section") << QByteArray("[S]\nk=1\n") << "T"
+                                     << "k"
+                                     << "END";
+    QTest::newRow("names ignore case") << QByteArray("[setup]\nmamepath=x\n") << "SETUP"
+                                       << "MAMEPath"
+                                       << "x";
+    QTest::newRow("blanks around names and value") << QByteArray("[ S ]\n  k\t=  v w  \n") << "S"
+                                                   << "k"
+                                                   << "v w";
+    QTest::newRow("double quotes") << QByteArray("[S]\nk=\"  a b \"\n") << "S"
+                                   << "k"
+                                   << "a b";
+    QTest::newRow("single quotes") << QByteArray("[S]\nk='x'\n") << "S"
+                                   << "k"
+                                   << "x";
+    QTest::newRow("unmatched quotes kept") << QByteArray("[S]\nk=\"x'\n") << "S"
+                                           << "k"
+                                           << "\"x'";
+    QTest::newRow("comment line") << QByteArray("[S]\n ;k=1\n") << "S"
+                                  << "k"
+                                  << "END";
+    QTest::newRow("semicolon inside value") << QByteArray("[S]\nk=a;b;c\n") << "S"
+                                            << "k"
+                                            << "a;b;c";
+    QTest::newRow("hash is text") << QByteArray("[S]\n#k=1\n") << "S"
+                                  << "#k"
+                                  << "1";
+    QTest::newRow("text after header") << QByteArray("[S] junk]\nk=1\n") << "S"
+                                       << "k"
+                                       << "1";
+    QTest::newRow("header without bracket") << QByteArray("[S\nk=1\n") << "S"
+                                            << "k"
+                                            << "1";
+    QTest::newRow("key without = hides later value") << QByteArray("[S]\nk\nk=1\n") << "S"
+                                                     << "k"
+                                                     << "END";
+    QTest::newRow("first section wins") << QByteArray("[S]\nk=1\n[s]\nk=2\nj=3\n") << "S"
+                                        << "j"
+                                        << "END";
+    QTest::newRow("first key wins") << QByteArray("[S]\nk=1\nK=2\n") << "S"
+                                    << "k"
+                                    << "1";
+    QTest::newRow("keys before any section") << QByteArray("k=1\n[S]\n") << "S"
+                                             << "k"
+                                             << "END";
+    QTest::newRow("CR line ends") << QByteArray("[S]\rk=1\rj=2\r") << "S"
+                                  << "j"
+                                  << "2";
+    QTest::newRow("mixed line ends") << QByteArray("[S]\r\nk=1\nj=2\rl=3") << "S"
+                                     << "l"
+                                     << "3";
+    QTest::newRow("NUL is a character") << QByteArray("[S]\nk=a\0b\n", 10) << "S"
+                                        << "k" << QString::fromLatin1("a\0b", 3);
+    QTest::newRow("UTF-8 BOM") << QByteArray("\xEF\xBB\xBF[Setup]\nk=\xC3\xA9t\xC3\xA9\n")
+                               << "Setup"
+                               << "k" << QString::fromUtf8("\xC3\xA9t\xC3\xA9");
+    QTest::newRow("Windows-1252") << QByteArray("[S]\nk=Caf\xE9 \x80\n") << "S"
+                                  << "k" << QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC");
+    QTest::newRow("UTF-16LE") << QByteArray("\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0\xE9\0\r\0\n\0", 22)
+                              << "S"
+                              << "k" << QString::fromUtf8("\xC3\xA9");
+    QTest::newRow("blank lines") << QByteArray("\n\n[S]\n\n\nk=1\n\n") << "S"
+                                 << "k"
+                                 << "1";
+    QTest::newRow("garbage") << QByteArray("\x01\x02[\xff\xfe\x00=\n=\n[", 11) << "S"
+                             << "k"
+                             << "END";
 }
 
 void SettingsTest::read() {
@@ -131,8 +191,8 @@ void SettingsTest::readValueCutAt511Characters() {
     QString emoji;
     for (int i = 0; i < 600; ++i)
         emoji += QString::fromUtf8("\xF0\x9F\x8E\xAE");
-    WriteBytes(path(), "[S]\na=" + ascii.toUtf8() + "\nb=" + latin.toUtf8() + "\nc=" + emoji.toUtf8() +
-                           "\nd=" + QByteArray(510, 'x') + "   y\n");
+    WriteBytes(path(), "[S]\na=" + ascii.toUtf8() + "\nb=" + latin.toUtf8() +
+                           "\nc=" + emoji.toUtf8() + "\nd=" + QByteArray(510, 'x') + "   y\n");
     Settings s(path());
     QCOMPARE(s.ReadIniEntry("S", "a"), ascii.left(511));
     QCOMPARE(s.ReadIniEntry("S", "b"), latin.left(511));
@@ -166,34 +226,51 @@ void SettingsTest::write_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QByteArray>("after");
-    QTest::newRow("new file") << QByteArray() << "Setup" << "MAMEPath" << "C:\\MAME\\MAME.EXE"
+    QTest::newRow("new file") << QByteArray() << "Setup"
+                              << "MAMEPath"
+                              << "C:\\MAME\\MAME.EXE"
                               << QByteArray("[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n");
-    QTest::newRow("empty value") << QByteArray() << "Setup" << "MAMEPath" << ""
-                                 << QByteArray("[Setup]\r\nMAMEPath=\r\n");
+    QTest::newRow("empty value") << QByteArray() << "Setup"
+                                 << "MAMEPath"
+                                 << "" << QByteArray("[Setup]\r\nMAMEPath=\r\n");
     QTest::newRow("replace keeps everything else")
-        << QByteArray("; top\n\n[A]\n  k = old  \n; c\nx=1\n[B]\nk=2\n") << "a" << "K" << "new"
-        << QByteArray("; top\n\n[A]\nK=new\n; c\nx=1\n[B]\nk=2\n");
-    QTest::newRow("replace keeps its line end")
-        << QByteArray("[A]\r\nk=1\nj=2\r") << "A" << "j" << "3" << QByteArray("[A]\r\nk=1\nj=3\r");
-    QTest::newRow("replace a line without =")
-        << QByteArray("[A]\nk\nk=1\n") << "A" << "k" << "2" << QByteArray("[A]\nk=2\nk=1\n");
+        << QByteArray("; top\n\n[A]\n  k = old  \n; c\nx=1\n[B]\nk=2\n") << "a"
+        << "K"
+        << "new" << QByteArray("; top\n\n[A]\nK=new\n; c\nx=1\n[B]\nk=2\n");
+    QTest::newRow("replace keeps its line end") << QByteArray("[A]\r\nk=1\nj=2\r") << "A"
+                                                << "j"
+                                                << "3" << QByteArray("[A]\r\nk=1\nj=3\r");
+    QTest::newRow("replace a line without =") << QByteArray("[A]\nk\nk=1\n") << "A"
+                                              << "k"
+                                              << "2" << QByteArray("[A]\nk=2\nk=1\n");
     QTest::newRow("new key after the last key")
-        << QByteArray("[A]\r\nk=1\r\n\r\n; note\r\n[B]\r\n") << "A" << "j" << "2"
-        << QByteArray("[A]\r\nk=1\r\nj=2\r\n\r\n; note\r\n[B]\r\n");
+        << QByteArray("[A]\r\nk=1\r\n\r\n; note\r\n[B]\r\n") << "A"
+        << "j"
+        << "2" << QByteArray("[A]\r\nk=1\r\nj=2\r\n\r\n; note\r\n[B]\r\n");
     QTest::newRow("new key takes the first line's line end")
-        << QByteArray("[A]\nk=1\r\n") << "A" << "j" << "2" << QByteArray("[A]\nk=1\r\nj=2\n");
-    QTest::newRow("new key at the end without line break")
-        << QByteArray("[A]\nk=1") << "A" << "j" << "2" << QByteArray("[A]\nk=1\nj=2");
-    QTest::newRow("new key in an empty section")
-        << QByteArray("[A]\n[B]\n") << "A" << "j" << "2" << QByteArray("[A]\nj=2\n[B]\n");
-    QTest::newRow("new section at the end")
-        << QByteArray("[A]\nk=1\n") << "B" << "j" << "2" << QByteArray("[A]\nk=1\n[B]\nj=2\n");
+        << QByteArray("[A]\nk=1\r\n") << "A"
+        << "j"
+        << "2" << QByteArray("[A]\nk=1\r\nj=2\n");
+    QTest::newRow("new key at the end without line break") << QByteArray("[A]\nk=1") << "A"
+                                                           << "j"
+                                                           << "2" << QByteArray("[A]\nk=1\nj=2");
+    QTest::newRow("new key in an empty section") << QByteArray("[A]\n[B]\n") << "A"
+                                                 << "j"
+                                                 << "2" << QByteArray("[A]\nj=2\n[B]\n");
+    QTest::newRow("new section at the end") << QByteArray("[A]\nk=1\n") << "B"
+                                            << "j"
+                                            << "2" << QByteArray("[A]\nk=1\n[B]\nj=2\n");
     QTest::newRow("new section, no final line break")
-        << QByteArray("[A]\r\nk=1") << "B" << "j" << "2" << QByteArray("[A]\r\nk=1\r\n[B]\r\nj=2\r\n");
+        << QByteArray("[A]\r\nk=1") << "B"
+        << "j"
+        << "2" << QByteArray("[A]\r\nk=1\r\n[B]\r\nj=2\r\n");
     QTest::newRow("second section of a name is not written")
-        << QByteArray("[A]\nk=1\n[a]\nj=1\n") << "A" << "j" << "2" << QByteArray("[A]\nk=1\nj=2\n[a]\nj=1\n");
-    QTest::newRow("other bytes in Windows-1252 stay")
-        << QByteArray("[A]\nd=Caf\xE9\nk=1\n") << "A" << "k" << "2" << QByteArray("[A]\nd=Caf\xE9\nk=2\n");
+        << QByteArray("[A]\nk=1\n[a]\nj=1\n") << "A"
+        << "j"
+        << "2" << QByteArray("[A]\nk=1\nj=2\n[a]\nj=1\n");
+    QTest::newRow("other bytes in Windows-1252 stay") << QByteArray("[A]\nd=Caf\xE9\nk=1\n") << "A"
+                                                      << "k"
+                                                      << "2" << QByteArray("[A]\nd=Caf\xE9\nk=2\n");
 }
 
 void SettingsTest::write() {
@@ -214,15 +291,32 @@ void SettingsTest::writeRefusesForgedLines_data() {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
-    QTest::newRow("LF in value") << "Games" << "ITEM0" << "a\n[Setup]\nMAMEPath=evil";
-    QTest::newRow("CR in value") << "Games" << "ITEM0" << "a\rb";
-    QTest::newRow("NUL in value") << "Games" << "ITEM0" << QString::fromLatin1("a\0b", 3);
-    QTest::newRow("LF in key") << "Games" << "k\nx" << "v";
-    QTest::newRow("CR in section") << "Ga\rmes" << "k" << "v";
-    QTest::newRow("= in key") << "Games" << "a=b" << "v";
-    QTest::newRow("] in section") << "A]B" << "k" << "v";
-    QTest::newRow("comment key") << "Games" << ";k" << "v";
-    QTest::newRow("empty key") << "Games" << " " << "v";
+    QTest::newRow("LF in value") << "Games"
+                                 << "ITEM0"
+                                 << "a\n[Setup]\nMAMEPath=evil";
+    QTest::newRow("CR in value") << "Games"
+                                 << "ITEM0"
+                                 << "a\rb";
+    QTest::newRow("NUL in value") << "Games"
+                                  << "ITEM0" << QString::fromLatin1("a\0b", 3);
+    QTest::newRow("LF in key") << "Games"
+                               << "k\nx"
+                               << "v";
+    QTest::newRow("CR in section") << "Ga\rmes"
+                                   << "k"
+                                   << "v";
+    QTest::newRow("= in key") << "Games"
+                              << "a=b"
+                              << "v";
+    QTest::newRow("] in section") << "A]B"
+                                  << "k"
+                                  << "v";
+    QTest::newRow("comment key") << "Games"
+                                 << ";k"
+                                 << "v";
+    QTest::newRow("empty key") << "Games"
+                               << " "
+                               << "v";
 }
 
 void SettingsTest::writeRefusesForgedLines() {
@@ -250,7 +344,8 @@ void SettingsTest::writeKeepsEncoding_data() {
     QTest::addColumn<QByteArray>("after");
     QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF[A]\nk=\xC3\xA9\n")
                                     << QByteArray("\xEF\xBB\xBF[A]\nk=\xC3\xA9\nn=\xC3\xBC\n");
-    QTest::newRow("Windows-1252") << QByteArray("[A]\nk=\xE9\n") << QByteArray("[A]\nk=\xE9\nn=\xFC\n");
+    QTest::newRow("Windows-1252") << QByteArray("[A]\nk=\xE9\n")
+                                  << QByteArray("[A]\nk=\xE9\nn=\xFC\n");
     QTest::newRow("UTF-16LE") << QByteArray("\xFF\xFE[\0A\0]\0\n\0", 10)
                               << QByteArray("\xFF\xFE[\0A\0]\0\n\0n\0=\0\xFC\0\n\0", 18);
 }
@@ -270,17 +365,24 @@ void SettingsTest::writeSwitchesToUtf8WhenNeeded() {
     Settings s(path());
     const QString game = QString::fromUtf8("\xE3\x83\x91\xE3\x83\x83\xE3\x82\xAF");
     QVERIFY(s.WriteIniValue("A", "n", game));
-    QCOMPARE(ReadBytes(path()), QByteArray("[A]\nk=Caf\xC3\xA9 \xE2\x82\xAC\nn=") + game.toUtf8() + "\n");
+    QCOMPARE(ReadBytes(path()),
+             QByteArray("[A]\nk=Caf\xC3\xA9 \xE2\x82\xAC\nn=") + game.toUtf8() + "\n");
     QCOMPARE(s.ReadIniEntry("A", "k"), QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC"));
 }
 
 void SettingsTest::groupGivesSameBytesAsSingleWrites() {
-    const QByteArray start = "; keep\r\n[Games]\r\nITEM0=b;B;\r\nITEM1=END\r\nITEM2=old\r\n[Default]\r\nITEM0=1;x;1;1;x;-x\r\n";
+    const QByteArray start = "; "
+                             "keep\r\n[Games]\r\nITEM0=b;B;\r\nITEM1=END\r\nITEM2=old\r\n[Default]"
+                             "\r\nITEM0=1;x;1;1;x;-x\r\n";
     const QList<QStringList> writes = {
-        {"Setup", "MAMEPath", "C:\\MAME\\MAME.EXE"}, {"Games", "ITEM0", "a;A;"},
-        {"Games", "ITEM1", "c;C;"},                  {"Games", "ITEM2", "d;D;"},
-        {"Games", "ITEM3", "END"},                   {"Games", "ITEM1", "c2;C;"},
-        {"New", "k", "v"},                           {"New", "j", "w"},
+        {"Setup", "MAMEPath", "C:\\MAME\\MAME.EXE"},
+        {"Games", "ITEM0", "a;A;"},
+        {"Games", "ITEM1", "c;C;"},
+        {"Games", "ITEM2", "d;D;"},
+        {"Games", "ITEM3", "END"},
+        {"Games", "ITEM1", "c2;C;"},
+        {"New", "k", "v"},
+        {"New", "j", "w"},
     };
     WriteBytes(path("ONE.INI"), start);
     WriteBytes(path("GROUP.INI"), start);

@@ -72,8 +72,8 @@ struct Catalogue::Game {
     QString sortKey; // the description case-folded, for ordering
     QString directory;
     QString preview;
-    qsizetype seq = 0;     // place in m_order
-    Chunk* chunk = nullptr; // the chunk of lstGames that holds it
+    qsizetype seq = 0;                 // place in m_order
+    Chunk* chunk = nullptr;            // the chunk of lstGames that holds it
     Game* nextSameDirectory = nullptr; // the next game, in m_order, with this directory
 };
 
@@ -175,7 +175,8 @@ void Catalogue::ReindexChunksFrom(std::size_t first) {
     m_chunkStart.resize(m_chunks.size());
     for (std::size_t i = first; i < m_chunks.size(); ++i) {
         m_chunks[i]->index = i;
-        m_chunkStart[i] = i == 0 ? 0 : m_chunkStart[i - 1] + qsizetype(m_chunks[i - 1]->games.size());
+        m_chunkStart[i] =
+            i == 0 ? 0 : m_chunkStart[i - 1] + qsizetype(m_chunks[i - 1]->games.size());
     }
 }
 
@@ -226,7 +227,9 @@ Catalogue::Game* Catalogue::GameInOrder(qsizetype index) const {
     return m_order[std::size_t(m_alive->find(index))];
 }
 
-qsizetype Catalogue::OrderIndexOf(const Game* game) const { return m_alive->prefix(game->seq); }
+qsizetype Catalogue::OrderIndexOf(const Game* game) const {
+    return m_alive->prefix(game->seq);
+}
 
 void Catalogue::CompactOrder() {
     std::vector<Game*> live;
@@ -367,9 +370,15 @@ qsizetype Catalogue::FindIndexByKey(List list, qint32 key) const {
     return list == List::Games ? RowOf(game) : OrderIndexOf(game);
 }
 
-QString Catalogue::DescriptionAt(qsizetype index) const { return GameAtRow(index)->description; }
-QString Catalogue::DirectoryAt(qsizetype index) const { return GameAtRow(index)->directory; }
-QString Catalogue::PreviewAt(qsizetype index) const { return GameAtRow(index)->preview; }
+QString Catalogue::DescriptionAt(qsizetype index) const {
+    return GameAtRow(index)->description;
+}
+QString Catalogue::DirectoryAt(qsizetype index) const {
+    return GameAtRow(index)->directory;
+}
+QString Catalogue::PreviewAt(qsizetype index) const {
+    return GameAtRow(index)->preview;
+}
 
 QString Catalogue::KeyTextForDirectory(QString& name) const {
     name = name.toUpper();

@@ -3,9 +3,9 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QString>
+#include <deque>
 #include <memory>
 #include <optional>
-#include <deque>
 #include <vector>
 
 namespace zarvel {

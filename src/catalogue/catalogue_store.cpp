@@ -26,9 +26,13 @@ void LoadGames(Catalogue& catalogue, const Settings& settings, const QString& se
         const qsizetype first = record.indexOf(u';');
         const qsizetype second = first < 0 ? -1 : record.indexOf(u';', first + 1);
         const qsizetype third = second < 0 ? -1 : record.indexOf(u';', second + 1);
-        catalogue.AddGame(first < 0 ? record : record.first(first),
-                          first < 0 ? QString() : record.sliced(first + 1, (second < 0 ? record.size() : second) - first - 1),
-                          second < 0 ? QString() : record.sliced(second + 1, (third < 0 ? record.size() : third) - second - 1));
+        catalogue.AddGame(
+            first < 0 ? record : record.first(first),
+            first < 0 ? QString()
+                      : record.sliced(first + 1, (second < 0 ? record.size() : second) - first - 1),
+            second < 0
+                ? QString()
+                : record.sliced(second + 1, (third < 0 ? record.size() : third) - second - 1));
     }
     catalogue.EndBulkAdd();
 }
@@ -37,8 +41,8 @@ WriteResult SaveGames(const Catalogue& catalogue, Settings& settings) {
     SettingsWriteGroup group(settings);
     const qsizetype count = catalogue.Count();
     for (qsizetype i = 0; i < count; ++i) {
-        const QString record = catalogue.DescriptionAt(i) + u';' + catalogue.DirectoryAt(i) +
-                               u';' + catalogue.PreviewAt(i);
+        const QString record = catalogue.DescriptionAt(i) + u';' + catalogue.DirectoryAt(i) + u';' +
+                               catalogue.PreviewAt(i);
         settings.WriteIniValue(kGames, kItem + NumberText(i), record);
     }
     settings.WriteIniValue(kGames, kItem + NumberText(count), kEnd);

@@ -57,7 +57,8 @@ void GameEditorDialog::createWidgets() {
         label->setBuddy(box);
         return box;
     };
-    m_txtDescription = addBox("txtDescription", "Label1", QStringLiteral("Description:"), 240, 975, 120);
+    m_txtDescription =
+        addBox("txtDescription", "Label1", QStringLiteral("Description:"), 240, 975, 120);
     m_txtPath = addBox("txtPath", "Label2", QStringLiteral("Directory:"), 360, 855, 480);
     m_txtPrev = addBox("txtPrev", "Label3", QStringLiteral("Preview path:"), 120, 975, 840);
 
@@ -107,9 +108,10 @@ void GameEditorDialog::OnOk() {
         QString candidate = directory;
         const QString existing = m_catalogue.DescriptionForDirectory(candidate);
         if (!existing.isEmpty()) {
-            m_services.messages.Show(
-                kTitle, directory.toUpper() + QStringLiteral(" is already on the list as ") + existing,
-                MessageIcon::Exclamation);
+            m_services.messages.Show(kTitle,
+                                     directory.toUpper() +
+                                         QStringLiteral(" is already on the list as ") + existing,
+                                     MessageIcon::Exclamation);
             return;
         }
         m_catalogue.AddGame(description, directory, preview);

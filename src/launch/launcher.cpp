@@ -49,7 +49,8 @@ void RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageService& me
     const QString directory = catalogue.SelectedDirectory().value_or(QString());
     const StartResult started = fs.StartProgram(MameCommandLine(directory, options));
     if (!started)
-        messages.Show(kTitle, QStringLiteral("MAME could not be started.\n\n%1").arg(started.reason),
+        messages.Show(kTitle,
+                      QStringLiteral("MAME could not be started.\n\n%1").arg(started.reason),
                       MessageIcon::Stop);
 }
 

@@ -50,7 +50,9 @@ SetupDialog::SetupDialog(const QString& mamePath, FileChooser& chooser, QWidget*
     CenterForm(this);
 }
 
-QString SetupDialog::path() const { return m_txtMAMEPath->text(); }
+QString SetupDialog::path() const {
+    return m_txtMAMEPath->text();
+}
 
 void SetupDialog::OnBrowse() {
     FileChooserOptions options;

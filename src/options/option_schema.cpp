@@ -12,7 +12,9 @@ std::optional<int> IntField(const QString& record, int n) {
     return RecordField(record, u';', n).toInt16();
 }
 
-QString TextField(const QString& record, int n) { return RecordField(record, u';', n).toText(); }
+QString TextField(const QString& record, int n) {
+    return RecordField(record, u';', n).toText();
+}
 } // namespace
 
 OptionSchema::OptionSchema(Settings& settings) : m_settings(settings) {}
@@ -109,8 +111,8 @@ QString BuildOptionArgs(OptionSchema& schema, const QString& section) {
                 continue;
             contribution = TextField(record, 5) + u' ' + TextField(record, 7 + 2 * *n);
         } else if (type.number == 5) {
-            contribution = TextField(record, 7) + u' ' +
-                           (*n >= 0 ? u' ' + NumberText(*n) : NumberText(*n));
+            contribution =
+                TextField(record, 7) + u' ' + (*n >= 0 ? u' ' + NumberText(*n) : NumberText(*n));
         }
         result += contribution + u' ';
     }

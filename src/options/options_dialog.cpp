@@ -95,7 +95,8 @@ void OptionsDialog::createWidgets() {
         m_fraOption.insert(type, frame);
         return frame;
     };
-    const auto makeCheck = [](QGroupBox* frame, const char* name, const QString& caption, int width) {
+    const auto makeCheck = [](QGroupBox* frame, const char* name, const QString& caption,
+                              int width) {
         auto* check = new ProgramCheckBox(caption, frame);
         check->setObjectName(QString::fromLatin1(name));
         PlaceInTwips(check, 120, 240, width, 255);
@@ -134,7 +135,7 @@ void OptionsDialog::createWidgets() {
     m_hsc5->setRange(0, 32767);
     m_hsc5->setSingleStep(1);
     m_hsc5->setPageStep(1);
-    m_hsc5->setTracking(false); // a drag counts when the thumb is released
+    m_hsc5->setTracking(false);         // a drag counts when the thumb is released
     m_hsc5->setInvertedControls(false); // Right and Up raise the number
     m_hsc5->setFocusPolicy(Qt::StrongFocus);
     m_txtHSC5 = new QLineEdit(fra5);

@@ -42,7 +42,9 @@ std::optional<QString> MatchEntry(const QString& folder, const QString& name,
     return matches.front();
 }
 
-bool IsExecutableFile(const QFileInfo& info) { return info.isFile() && info.isExecutable(); }
+bool IsExecutableFile(const QFileInfo& info) {
+    return info.isFile() && info.isExecutable();
+}
 
 } // namespace
 
@@ -69,8 +71,8 @@ DosFileSystem::DosFileSystem(const QMap<QChar, QString>& drives, const QString& 
 
     // The current drive is the one whose folder holds the working folder;
     // the deepest mapping wins.
-    const QString cwd = CleanHostFolder(hostWorkingFolder.isEmpty() ? QDir::currentPath()
-                                                                    : hostWorkingFolder);
+    const QString cwd =
+        CleanHostFolder(hostWorkingFolder.isEmpty() ? QDir::currentPath() : hostWorkingFolder);
     qsizetype best = -1;
     for (auto it = m_roots.begin(); it != m_roots.end(); ++it) {
         const QString& root = it.value();
@@ -194,7 +196,8 @@ QString DosFileSystem::FindFileName(const QString& path) {
     return name;
 }
 
-std::optional<QList<FolderEntry>> DosFileSystem::ListFolder(const QString& folder, bool directories) {
+std::optional<QList<FolderEntry>> DosFileSystem::ListFolder(const QString& folder,
+                                                            bool directories) {
     const auto resolved = Resolve(folder);
     if (!resolved || !QFileInfo(resolved->host).isDir())
         return std::nullopt;
@@ -212,7 +215,8 @@ std::optional<QList<FolderEntry>> DosFileSystem::ListFolder(const QString& folde
         // A name with a backslash has no DOS form.
         if (name.contains(u'\\'))
             continue;
-        names << FolderEntry{name, info.exists() ? std::optional<bool>(info.isDir()) : std::nullopt};
+        names << FolderEntry{name,
+                             info.exists() ? std::optional<bool>(info.isDir()) : std::nullopt};
     }
     return names;
 }

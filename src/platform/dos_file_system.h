@@ -27,7 +27,6 @@ public:
     QString ToDosPath(const QString& hostPath) const override;
 
     QString CurrentHostFolder() const;
-    QChar CurrentDriveLetter() const { return m_current; }
 
 private:
     struct Resolved {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
 #include <optional>
 
@@ -54,7 +54,8 @@ public:
     // The names in a folder: plain files, and sub-folders when directories is
     // set; hidden entries left out; "." and ".." except in a drive's root.
     // Nothing when the folder cannot be listed.
-    virtual std::optional<QList<FolderEntry>> ListFolder(const QString& folder, bool directories) = 0;
+    virtual std::optional<QList<FolderEntry>> ListFolder(const QString& folder,
+                                                         bool directories) = 0;
     // The attribute bits of a path, nothing when it cannot be read.
     virtual std::optional<int> Attributes(const QString& path) = 0;
 

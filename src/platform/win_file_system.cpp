@@ -9,7 +9,9 @@
 namespace zarvel {
 
 namespace {
-std::wstring Wide(const QString& text) { return text.toStdWString(); }
+std::wstring Wide(const QString& text) {
+    return text.toStdWString();
+}
 } // namespace
 
 bool WinFileSystem::ChangeDrive(const QString& drive) {
@@ -46,7 +48,8 @@ QString WinFileSystem::FindFileName(const QString& path) {
     return name;
 }
 
-std::optional<QList<FolderEntry>> WinFileSystem::ListFolder(const QString& folder, bool directories) {
+std::optional<QList<FolderEntry>> WinFileSystem::ListFolder(const QString& folder,
+                                                            bool directories) {
     QString pattern = folder;
     if (!pattern.endsWith(u'\\'))
         pattern += u'\\';

@@ -154,8 +154,7 @@ std::optional<QStringView> IniDocument::Value(QStringView section, QStringView k
     if (eq < 0)
         return std::nullopt;
     QStringView value = TrimIniBlanks(line.sliced(eq + 1));
-    if (value.size() >= 2 && (value[0] == u'"' || value[0] == u'\'') &&
-        value.back() == value[0])
+    if (value.size() >= 2 && (value[0] == u'"' || value[0] == u'\'') && value.back() == value[0])
         value = value.sliced(1, value.size() - 2);
     return value;
 }

@@ -32,7 +32,6 @@ public:
 
     QByteArray Serialize() const;
     TextEncoding encoding() const { return m_encoding; }
-    qsizetype lineCount() const { return qsizetype(m_lines.size()); }
 
     // A section or key name as the index holds it: a view of the file's own
     // text (or of an inserted line), compared and hashed without regard to
@@ -48,7 +47,7 @@ private:
     struct Line {
         qsizetype start = 0;
         qsizetype length = 0;
-        int replaced = -1; // index into m_strings when the line was rewritten
+        int replaced = -1;   // index into m_strings when the line was rewritten
         bool viewed = false; // the index views m_strings[replaced]: never overwrite it
         Eol eol = NoEol;
         int next = -1;
@@ -77,7 +76,9 @@ private:
 };
 
 // Blanks as the profile functions see them around names and values.
-inline bool IsIniBlank(QChar c) { return c == u' ' || c == u'\t'; }
+inline bool IsIniBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 QStringView TrimIniBlanks(QStringView text);
 
 // The reason a write must be refused, or empty text when it may go ahead:

@@ -68,7 +68,9 @@ QString IniFile::GetString(QStringView section, QStringView key, const QString& 
         .toString();
 }
 
-void IniFile::BeginReadGroup() { ++m_readGroupDepth; }
+void IniFile::BeginReadGroup() {
+    ++m_readGroupDepth;
+}
 void IniFile::EndReadGroup() {
     if (m_readGroupDepth > 0)
         --m_readGroupDepth;
@@ -77,7 +79,8 @@ void IniFile::EndReadGroup() {
 WriteResult IniFile::LoadForWrite(IniDocument& doc) const {
     const QFileInfo info(m_path);
     if (info.isDir())
-        return WriteResult::Failure(m_path, QStringLiteral("A folder stands where the file should be."));
+        return WriteResult::Failure(m_path,
+                                    QStringLiteral("A folder stands where the file should be."));
     if (!info.exists()) {
         doc = IniDocument();
         return {};

@@ -7,7 +7,9 @@ namespace zarvel {
 
 namespace {
 
-bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool IsBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 
 // Where field n begins (P) and how long it is, following the walk of the
 // record format: the record counts as ending with a separator, and skipping
@@ -71,9 +73,13 @@ std::optional<double> ReadNumber(QStringView text) {
     return value;
 }
 
-double RoundHalfEven(double value) { return std::nearbyint(value); }
+double RoundHalfEven(double value) {
+    return std::nearbyint(value);
+}
 
-QString NumberText(qint64 n) { return QString::number(n); }
+QString NumberText(qint64 n) {
+    return QString::number(n);
+}
 
 QString FieldValue::toText() const {
     if (!isNumber)

@@ -51,7 +51,8 @@ QMap<QChar, QString> ReadDriveMap(const Settings& settings) {
     QMap<QChar, QString> drives;
     IniReadGroup snapshot(settings.file());
     for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
-        const QString folder = settings.ReadIniValue(QStringLiteral("Drives"), QString(QChar(letter)));
+        const QString folder =
+            settings.ReadIniValue(QStringLiteral("Drives"), QString(QChar(letter)));
         if (!folder.isEmpty())
             drives.insert(QChar(letter), folder);
     }

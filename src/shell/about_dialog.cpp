@@ -27,7 +27,9 @@ AboutDialog::AboutDialog(QWidget* parent)
         QString text;
         int left, top, width;
     } labels[] = {
-        {"Label1", QStringLiteral("Zarvel %1, a front end for MAME").arg(QStringLiteral(ZARVEL_VERSION)), 720, 120, 3135},
+        {"Label1",
+         QStringLiteral("Zarvel %1, a front end for MAME").arg(QStringLiteral(ZARVEL_VERSION)), 720,
+         120, 3135},
         {"Label2", QStringLiteral("Written by the Zarvel developers"), 1080, 480, 2175},
         {"Label3", QStringLiteral("E-mail: zarvel@example.org"), 960, 720, 2295},
         {"Label4", QStringLiteral("Web: https://zarvel.example.org/"), 360, 960, 3495},

@@ -77,7 +77,8 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     connectWidgets();
     ApplySelectionState(SelectionState::NoSelection);
     FitFontToControls(this);
-    setFixedSize(TwipsToPixels(this, 6135), TwipsToPixels(this, 4335) + menuBar()->sizeHint().height());
+    setFixedSize(TwipsToPixels(this, 6135),
+                 TwipsToPixels(this, 4335) + menuBar()->sizeHint().height());
     CenterForm(this);
 }
 
@@ -138,14 +139,20 @@ void MainWindow::createMenus() {
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile(0)"));
-    m_fileSetup = addItem(file, "M_File(0)", QStringLiteral("&Setup"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_fileOptions = addItem(file, "M_File(1)", QStringLiteral("&Default options"), QKeySequence(Qt::CTRL | Qt::Key_D));
-    m_fileExit = addItem(file, "M_File(2)", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    m_fileSetup =
+        addItem(file, "M_File(0)", QStringLiteral("&Setup"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_fileOptions = addItem(file, "M_File(1)", QStringLiteral("&Default options"),
+                            QKeySequence(Qt::CTRL | Qt::Key_D));
+    m_fileExit =
+        addItem(file, "M_File(2)", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit(0)"));
-    m_editAdd = addItem(edit, "M_Edit(0)", QStringLiteral("&Add game"), QKeySequence(Qt::SHIFT | Qt::Key_Insert));
-    m_editEdit = addItem(edit, "M_Edit(1)", QStringLiteral("Edi&t game"), QKeySequence(Qt::CTRL | Qt::Key_E));
-    m_editDelete = addItem(edit, "M_Edit(2)", QStringLiteral("&Delete game"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    m_editAdd = addItem(edit, "M_Edit(0)", QStringLiteral("&Add game"),
+                        QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+    m_editEdit = addItem(edit, "M_Edit(1)", QStringLiteral("Edi&t game"),
+                         QKeySequence(Qt::CTRL | Qt::Key_E));
+    m_editDelete = addItem(edit, "M_Edit(2)", QStringLiteral("&Delete game"),
+                           QKeySequence(Qt::SHIFT | Qt::Key_Delete));
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp(0)"));
     m_helpAbout = addItem(help, "M_Help(0)", QStringLiteral("&About"), QKeySequence());
@@ -193,7 +200,8 @@ void MainWindow::OnGameSelected() {
 }
 
 void MainWindow::StartUp() {
-    m_mamePath = m_services.settings.ReadIniValue(QStringLiteral("Setup"), QStringLiteral("MAMEPath"));
+    m_mamePath =
+        m_services.settings.ReadIniValue(QStringLiteral("Setup"), QStringLiteral("MAMEPath"));
     if (m_mamePath.isEmpty())
         OpenSetup();
     if (m_mamePath.isEmpty())
@@ -244,7 +252,8 @@ void MainWindow::ShowPreview() {
     QImageReader reader(m_services.fs.ToHostPath(*path));
     const QImage image = reader.read();
     if (image.isNull()) {
-        m_services.messages.Show(kTitle, QStringLiteral("Game preview not found."), MessageIcon::Stop);
+        m_services.messages.Show(kTitle, QStringLiteral("Game preview not found."),
+                                 MessageIcon::Stop);
         return;
     }
     m_imgGamePrev->setPixmap(QPixmap::fromImage(image));
@@ -266,12 +275,14 @@ void MainWindow::OpenOptions() {
 
 void MainWindow::OpenGameEditor(int mode) {
     m_editMode = mode;
-    GameEditorDialog dialog(mode, m_catalogue, m_services, m_mamePath, [this] { ShowPreview(); },
-                            this);
+    GameEditorDialog dialog(
+        mode, m_catalogue, m_services, m_mamePath, [this] { ShowPreview(); }, this);
     dialog.exec();
 }
 
-void MainWindow::OpenAddGame() { OpenGameEditor(GameEditorDialog::Adding); }
+void MainWindow::OpenAddGame() {
+    OpenGameEditor(GameEditorDialog::Adding);
+}
 
 void MainWindow::OpenEditGame() {
     if (m_catalogue.SelectedKey())

@@ -55,7 +55,8 @@ bool CaptionsFit(QWidget* window, const QFont& font) {
     }
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         // Room for the bevel of a button, or the box of a check box.
-        const int room = qobject_cast<const QCheckBox*>(button) ? button->width() - 22 : button->width() - 8;
+        const int room =
+            qobject_cast<const QCheckBox*>(button) ? button->width() - 22 : button->width() - 8;
         if (button->width() > 40 && !fits(button->text(), room))
             return false;
     }
@@ -86,10 +87,10 @@ void CenterForm(QWidget* window) {
     const double perPixel = 1440.0 / Dpi(window);
     const QSize screenSize = screen->size();
     const QSize outer = window->frameGeometry().size();
-    const QPoint twips = CenterFormPosition(
-        int(std::lround(screenSize.width() * perPixel)),
-        int(std::lround(screenSize.height() * perPixel)), int(std::lround(outer.width() * perPixel)),
-        int(std::lround(outer.height() * perPixel)));
+    const QPoint twips = CenterFormPosition(int(std::lround(screenSize.width() * perPixel)),
+                                            int(std::lround(screenSize.height() * perPixel)),
+                                            int(std::lround(outer.width() * perPixel)),
+                                            int(std::lround(outer.height() * perPixel)));
     const QPoint origin = screen->geometry().topLeft();
     window->move(origin + QPoint(int(std::lround(twips.x() / perPixel)),
                                  int(std::lround(twips.y() / perPixel))));

@@ -42,7 +42,9 @@ public:
 
 class NoChooser final : public FileChooser {
 public:
-    std::optional<QString> ChooseOpenFile(const FileChooserOptions&) override { return std::nullopt; }
+    std::optional<QString> ChooseOpenFile(const FileChooserOptions&) override {
+        return std::nullopt;
+    }
 };
 
 // A title card: the description on a colour of its own.
@@ -63,7 +65,8 @@ QImage PreviewPicture(const QString& name, const QString& description) {
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(image.rect().adjusted(16, 16, -16, -60), Qt::AlignCenter | Qt::TextWordWrap, description);
+    p.drawText(image.rect().adjusted(16, 16, -16, -60), Qt::AlignCenter | Qt::TextWordWrap,
+               description);
     font.setPixelSize(16);
     font.setBold(false);
     p.setFont(font);
@@ -81,7 +84,8 @@ int Pictures(const QString& folder) {
         const QStringList parts = line.split(u'\t');
         if (parts.size() < 2)
             continue;
-        if (!PreviewPicture(parts[0], parts[1]).save(folder + u'/' + parts[0].toUpper() + ".bmp", "BMP"))
+        if (!PreviewPicture(parts[0], parts[1])
+                 .save(folder + u'/' + parts[0].toUpper() + ".bmp", "BMP"))
             return 1;
         ++written;
     }
@@ -120,7 +124,8 @@ int Screenshots(const QString& iniPath, const QString& out, bool mainOnly) {
         return ok ? 0 : 1;
 
     GameEditorDialog editor(GameEditorDialog::Editing, window.catalogue(),
-                            {settings, *fs, messages, chooser, clock}, window.MamePath(), {}, &window);
+                            {settings, *fs, messages, chooser, clock}, window.MamePath(), {},
+                            &window);
     editor.show();
     ok &= Save(&editor, out + "/game-editor.png");
     editor.hide();
@@ -131,7 +136,8 @@ int Screenshots(const QString& iniPath, const QString& out, bool mainOnly) {
     const struct {
         int type;
         const char* file;
-    } editors[] = {{1, "/options-switch.png"}, {4, "/options-choice.png"}, {5, "/options-number.png"}};
+    } editors[] = {
+        {1, "/options-switch.png"}, {4, "/options-choice.png"}, {5, "/options-number.png"}};
     for (const auto& e : editors) {
         for (int row = 0; row < menu->count(); ++row) {
             const QString record = window.options().OptionRecords().value(row);
@@ -156,6 +162,7 @@ int main(int argc, char* argv[]) {
         return Pictures(args[1]);
     if ((args.size() == 3 || args.size() == 4) && args[0] == u"screenshots")
         return Screenshots(args[1], args[2], args.size() == 4 && args[3] == u"main");
-    QTextStream(stderr) << "usage: zarvel-tool icon FILE | pictures FOLDER | screenshots SETTINGS OUT [main]\n";
+    QTextStream(stderr)
+        << "usage: zarvel-tool icon FILE | pictures FOLDER | screenshots SETTINGS OUT [main]\n";
     return 2;
 }
