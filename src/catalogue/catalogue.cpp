@@ -12,50 +12,27 @@ namespace {
 constexpr std::size_t kChunkMax = 1024;
 constexpr qsizetype kRecordMax = 511;
 
-// Orders two case-folded texts by code point, which is how
-// QString::compare(..., Qt::CaseInsensitive) orders the texts they came from.
-// Folding each description once, when it is stored, keeps the many
-// comparisons of an insertion cheap.
-int CompareFolded(QStringView a, QStringView b) {
+// Orders two descriptions as QString::compare(..., Qt::CaseInsensitive)
+// does (case-folded code points), with a quick path for ASCII and without
+// making folded copies.
+int CompareDescriptions(QStringView a, QStringView b) {
     const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {
-        if (a[i] == b[i])
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x < 128 && y < 128) {
+            if (x >= u'A' && x <= u'Z')
+                x = char16_t(x + 32);
+            if (y >= u'A' && y <= u'Z')
+                y = char16_t(y + 32);
+            if (x != y)
+                return x < y ? -1 : 1;
             continue;
-        const auto codePoint = [](QStringView s, qsizetype at) -> char32_t {
-            const QChar c = s[at];
-            if (c.isHighSurrogate() && at + 1 < s.size() && s[at + 1].isLowSurrogate())
-                return QChar::surrogateToUcs4(c, s[at + 1]);
-            if (c.isLowSurrogate() && at > 0 && s[at - 1].isHighSurrogate())
-                return QChar::surrogateToUcs4(s[at - 1], c);
-            return c.unicode();
-        };
-        return codePoint(a, i) < codePoint(b, i) ? -1 : 1;
+        }
+        // Beyond ASCII the rest is left to Qt, which folds whole code points.
+        return QtPrivate::compareStrings(a.sliced(i), b.sliced(i), Qt::CaseInsensitive);
     }
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
-
-// QString::toCaseFolded, with a quick path for the plain ASCII that nearly
-// every description is written in.
-QString FoldCase(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size() && text[i].unicode() < 128 && !(text[i] >= u'A' && text[i] <= u'Z'))
-        ++i;
-    if (i == text.size())
-        return text;
-    QString folded = text;
-    char16_t* data = reinterpret_cast<char16_t*>(folded.data());
-    for (; i < folded.size(); ++i) {
-        const char16_t c = data[i];
-        if (c < 128) {
-            if (c >= u'A' && c <= u'Z')
-                data[i] = char16_t(c + 32);
-        } else if (!QChar::isSurrogate(c)) {
-            data[i] = char16_t(QChar::toCaseFolded(char32_t(c)));
-        } else {
-            return text.toCaseFolded(); // leave pairs to Qt
-        }
-    }
-    return folded;
 }
 
 qsizetype CharacterCount(const QString& text) {
@@ -69,7 +46,6 @@ qsizetype CharacterCount(const QString& text) {
 struct Catalogue::Game {
     qint32 key = 0;
     QString description;
-    QString sortKey; // the description case-folded, for ordering
     QString directory;
     QString preview;
     qsizetype seq = 0;                 // place in m_order
@@ -152,18 +128,18 @@ qsizetype Catalogue::RowOf(const Game* game) const {
     return m_chunkStart[chunk->index] + qsizetype(pos - chunk->games.begin());
 }
 
-qsizetype Catalogue::InsertRowFor(const QString& sortKey) const {
+qsizetype Catalogue::InsertRowFor(const QString& description) const {
     // After every entry that compares equal, so that the order survives a
     // save and a load. The list may be out of order after a replaced
     // description; the search then still gives a stable place.
     qsizetype low = 0;
     qsizetype high = Count();
     // Loading a saved catalogue adds in order: the new entry usually goes last.
-    if (high == 0 || CompareFolded(sortKey, GameAtRow(high - 1)->sortKey) >= 0)
+    if (high == 0 || CompareDescriptions(description, GameAtRow(high - 1)->description) >= 0)
         return high;
     while (low < high) {
         const qsizetype mid = low + (high - low) / 2;
-        if (CompareFolded(sortKey, GameAtRow(mid)->sortKey) < 0)
+        if (CompareDescriptions(description, GameAtRow(mid)->description) < 0)
             high = mid;
         else
             low = mid + 1;
@@ -335,7 +311,6 @@ bool Catalogue::SelectedDescription(const QString& value) {
         return false;
     // The entry keeps its place: lstGames is not re-sorted by a replacement.
     g->description = value;
-    g->sortKey = FoldCase(value);
     const QModelIndex idx = index(int(m_selected));
     emit dataChanged(idx, idx);
     return true;
@@ -406,7 +381,6 @@ void Catalogue::AddGame(const QString& description, const QString& directory,
     m_games.insert(key, slot);
     game.key = key;
     game.description = description;
-    game.sortKey = FoldCase(description);
     game.directory = directory;
     game.preview = preview;
 
@@ -419,7 +393,7 @@ void Catalogue::AddGame(const QString& description, const QString& directory,
     m_alive->add(game.seq, 1);
     IndexDirectory(&game);
 
-    const qsizetype row = InsertRowFor(game.sortKey);
+    const qsizetype row = InsertRowFor(description);
     if (!m_bulk)
         beginInsertRows(QModelIndex(), int(row), int(row));
     InsertIntoChunks(row, &game);

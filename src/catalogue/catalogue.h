@@ -94,7 +94,7 @@ private:
     qsizetype RowOf(const Game* game) const;
     Game* GameInOrder(qsizetype index) const;
     qsizetype OrderIndexOf(const Game* game) const;
-    qsizetype InsertRowFor(const QString& sortKey) const;
+    qsizetype InsertRowFor(const QString& description) const;
     void InsertIntoChunks(qsizetype row, Game* game);
     void RemoveFromChunks(Game* game);
     void ReindexChunksFrom(std::size_t first);
