@@ -80,7 +80,28 @@ private:
         return out;
     }
 
+    // Writes an executable script into the temporary drive C:.
+    void WriteProgram(const QString& rel, const QByteArray& script) {
+        WriteBytes(host(rel), "#!/bin/sh\n" + script);
+        QFile::setPermissions(host(rel), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    // Starts the one game of a catalogue, selected, with these option
+    // records, through the Linux file system with C: mapped.
+    void RunOneGame(const QString& description, const QString& directory,
+                    const QByteArray& schema = {}) {
+        WriteBytes(m_dir->filePath("Z.INI"), "[Default]\n" + schema);
+        Settings settings(m_dir->filePath("Z.INI"));
+        OptionSchema options(settings);
+        m_realFs = std::make_unique<DosFileSystem>(
+            QMap<QChar, QString>{{u'C', m_dir->filePath("c")}}, QStringLiteral("/tmp"));
+        Catalogue c(m_clock);
+        c.AddGame(description, directory, "");
+        c.SetSelectedIndex(0);
+        RunSelectedGame("C:\\MAME\\MAME.EXE", *m_realFs, m_messages, c, options);
+    }
+
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<DosFileSystem> m_realFs;
     RecordingMessages m_messages;
     FixedClock m_clock;
 };
@@ -267,34 +288,19 @@ void LaunchTest::runWithNothingSelected() {
 
 void LaunchTest::startsRealProcess() {
     const QString out = m_dir->filePath("args.txt");
-    WriteBytes(host("MAME/mame"), "#!/bin/sh\n{ pwd; echo \"$@\"; } > '" + out.toUtf8() + "'\n");
-    QFile::setPermissions(host("MAME/mame"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    WriteBytes(m_dir->filePath("Z.INI"), "[Default]\nITEM0=4;R;1;0;-resolution;VGA;640x480\n");
-    Settings settings(m_dir->filePath("Z.INI"));
-    OptionSchema options(settings);
-    DosFileSystem fs(QMap<QChar, QString>{{u'C', m_dir->filePath("c")}}, QStringLiteral("/tmp"));
-    Catalogue c(m_clock);
-    c.AddGame("Game", "ABC", "");
-    c.SetSelectedIndex(0);
-    RunSelectedGame("C:\\MAME\\MAME.EXE", fs, m_messages, c, options);
+    WriteProgram("MAME/mame", "{ pwd; echo \"$@\"; } > '" + out.toUtf8() + "'\n");
+    RunOneGame("Game", "ABC", "ITEM0=4;R;1;0;-resolution;VGA;640x480\n");
     QVERIFY2(m_messages.shown.isEmpty(), qPrintable(m_messages.texts().join(u'\n')));
     QTRY_COMPARE(ReadBytes(out), QFileInfo(host("MAME")).canonicalFilePath().toUtf8() +
                                      "\nabc -resolution 640x480\n");
-    QCOMPARE(fs.CurrentDirectory(), QStringLiteral("C:\\MAME"));
+    QCOMPARE(m_realFs->CurrentDirectory(), QStringLiteral("C:\\MAME"));
 }
 
 void LaunchTest::failedStartIsReported() {
-    Settings settings(m_dir->filePath("Z.INI"));
-    OptionSchema options(settings);
     // No program "mame" in MAME's folder, and an empty search path.
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", m_dir->filePath("nowhere").toUtf8());
-    DosFileSystem fs(QMap<QChar, QString>{{u'C', m_dir->filePath("c")}}, QStringLiteral("/tmp"));
-    Catalogue c(m_clock);
-    c.AddGame("Game", "ABC", "");
-    c.SetSelectedIndex(0);
-    RunSelectedGame("C:\\MAME\\MAME.EXE", fs, m_messages, c, options);
+    RunOneGame("Game", "ABC");
     qputenv("PATH", path);
     QCOMPARE(m_messages.shown.size(), 1);
     QVERIFY(m_messages.shown[0].text.startsWith("MAME could not be started.\n\n"));
@@ -310,23 +316,14 @@ void LaunchTest::realMameIsAskedForTheGame() {
     if (!QFileInfo(mame).isExecutable())
         QSKIP("Debian's mame package is not installed (/usr/games/mame)");
     const QString log = m_dir->filePath("mame.log");
-    WriteBytes(host("MAME/mame"), "#!/bin/sh\nHOME='" + m_dir->path().toUtf8() + "' exec " +
-                                      mame.toUtf8() + " \"$@\" > '" + log.toUtf8() + "' 2>&1\n");
-    QFile::setPermissions(host("MAME/mame"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    WriteProgram("MAME/mame", "HOME='" + m_dir->path().toUtf8() + "' exec " + mame.toUtf8() +
+                                  " \"$@\" > '" + log.toUtf8() + "' 2>&1\n");
     QDir().mkpath(host("MAME/pacman")); // MAME on Linux looks for its own lower-case names
     WriteBytes(host("MAME/pacman/pacman.6e"), "not a rom");
-    WriteBytes(m_dir->filePath("Z.INI"),
-               "[Default]\nITEM0=4;Game folders;1;0;-rompath;MAME's folder;.\n"
+    RunOneGame("Pac-Man (Midway)", "PACMAN",
+               "ITEM0=4;Game folders;1;0;-rompath;MAME's folder;.\n"
                "ITEM1=4;Video;1;0;-video;None;none\nITEM2=4;Sound;1;0;-sound;None;none\n"
                "ITEM3=5;Seconds;1;1;1;10;-seconds_to_run\n");
-    Settings settings(m_dir->filePath("Z.INI"));
-    OptionSchema options(settings);
-    DosFileSystem fs(QMap<QChar, QString>{{u'C', m_dir->filePath("c")}}, QStringLiteral("/tmp"));
-    Catalogue c(m_clock);
-    c.AddGame("Pac-Man (Midway)", "PACMAN", "");
-    c.SetSelectedIndex(0);
-    RunSelectedGame("C:\\MAME\\MAME.EXE", fs, m_messages, c, options);
     QVERIFY2(m_messages.shown.isEmpty(), qPrintable(m_messages.texts().join(u'\n')));
     QTRY_VERIFY_WITH_TIMEOUT(ReadBytes(log).toLower().contains("required files are missing"),
                              60000);
