@@ -11,8 +11,9 @@ inline char16_t FoldUnit(char16_t c) {
 }
 
 bool HasLineBreakOrNul(QStringView text) {
-    for (QChar c : text) {
-        if (c == u'\r' || c == u'\n' || c == u'\0')
+    for (QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (c <= u'\r' && (c == u'\r' || c == u'\n' || c == u'\0'))
             return true;
     }
     return false;
@@ -201,7 +202,9 @@ void IniDocument::Set(const QString& section, const QString& key, const QString&
     noteText(section);
     noteText(key);
     noteText(value);
-    QString lineText = key + u'=' + value;
+    QString lineText;
+    lineText.reserve(key.size() + 1 + value.size());
+    lineText.append(key).append(u'=').append(value);
     const auto sectionIt = m_sectionIndex.constFind(Name{TrimIniBlanks(section)});
     if (sectionIt != m_sectionIndex.cend()) {
         Section& sec = m_sections[*sectionIt];
