@@ -12,7 +12,9 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <algorithm>
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 #include <stdexcept>
 #include <zlib.h>
 

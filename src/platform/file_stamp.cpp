@@ -1,6 +1,7 @@
 #include "file_stamp.h"
 
 #ifdef _WIN32
+#include <QDateTime>
 #include <QFileInfo>
 #else
 #include <QFile>

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <direct.h>
+#include <string>
 #include <windows.h>
 
 namespace zarvel {
