@@ -1,6 +1,7 @@
 #include "gui_support.h"
 #include "shell/main_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QImage>
 #include <QLabel>
@@ -31,6 +32,7 @@ private slots:
     void previewPixels();
     void directoryPicker();
     void pickerAfterFailedWalk();
+    void controlsHaveAccessibleNames();
 
 private:
     // Opens the editor with a command and runs act on it.
@@ -345,6 +347,30 @@ void GameEditorTest::pickerAfterFailedWalk() {
     });
     QVERIFY(listEmpty);
     QCOMPARE(m_fx->messages.texts(), QStringList({"Incorrect MAME installation."}));
+}
+
+void GameEditorTest::controlsHaveAccessibleNames() {
+    // Text boxes are named by their labels' captions, buttons by theirs.
+    const QMap<QString, QString> expected = {
+        {"txtDescription", "Description:"},
+        {"txtPath", "Directory:"},
+        {"txtPrev", "Preview path:"},
+        {"cmdOk", "Ok"},
+        {"cmdCancel", "Cancel"},
+    };
+    WithEditor("cmdAdd", [&](QWidget* d) {
+        for (auto it = expected.begin(); it != expected.end(); ++it) {
+            QWidget* widget = d->findChild<QWidget*>(it.key());
+            QVERIFY2(widget, qPrintable(it.key()));
+            QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name),
+                     it.value());
+        }
+        for (const char* browse : {"cmdBrowse", "cmdPictBrowse"})
+            QVERIFY(!QAccessible::queryAccessibleInterface(Child<QPushButton>(d, browse))
+                         ->text(QAccessible::Name)
+                         .isEmpty());
+        Click(d, "cmdCancel");
+    });
 }
 
 QTEST_MAIN(GameEditorTest)
