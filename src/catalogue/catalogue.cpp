@@ -53,9 +53,13 @@ struct Catalogue::Game {
     Game* nextSameDirectory = nullptr; // the next game, in m_order, with this directory
 };
 
+// A run of lstGames. Beside the games it keeps views of their descriptions
+// side by side, so that the search for an insertion's place reads the texts
+// without visiting every game on the way.
 struct Catalogue::Chunk {
     std::size_t index = 0;
     std::vector<Game*> games;
+    std::vector<QStringView> descriptions;
 };
 
 // Counts the live games up to an insertion number, and finds the n-th.
@@ -132,19 +136,24 @@ qsizetype Catalogue::InsertRowFor(const QString& description) const {
     // After every entry that compares equal, so that the order survives a
     // save and a load. The list may be out of order after a replaced
     // description; the search then still gives a stable place.
-    qsizetype low = 0;
-    qsizetype high = Count();
+    const qsizetype count = Count();
     // Loading a saved catalogue adds in order: the new entry usually goes last.
-    if (high == 0 || CompareDescriptions(description, GameAtRow(high - 1)->description) >= 0)
-        return high;
-    while (low < high) {
-        const qsizetype mid = low + (high - low) / 2;
-        if (CompareDescriptions(description, GameAtRow(mid)->description) < 0)
-            high = mid;
-        else
-            low = mid + 1;
-    }
-    return low;
+    if (count == 0 || CompareDescriptions(description, m_chunks.back()->descriptions.back()) >= 0)
+        return count;
+    const auto after = [&](QStringView entry) {
+        return CompareDescriptions(description, entry) < 0;
+    };
+    // The first chunk that begins after the new entry; it goes into the one
+    // before, after every entry there that does not come after it.
+    const auto chunk = std::partition_point(m_chunks.begin(), m_chunks.end(), [&](const auto& c) {
+        return !after(c->descriptions.front());
+    });
+    if (chunk == m_chunks.begin())
+        return 0;
+    const Chunk& into = **(chunk - 1);
+    const auto pos = std::partition_point(into.descriptions.begin(), into.descriptions.end(),
+                                          [&](QStringView entry) { return !after(entry); });
+    return m_chunkStart[into.index] + qsizetype(pos - into.descriptions.begin());
 }
 
 void Catalogue::ReindexChunksFrom(std::size_t first) {
@@ -169,13 +178,18 @@ void Catalogue::InsertIntoChunks(qsizetype row, Game* game) {
         c = std::size_t(it - m_chunkStart.begin()) - 1;
     }
     Chunk* chunk = m_chunks[c].get();
-    chunk->games.insert(chunk->games.begin() + (row - m_chunkStart[c]), game);
+    const qsizetype at = row - m_chunkStart[c];
+    chunk->games.insert(chunk->games.begin() + at, game);
+    chunk->descriptions.insert(chunk->descriptions.begin() + at, QStringView(game->description));
     game->chunk = chunk;
     if (chunk->games.size() > kChunkMax) {
         auto tail = std::make_unique<Chunk>();
         const auto half = chunk->games.begin() + kChunkMax / 2;
         tail->games.assign(half, chunk->games.end());
         chunk->games.erase(half, chunk->games.end());
+        const auto halfText = chunk->descriptions.begin() + kChunkMax / 2;
+        tail->descriptions.assign(halfText, chunk->descriptions.end());
+        chunk->descriptions.erase(halfText, chunk->descriptions.end());
         for (Game* moved : tail->games)
             moved->chunk = tail.get();
         m_chunks.insert(m_chunks.begin() + c + 1, std::move(tail));
@@ -185,7 +199,9 @@ void Catalogue::InsertIntoChunks(qsizetype row, Game* game) {
 
 void Catalogue::RemoveFromChunks(Game* game) {
     Chunk* chunk = game->chunk;
-    chunk->games.erase(std::find(chunk->games.begin(), chunk->games.end(), game));
+    const auto at = std::find(chunk->games.begin(), chunk->games.end(), game);
+    chunk->descriptions.erase(chunk->descriptions.begin() + (at - chunk->games.begin()));
+    chunk->games.erase(at);
     std::size_t c = chunk->index;
     if (chunk->games.empty()) {
         m_chunks.erase(m_chunks.begin() + c);
@@ -311,6 +327,9 @@ bool Catalogue::SelectedDescription(const QString& value) {
         return false;
     // The entry keeps its place: lstGames is not re-sorted by a replacement.
     g->description = value;
+    Chunk* chunk = g->chunk;
+    const auto at = std::find(chunk->games.begin(), chunk->games.end(), g);
+    chunk->descriptions[std::size_t(at - chunk->games.begin())] = QStringView(g->description);
     const QModelIndex idx = index(int(m_selected));
     emit dataChanged(idx, idx);
     return true;
