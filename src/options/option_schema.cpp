@@ -91,6 +91,10 @@ bool IsEditableOptionRecord(const QString& record) {
     }
 }
 
+QString SignedNumberText(int value) {
+    return value >= 0 ? u' ' + NumberText(value) : NumberText(value);
+}
+
 QString BuildOptionArgs(OptionSchema& schema, const QString& section) {
     schema.LoadOptionSchema(section);
     QString result;
@@ -111,8 +115,7 @@ QString BuildOptionArgs(OptionSchema& schema, const QString& section) {
                 continue;
             contribution = TextField(record, 5) + u' ' + TextField(record, 7 + 2 * *n);
         } else if (type.number == 5) {
-            contribution =
-                TextField(record, 7) + u' ' + (*n >= 0 ? u' ' + NumberText(*n) : NumberText(*n));
+            contribution = TextField(record, 7) + u' ' + SignedNumberText(*n);
         }
         result += contribution + u' ';
     }

@@ -60,6 +60,10 @@ bool IsEditableOptionRecord(const QString& record);
 // or missing one, in their text form.
 QStringList OptionLabels(const QString& record);
 
+// A number as the number box and the command line show it: a blank before
+// a number of 0 or more, the minus sign before a negative one.
+QString SignedNumberText(int value);
+
 // The options part of MAME's command line: the contribution of every record
 // that is on, each followed by one blank.
 QString BuildOptionArgs(OptionSchema& schema, const QString& section);

@@ -43,10 +43,6 @@ int LeadingNumber(const QString& text) {
     return int(std::clamp(RoundHalfEven(*number), -32768.0, 32767.0));
 }
 
-QString ScrollText(int value) {
-    return value >= 0 ? u' ' + NumberText(value) : NumberText(value);
-}
-
 } // namespace
 
 OptionsDialog::OptionsDialog(OptionSchema& schema, MessageService& messages, QWidget* parent)
@@ -189,7 +185,7 @@ void OptionsDialog::connectWidgets() {
     });
     connect(m_hsc5, &QScrollBar::valueChanged, this, [this](int value) {
         m_schema.CurrentValue = value;
-        m_txtHSC5->setText(ScrollText(value));
+        m_txtHSC5->setText(SignedNumberText(value));
     });
     connect(m_txtHSC5, &QLineEdit::textChanged, this, &OptionsDialog::CheckNumberBox);
     connect(m_chkType5, &ProgramCheckBox::stateSet, this, [this](int state) {
@@ -268,7 +264,7 @@ void OptionsDialog::ShowOptionEditor() {
         m_hsc5->setValue(value);
         // When the value was already the scroll bar's, no change told the
         // number box; it shows the value all the same.
-        m_txtHSC5->setText(ScrollText(m_hsc5->value()));
+        m_txtHSC5->setText(SignedNumberText(m_hsc5->value()));
         m_chkType5->setState(state);
         break;
     }
