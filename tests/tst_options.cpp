@@ -255,9 +255,26 @@ void OptionsTest::shippedSchemaIsAcceptedByMame() {
         const int type = RecordField(record, u';', 1).toInt16().value_or(0);
         types.insert(type);
         const QString flag = RecordFieldText(record, u';', type == 1 ? 6 : type == 4 ? 5 : 7);
-        const QRegularExpression known("^\\s*" + QRegularExpression::escape(flag) + "\\s",
+        // A switch "-noX" is MAME's way of turning the boolean option X off.
+        const bool negated = type == 1 && flag.startsWith(u"-no") &&
+                             help.contains(QRegularExpression(
+                                 "^-" + QRegularExpression::escape(flag.mid(3)) + "\\s",
+                                 QRegularExpression::MultilineOption));
+        const QString option = negated ? flag.mid(3) : flag.mid(1);
+        const QRegularExpression known("^\\s*-" + QRegularExpression::escape(option) + "\\s",
                                        QRegularExpression::MultilineOption);
         QVERIFY2(known.match(help).hasMatch(), qPrintable("MAME does not know " + flag));
+        if (type == 1) {
+            // A switch must change something: its flag sets the option to the
+            // opposite of MAME's default.
+            const QRegularExpression setting("^" + QRegularExpression::escape(option) +
+                                                 "\\s+(\\S+)$",
+                                             QRegularExpression::MultilineOption);
+            const QRegularExpressionMatch current = setting.match(defaults);
+            QVERIFY2(current.hasMatch(), qPrintable(option + " is not in mame -showconfig"));
+            QVERIFY2(current.captured(1) == (negated ? u"1" : u"0"),
+                     qPrintable(flag + " is MAME's default already"));
+        }
         if (type != 4)
             continue;
         // Each choice must start MAME's own option parser without complaint.

@@ -1,6 +1,8 @@
 #include "settings/record.h"
 
 #include <QTest>
+#include <clocale>
+#include <cmath>
 
 using namespace zarvel;
 
@@ -16,6 +18,8 @@ private slots:
     void numberText();
     void readNumber_data();
     void readNumber();
+    void numbersIgnoreTheUserLocale();
+    void notANumberIsNoWholeNumber();
 };
 
 // A field value written as "n:<number>" or "t:<text>".
@@ -159,6 +163,29 @@ void RecordTest::readNumber() {
     QCOMPARE(n.has_value(), isNumber);
     if (n)
         QCOMPARE(*n, value);
+}
+
+void RecordTest::numbersIgnoreTheUserLocale() {
+    // Under a comma-decimal locale strtod would read "0.5" as 0, and MAME
+    // would get -speed 0.
+    const QByteArray old = setlocale(LC_ALL, nullptr);
+    if (!setlocale(LC_ALL, "de_DE.UTF-8"))
+        QSKIP("The de_DE.UTF-8 locale is not generated on this machine (scripts/test makes it).");
+    const auto half = ReadNumber(u"0.5");
+    const auto comma = ReadNumber(u"1,5");
+    const auto small = ReadNumber(u"-.25E1");
+    const QString record = RecordField(QStringLiteral("1;A;0;"), u';', 3, QStringLiteral("2.5"));
+    setlocale(LC_ALL, old.constData());
+    QCOMPARE(half, std::optional<double>(0.5));
+    QVERIFY(!comma);
+    QCOMPARE(small, std::optional<double>(-2.5));
+    QCOMPARE(record, QStringLiteral("1;A;2;"));
+}
+
+void RecordTest::notANumberIsNoWholeNumber() {
+    QCOMPARE(FieldValue::Number(std::nan("")).toInt16(), std::nullopt);
+    QCOMPARE(FieldValue::Number(HUGE_VAL).toInt16(), std::nullopt);
+    QCOMPARE(RecordField(QStringLiteral("a;b;"), u';', 2, std::nan("")).isEmpty(), false);
 }
 
 QTEST_APPLESS_MAIN(RecordTest)

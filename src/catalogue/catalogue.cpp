@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "settings/record.h"
+#include "settings/text_case.h"
 
 #include <algorithm>
 #include <limits>
@@ -11,6 +12,8 @@ namespace zarvel {
 namespace {
 constexpr std::size_t kChunkMax = 1024;
 constexpr qsizetype kRecordMax = 511;
+
+} // namespace
 
 // Orders two descriptions as QString::compare(..., Qt::CaseInsensitive)
 // does (case-folded code points), with a quick path for ASCII and without
@@ -30,10 +33,12 @@ int CompareDescriptions(QStringView a, QStringView b) {
             continue;
         }
         // Beyond ASCII the rest is left to Qt, which folds whole code points.
-        return QtPrivate::compareStrings(a.sliced(i), b.sliced(i), Qt::CaseInsensitive);
+        return a.sliced(i).compare(b.sliced(i), Qt::CaseInsensitive);
     }
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
+
+namespace {
 
 qsizetype CharacterCount(const QString& text) {
     qsizetype lows = 0;
@@ -375,13 +380,13 @@ QString Catalogue::PreviewAt(qsizetype index) const {
 }
 
 QString Catalogue::KeyTextForDirectory(QString& name) const {
-    name = name.toUpper();
+    name = UpperOneToOne(name);
     const auto it = m_byDirectory.constFind(name);
     return it == m_byDirectory.cend() ? QString() : NumberText((*it)->key);
 }
 
 QString Catalogue::DescriptionForDirectory(QString& name) const {
-    name = name.toUpper();
+    name = UpperOneToOne(name);
     const auto it = m_byDirectory.constFind(name);
     return it == m_byDirectory.cend() ? QString() : (*it)->description;
 }
@@ -471,8 +476,12 @@ QString Catalogue::CheckGameTexts(const QString& description, const QString& dir
     for (const QString* text : {&description, &directory, &preview}) {
         if (text->contains(u';'))
             return QStringLiteral("A game's texts cannot contain \";\".");
-        if (text->contains(u'\r') || text->contains(u'\n') || text->contains(QChar(0)))
+        if (text->contains(u'\r') || text->contains(u'\n'))
             return QStringLiteral("A game's texts cannot contain line breaks.");
+        if (text->contains(QChar(0)))
+            return QStringLiteral("A game's texts cannot contain NUL characters, which the "
+                                  "settings file cannot store; one came from the file itself. "
+                                  "Retype the text to remove it.");
     }
     const qsizetype length =
         CharacterCount(description) + CharacterCount(directory) + CharacterCount(preview) + 2;

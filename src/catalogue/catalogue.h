@@ -12,6 +12,10 @@ namespace zarvel {
 
 class Clock;
 
+// The one order of names that every sorted list uses: QString::compare
+// without regard to case. Equal names keep the order in which they came.
+int CompareDescriptions(QStringView a, QStringView b);
+
 // The game catalogue: every game's description, directory and preview path,
 // tied together by its key, with the selected game.
 //

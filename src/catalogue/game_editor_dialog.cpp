@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "launch/directory_dialog.h"
 #include "platform/services.h"
+#include "settings/text_case.h"
 #include "shell/artwork.h"
 #include "shell/twips.h"
 
@@ -67,7 +68,9 @@ void GameEditorDialog::createWidgets() {
         auto* button = new QPushButton(caption, this);
         button->setObjectName(QString::fromLatin1(name));
         PlaceInTwips(button, left, top, width, height);
-        button->setAutoDefault(false);
+        // Enter on a focused button presses that button; elsewhere it
+        // presses OK, the default.
+        button->setAutoDefault(true);
         return button;
     };
     m_cmdBrowse = addButton("cmdBrowse", QStringLiteral("..."), 4920, 480, 375, 255);
@@ -109,7 +112,7 @@ void GameEditorDialog::OnOk() {
         const QString existing = m_catalogue.DescriptionForDirectory(candidate);
         if (!existing.isEmpty()) {
             m_services.messages.Show(kTitle,
-                                     directory.toUpper() +
+                                     UpperOneToOne(directory) +
                                          QStringLiteral(" is already on the list as ") + existing,
                                      MessageIcon::Exclamation);
             return;

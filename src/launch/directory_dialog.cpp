@@ -6,6 +6,7 @@
 #include "shell/twips.h"
 
 #include <QListWidget>
+#include <algorithm>
 #include <QPushButton>
 
 namespace zarvel {
@@ -23,7 +24,6 @@ DirectoryDialog::DirectoryDialog(const QString& mamePath, const Catalogue& catal
     m_lstGameDir->setObjectName(QStringLiteral("lstGameDir"));
     m_lstGameDir->setAccessibleName(QStringLiteral("Directory"));
     PlaceInTwips(m_lstGameDir, 120, 120, 2415, 1620);
-    m_lstGameDir->setSortingEnabled(true);
 
     m_cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
     m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
@@ -32,9 +32,9 @@ DirectoryDialog::DirectoryDialog(const QString& mamePath, const Catalogue& catal
     auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     PlaceInTwips(cancel, 1440, 1920, 1095, 375);
-    // Neither button is the default: Enter does not close the picker.
-    m_cmdOk->setAutoDefault(false);
-    cancel->setAutoDefault(false);
+    // Neither button is the default, so Enter in the list does not close the
+    // picker; Enter or Space on a focused button presses that button. Esc
+    // closes the picker as its close box and Cancel do.
 
     connect(m_lstGameDir, &QListWidget::itemSelectionChanged, this, [this] {
         if (!m_lstGameDir->selectedItems().isEmpty())
@@ -51,6 +51,11 @@ DirectoryDialog::DirectoryDialog(const QString& mamePath, const Catalogue& catal
         mamePath, fs, messages,
         [&](QString& name) { return !catalogue.KeyTextForDirectory(name).isEmpty(); },
         [&](const QString& name) { names << name; });
+    // The catalogue's order, so that the picker and the main list agree
+    // ("A_B" and "AB" stand in the same order in both).
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return CompareDescriptions(a, b) < 0;
+    });
     m_lstGameDir->addItems(names);
 }
 

@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "platform/file_system.h"
 #include "platform/services.h"
+#include "settings/text_case.h"
 
 namespace zarvel {
 
@@ -38,7 +39,7 @@ void ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& mes
         // Both halves are evaluated for every entry; an entry whose kind
         // cannot be told counts as a folder.
         const bool isFolder = entry.folder.value_or(true);
-        QString upper = name.toUpper();
+        QString upper = UpperOneToOne(name);
         const bool known = test(upper);
         if (isFolder && !known)
             take(upper);

@@ -4,6 +4,7 @@
 #include "options/option_schema.h"
 #include "platform/file_system.h"
 #include "platform/services.h"
+#include "settings/text_case.h"
 
 namespace zarvel {
 
@@ -24,7 +25,7 @@ int EnterMameDirectory(const QString& path, FileSystem& fs) {
 }
 
 QString MameCommandLine(const QString& directory, const QString& options) {
-    return QStringLiteral("mame ") + directory.toLower() + u' ' + options;
+    return QStringLiteral("mame ") + LowerOneToOne(directory) + u' ' + options;
 }
 
 void RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageService& messages,

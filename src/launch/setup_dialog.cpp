@@ -32,7 +32,6 @@ SetupDialog::SetupDialog(const QString& mamePath, FileChooser& chooser, QWidget*
     browse->setObjectName(QStringLiteral("cmdBrowse"));
     browse->setAccessibleName(QStringLiteral("Choose MAME"));
     PlaceInTwips(browse, 5160, 120, 375, 255);
-    browse->setAutoDefault(false);
     auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
     ok->setObjectName(QStringLiteral("cmdOk"));
     PlaceInTwips(ok, 1680, 480, 1095, 375);
@@ -40,7 +39,6 @@ SetupDialog::SetupDialog(const QString& mamePath, FileChooser& chooser, QWidget*
     auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     PlaceInTwips(cancel, 3000, 480, 1095, 375);
-    cancel->setAutoDefault(false);
 
     connect(browse, &QPushButton::clicked, this, &SetupDialog::OnBrowse);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

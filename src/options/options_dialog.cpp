@@ -146,7 +146,6 @@ void OptionsDialog::createWidgets() {
     m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     PlaceInTwips(m_cmdCancel, 3480, 1800, 1215, 375);
-    m_cmdCancel->setAutoDefault(false);
 
     frame2->lower();
     frame1->lower();
@@ -222,7 +221,12 @@ void OptionsDialog::ParkOptionEditor() {
 }
 
 void OptionsDialog::ShowOptionEditor() {
-    m_schema.SetCurrent(m_lstOptionsMenu->currentRow());
+    // The selected entry, not the current row: a drag across the list
+    // selects where it ends before Qt moves the current row there.
+    const QList<QListWidgetItem*> selected = m_lstOptionsMenu->selectedItems();
+    if (selected.isEmpty())
+        return;
+    m_schema.SetCurrent(m_lstOptionsMenu->row(selected.first()));
     const QString& record = m_schema.CurrentRecord;
     const QString caption = RecordField(record, u';', 2).toText();
     QGroupBox* frame = EditorFrame(m_schema.CurrentType);

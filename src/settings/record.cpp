@@ -1,5 +1,6 @@
 #include "record.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -65,10 +66,18 @@ std::optional<double> ReadNumber(QStringView text) {
     }
     if (i != end)
         return std::nullopt;
-    const QByteArray latin = text.sliced(start, end - start).toLatin1();
-    char* stop = nullptr;
-    const double value = std::strtod(latin.constData(), &stop);
-    if (!std::isfinite(value))
+    // std::from_chars reads with the C locale's rules whatever the user's
+    // language is ("0.5" stays a half under a German locale). It takes no
+    // leading "+", so that is skipped; the text was checked above, so the
+    // whole of it must be taken.
+    QByteArray latin = text.sliced(start, end - start).toLatin1();
+    const char* first = latin.constData();
+    const char* last = first + latin.size();
+    if (*first == '+')
+        ++first;
+    double value = 0;
+    const auto [stop, error] = std::from_chars(first, last, value, std::chars_format::general);
+    if (error != std::errc() || stop != last || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
@@ -93,7 +102,7 @@ std::optional<int> FieldValue::toInt16() const {
     if (!isNumber)
         return std::nullopt;
     const double r = RoundHalfEven(number);
-    if (r < -32768 || r > 32767)
+    if (!std::isfinite(r) || r < -32768 || r > 32767)
         return std::nullopt;
     return int(r);
 }

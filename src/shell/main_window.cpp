@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace zarvel {
@@ -33,23 +34,52 @@ const QString kTitle = QStringLiteral("Zarvel");
 
 // The games list: one entry is selected at a time, and a click never
 // deselects it (neither Ctrl+click nor a click beside the entries), so that
-// the commands' enabled state always matches the selection.
+// the commands' enabled state always matches the selection. Every way the
+// user moves in the list selects where it lands: clicks, arrows, Home/End,
+// the page keys, and typing a letter (the keyboard search).
 class GameListView : public QListView {
+    Q_OBJECT
 public:
     using QListView::QListView;
+
+    void keyboardSearch(const QString& search) override {
+        m_searching = true;
+        QListView::keyboardSearch(search);
+        m_searching = false;
+    }
+
+signals:
+    // A press on the entry that was already selected: the selection does not
+    // change, yet the user selected it again.
+    void reselected();
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override {
-        // A current entry set by the view itself (after a removal) is not a
-        // selection by the user.
-        if (!index.isValid() || !event)
+        if (!index.isValid())
             return QItemSelectionModel::NoUpdate;
+        // A current entry set by the view itself (after a removal) is not a
+        // selection by the user; the keyboard search's is.
+        if (!event)
+            return m_searching ? QItemSelectionModel::ClearAndSelect
+                               : QItemSelectionModel::NoUpdate;
         const auto command = QListView::selectionCommand(index, event);
         if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
             return QItemSelectionModel::ClearAndSelect;
         return command;
     }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        const QModelIndex index = indexAt(event->position().toPoint());
+        const bool wasSelected = index.isValid() && selectionModel()->isSelected(index);
+        QListView::mousePressEvent(event);
+        if (wasSelected && event->button() == Qt::LeftButton &&
+            selectionModel()->isSelected(index))
+            emit reselected();
+    }
+
+private:
+    bool m_searching = false;
 };
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left,
@@ -99,7 +129,9 @@ void MainWindow::createWidgets() {
     auto* games = new QGroupBox(QStringLiteral("Games"), central);
     games->setObjectName(QStringLiteral("Frame2"));
     PlaceInTwips(games, 120, 120, 2895, 3135);
-    m_lstGames = new GameListView(games);
+    auto* list = new GameListView(games);
+    m_lstGames = list;
+    connect(list, &GameListView::reselected, this, &MainWindow::OnGameSelected);
     m_lstGames->setObjectName(QStringLiteral("lstGames"));
     m_lstGames->setAccessibleName(QStringLiteral("Games"));
     PlaceInTwips(m_lstGames, 120, 240, 2655, 2790);
@@ -310,3 +342,5 @@ void MainWindow::OpenAbout() {
 }
 
 } // namespace zarvel
+
+#include "main_window.moc"

@@ -1,11 +1,14 @@
 // zarvel-ini: reads and writes the settings file exactly as the program does.
 //   zarvel-ini get FILE SECTION KEY        prints the entry ("END" when missing)
 //   zarvel-ini set FILE SECTION KEY VALUE  writes it
-// Exit codes: 0 done, 1 the file could not be written, 2 bad usage.
+// Exit codes: 0 done, 1 the file could not be read or written, 2 bad usage.
+// A missing file is no error: every key of it reads as "END".
 
 #include "settings/settings.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
 
@@ -23,6 +26,15 @@ int main(int argc, char* argv[]) {
     }
     zarvel::Settings settings(args[1]);
     if (get) {
+        // The program reads an unreadable file as defaults; this tool says
+        // why instead, so that "END" always means "not there".
+        const QFileInfo info(args[1]);
+        QFile file(args[1]);
+        if (info.exists() && (info.isDir() || !file.open(QIODevice::ReadOnly))) {
+            err << "zarvel-ini: " << args[1] << ": "
+                << (info.isDir() ? QStringLiteral("is a folder") : file.errorString()) << '\n';
+            return 1;
+        }
         out << settings.ReadIniEntry(args[2], args[3]) << '\n';
         return 0;
     }
