@@ -12,12 +12,46 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
 namespace zarvel::test {
+
+// Runs act on the modal dialog with this object name as soon as it is open.
+// A dialog that never opens within 10 s fails the test; a wait that is still
+// pending when its fixture ends (StopWaitingForModals) is dropped, so that it
+// cannot act on a later test's dialog.
+inline void OnModal(const QString& objectName, std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer(qApp);
+    timer->setObjectName(QStringLiteral("zarvelOnModal"));
+    timer->setInterval(5);
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, objectName, act, ticks] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (++*ticks > 2000) {
+            timer->stop();
+            timer->deleteLater();
+            QTest::qFail(qPrintable("the dialog " + objectName + " never opened"), __FILE__,
+                         __LINE__);
+            return;
+        }
+        if (!modal || modal->objectName() != objectName || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(modal);
+    });
+    timer->start();
+}
+
+inline void StopWaitingForModals() {
+    for (QTimer* timer : qApp->findChildren<QTimer*>(QStringLiteral("zarvelOnModal"),
+                                                     Qt::FindDirectChildrenOnly))
+        delete timer;
+}
 
 // The Linux file system, with program starts recorded instead of done.
 class RecordingFs : public DosFileSystem {
@@ -40,6 +74,7 @@ struct GuiFixture {
     ScriptedChooser chooser;
     FixedClock clock;
 
+    ~GuiFixture() { StopWaitingForModals(); }
     GuiFixture() {
         QDir().mkpath(dir.filePath("c"));
         settings = std::make_unique<Settings>(iniPath());
@@ -50,27 +85,6 @@ struct GuiFixture {
     QString host(const QString& rel) const { return dir.filePath("c/" + rel); }
     AppServices services() { return {*settings, *fs, messages, chooser, clock}; }
 };
-
-// Runs act on the modal dialog with this object name as soon as it is open.
-inline void OnModal(const QString& objectName, std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    auto ticks = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, objectName, act, ticks] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (++*ticks > 2000) { // a dialog that never opened: give up after 10 s
-            timer->stop();
-            timer->deleteLater();
-            return;
-        }
-        if (!modal || modal->objectName() != objectName || !modal->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(modal);
-    });
-    timer->start();
-}
 
 template <typename T> T* Child(QWidget* parent, const char* name) {
     return parent->findChild<T*>(QString::fromLatin1(name));

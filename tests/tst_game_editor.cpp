@@ -29,6 +29,9 @@ private slots:
     void editOnlyThePreview();
     void previewChooser();
     void enterAndEscape();
+    void keyPressesTheFocusedButton_data();
+    void keyPressesTheFocusedButton();
+    void pickerKeysAndOrder();
     void previewPixels();
     void directoryPicker();
     void pickerAfterFailedWalk();
@@ -281,6 +284,87 @@ void GameEditorTest::enterAndEscape() {
         QTest::keyClick(Child<QLineEdit>(d, "txtDescription"), Qt::Key_Escape);
     });
     QCOMPARE(m_w->catalogue().Count(), 1);
+}
+
+void GameEditorTest::keyPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<bool>("pickerOpened");
+    QTest::addColumn<int>("chooserAsked");
+    QTest::newRow("Enter on Cancel") << "cmdCancel" << int(Qt::Key_Return) << 0 << false << 0;
+    QTest::newRow("Space on Cancel") << "cmdCancel" << int(Qt::Key_Space) << 0 << false << 0;
+    QTest::newRow("Enter on OK") << "cmdOk" << int(Qt::Key_Return) << 1 << false << 0;
+    QTest::newRow("keypad Enter on OK") << "cmdOk" << int(Qt::Key_Enter) << 1 << false << 0;
+    QTest::newRow("Enter on the directory ...")
+        << "cmdBrowse" << int(Qt::Key_Return) << 0 << true << 0;
+    QTest::newRow("Enter on the preview ...")
+        << "cmdPictBrowse" << int(Qt::Key_Return) << 0 << false << 1;
+}
+
+void GameEditorTest::keyPressesTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, added);
+    QFETCH(bool, pickerOpened);
+    QFETCH(int, chooserAsked);
+    bool picker = false;
+    WithEditor("cmdAdd", [&](QWidget* d) {
+        Type(d, "txtDescription", "Typed");
+        Type(d, "txtPath", "TYPED");
+        if (pickerOpened) {
+            OnModal("frmDir", [&](QWidget* p) {
+                picker = true;
+                QTest::keyClick(p, Qt::Key_Escape); // Esc closes it like Cancel
+            });
+        }
+        auto* b = Child<QPushButton>(d, button.toLatin1().constData());
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key(key));
+        if (d->isVisible()) // a browse button leaves the editor open
+            Click(d, "cmdCancel");
+    });
+    QCOMPARE(m_w->catalogue().Count(), added);
+    QCOMPARE(picker, pickerOpened);
+    QCOMPARE(Child<QLineEdit>(m_w.get(), "txtPath"), nullptr); // the editor is gone
+    QCOMPARE(m_fx->chooser.asked.size(), chooserAsked);
+}
+
+void GameEditorTest::pickerKeysAndOrder() {
+    // The picker sorts as the main list does ("A_B" before "AB", since "_"
+    // folds below the letters), Enter in its list closes nothing, and Enter
+    // on a focused Cancel cancels.
+    for (const char* d : {"MAME/AB", "MAME/a_b", "MAME/Ab1"})
+        QDir().mkpath(m_fx->host(d));
+    WriteBytes(m_fx->host("MAME/MAME.EXE"), "");
+    QStringList listed;
+    bool openAfterEnter = false;
+    WithEditor("cmdAdd", [&](QWidget* d) {
+        Type(d, "txtPath", "KEEP");
+        OnModal("frmDir", [&](QWidget* picker) {
+            auto* list = Child<QListWidget>(picker, "lstGameDir");
+            for (int i = 0; i < list->count(); ++i)
+                listed << list->item(i)->text();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(0)).center());
+            QTest::keyClick(list, Qt::Key_Return);
+            openAfterEnter = picker->isVisible();
+            auto* cancel = Child<QPushButton>(picker, "cmdCancel");
+            cancel->setFocus();
+            QTest::keyClick(cancel, Qt::Key_Return);
+        });
+        Click(d, "cmdBrowse");
+        QCOMPARE(Child<QLineEdit>(d, "txtPath")->text(), QStringLiteral("KEEP"));
+        Click(d, "cmdCancel");
+    });
+    QVERIFY(openAfterEnter);
+    m_w->catalogue().AddGame("AB", "AB", "");
+    m_w->catalogue().AddGame("A_B", "A_B", "");
+    m_w->catalogue().AddGame("AB1", "AB1", "");
+    QStringList main;
+    for (qsizetype i = 0; i < m_w->catalogue().Count(); ++i)
+        main << m_w->catalogue().DescriptionAt(i);
+    QCOMPARE(listed, main);
 }
 
 void GameEditorTest::previewPixels() {

@@ -38,7 +38,11 @@ private slots:
     void selectionEnablesCommands();
     void disabledShortcutsDoNothing();
     void enterStartsTheGameOnce();
+    void everyMoveInTheListSelects_data();
+    void everyMoveInTheListSelects();
+    void clickOnTheSelectedGameShowsItsPreviewAgain();
     void setupDialogRules();
+    void setupKeysOnFocusedButtons();
     void aboutBox();
     void controlsHaveAccessibleNames();
 
@@ -239,6 +243,66 @@ void MainWindowTest::enterStartsTheGameOnce() {
     QCOMPARE(win->fx.fs->commands.size(), 2);
 }
 
+void MainWindowTest::everyMoveInTheListSelects_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("typed letter") << 0 << 0 << "c" << "Charlie";
+    QTest::newRow("typed letter, upper case") << 0 << 0 << "B" << "Bravo";
+    QTest::newRow("down") << 0 << int(Qt::Key_Down) << "" << "Bravo";
+    QTest::newRow("up") << 2 << int(Qt::Key_Up) << "" << "Bravo";
+    QTest::newRow("end") << 0 << int(Qt::Key_End) << "" << "Charlie";
+    QTest::newRow("home") << 2 << int(Qt::Key_Home) << "" << "Alpha";
+    QTest::newRow("page down") << 0 << int(Qt::Key_PageDown) << "" << "Charlie";
+    QTest::newRow("page up") << 2 << int(Qt::Key_PageUp) << "" << "Alpha";
+}
+
+void MainWindowTest::everyMoveInTheListSelects() {
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(QString, selected);
+    auto win = Started("[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n"
+                       "[Games]\r\nITEM0=Alpha;ALPHA;\r\nITEM1=Bravo;BRAVO;\r\n"
+                       "ITEM2=Charlie;CHARLIE;C:\\none.bmp\r\nITEM3=END\r\n");
+    QDir().mkpath(win->fx.host("MAME"));
+    MainWindow& w = *win->w;
+    auto* list = Child<QListView>(&w, "lstGames");
+    Select(w, start);
+    win->fx.messages.shown.clear();
+    if (text.isEmpty())
+        QTest::keyClick(list, Qt::Key(key));
+    else // the keyboard search reads the event's text
+        QTest::keyClick(list, text.at(0).toLatin1());
+    QCOMPARE(w.catalogue().SelectedDescription(), std::optional<QString>(selected));
+    // Everything a selection does: the preview is asked for (Charlie's is
+    // missing), and Enter starts the game that is now selected.
+    QCOMPARE(win->fx.messages.shown.size(), selected == u"Charlie" ? 1 : 0);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(win->fx.fs->commands, QStringList({"mame " + selected.toLower() + " "}));
+}
+
+void MainWindowTest::clickOnTheSelectedGameShowsItsPreviewAgain() {
+    auto win = Started("[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n"
+                       "[Games]\r\nITEM0=Alpha;ALPHA;C:\\alpha.bmp\r\nITEM1=END\r\n");
+    MainWindow& w = *win->w;
+    auto* picture = Child<QLabel>(&w, "imgGamePrev");
+    Select(w, 0);
+    QCOMPARE(win->fx.messages.texts(), QStringList({"Game preview not found."}));
+    // The user puts the picture in place and clicks the game again.
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(win->fx.host("alpha.bmp")));
+    Select(w, 0);
+    QCOMPARE(win->fx.messages.shown.size(), 1);
+    QCOMPARE(picture->pixmap().toImage().pixelColor(0, 0), QColor(Qt::red));
+    // Deleted again: the next click says so.
+    QFile::remove(win->fx.host("alpha.bmp"));
+    Select(w, 0);
+    QCOMPARE(win->fx.messages.shown.size(), 2);
+}
+
 void MainWindowTest::setupDialogRules() {
     auto win = Started("[Setup]\r\nMAMEPath=C:\\OLD\\MAME.EXE\r\n");
     MainWindow& w = *win->w;
@@ -286,6 +350,36 @@ void MainWindowTest::setupDialogRules() {
     QVERIFY(Button(w, "cmdAuto")->isEnabled());
     Button(w, "cmdExit")->click();
     QCOMPARE(fx.settings->ReadIniEntry("Setup", "MAMEPath"), QString());
+}
+
+void MainWindowTest::setupKeysOnFocusedButtons() {
+    auto win = Started("[Setup]\r\nMAMEPath=C:\\OLD\\MAME.EXE\r\n");
+    MainWindow& w = *win->w;
+    // Enter on a focused Cancel, and Enter on "...", never take the typed path.
+    int opened = 0;
+    for (const char* button : {"cmdCancel", "cmdBrowse"}) {
+        OnModal("frmSetup", [&](QWidget* d) {
+            ++opened;
+            Child<QLineEdit>(d, "txtMAMEPath")->setText("C:\\TYPED\\MAME.EXE");
+            auto* b = Child<QPushButton>(d, button);
+            b->setFocus();
+            QTest::keyClick(b, Qt::Key_Return);
+            if (d->isVisible())
+                QTest::keyClick(d, Qt::Key_Escape);
+        });
+        Action(w, "M_File(0)")->trigger();
+        QCOMPARE(w.MamePath(), QStringLiteral("C:\\OLD\\MAME.EXE"));
+    }
+    QCOMPARE(opened, 2);
+    QCOMPARE(win->fx.chooser.asked.size(), 1);
+    // Enter in the text box presses OK.
+    OnModal("frmSetup", [&](QWidget* d) {
+        auto* box = Child<QLineEdit>(d, "txtMAMEPath");
+        box->setText("C:\\NEW\\MAME.EXE");
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    Action(w, "M_File(0)")->trigger();
+    QCOMPARE(w.MamePath(), QStringLiteral("C:\\NEW\\MAME.EXE"));
 }
 
 void MainWindowTest::aboutBox() {

@@ -4,7 +4,9 @@
 #include "options/program_check_box.h"
 #include "shell/twips.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,8 @@ private slots:
     void okRightAfterOpening();
     void enterRightAfterOpening();
     void cancelWritesNothing();
+    void keysOnFocusedButtons();
+    void dragShowsTheRecordWhereItEnds();
     void reselectingKeepsTheEditor();
     void choiceCheckBoxCleared();
     void negativeRange();
@@ -167,6 +171,36 @@ void OptionsDialogTest::cancelWritesNothing() {
     QCOMPARE(ReadBytes(m_fx->iniPath()), kExample);
     OptionSchema next(*m_fx->settings);
     QCOMPARE(BuildOptionArgs(next, "Default"), QStringLiteral("-flag -choice two -number  3 "));
+}
+
+void OptionsDialogTest::keysOnFocusedButtons() {
+    // Enter or Space on a focused Cancel cancels; it never presses OK.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        Open(kExample);
+        Select(0);
+        W<ProgramCheckBox>("chkType1")->click();
+        auto* cancel = W<QPushButton>("cmdCancel");
+        cancel->setFocus();
+        QTest::keyClick(cancel, key);
+        QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(ReadBytes(m_fx->iniPath()), kExample);
+    }
+}
+
+void OptionsDialogTest::dragShowsTheRecordWhereItEnds() {
+    Open(kExample);
+    QListWidget* list = List();
+    const QPoint from = list->visualItemRect(list->item(0)).center();
+    const QPoint to = list->visualItemRect(list->item(2)).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, to, list->viewport()->mapToGlobal(to), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &move);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, to);
+    QCOMPARE(list->row(list->selectedItems().value(0)), 2);
+    QCOMPARE(m_schema->CurrentIndex, 2);
+    QCOMPARE(VisibleFrames(), QList<int>({5}));
+    QCOMPARE(Frame(5)->title(), QStringLiteral("Number"));
 }
 
 void OptionsDialogTest::reselectingKeepsTheEditor() {

@@ -5,6 +5,7 @@
 #include "shell/artwork.h"
 #include "shell/twips.h"
 
+#include <QKeyEvent>
 #include <QListWidget>
 #include <algorithm>
 #include <QPushButton>
@@ -33,8 +34,11 @@ DirectoryDialog::DirectoryDialog(const QString& mamePath, const Catalogue& catal
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     PlaceInTwips(cancel, 1440, 1920, 1095, 375);
     // Neither button is the default, so Enter in the list does not close the
-    // picker; Enter or Space on a focused button presses that button. Esc
+    // picker (an auto-default button would become the default when the
+    // dialog shows); keyPressEvent lets Enter press a focused button. Esc
     // closes the picker as its close box and Cancel do.
+    m_cmdOk->setAutoDefault(false);
+    cancel->setAutoDefault(false);
 
     connect(m_lstGameDir, &QListWidget::itemSelectionChanged, this, [this] {
         if (!m_lstGameDir->selectedItems().isEmpty())
@@ -57,6 +61,19 @@ DirectoryDialog::DirectoryDialog(const QString& mamePath, const Catalogue& catal
         return CompareDescriptions(a, b) < 0;
     });
     m_lstGameDir->addItems(names);
+}
+
+void DirectoryDialog::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            if (button->isEnabled())
+                button->click();
+        }
+        event->accept(); // never a default button
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void DirectoryDialog::OnOk() {

@@ -21,6 +21,9 @@ public:
 
     QString chosenDirectory() const { return m_chosen; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void OnOk();
 
