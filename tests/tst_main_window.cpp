@@ -35,6 +35,7 @@ private slots:
     void exitsSaveOnce_data();
     void exitsSaveOnce();
     void failedSaveAtExitIsReported();
+    void recordWithNulDoesNotBlockTheExitSave();
     void selectionEnablesCommands();
     void disabledShortcutsDoNothing();
     void enterStartsTheGameOnce();
@@ -147,6 +148,17 @@ void MainWindowTest::exitsSaveOnce() {
     w.close();
     Button(w, "cmdExit")->click();
     QCOMPARE(ReadFileStamp(win->fx.iniPath()), stamp);
+}
+
+void MainWindowTest::recordWithNulDoesNotBlockTheExitSave() {
+    auto win = Started(QByteArray("[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Games]\r\nITEM0=Bad") +
+                       '\0' + "x;BAD;\r\nITEM1=END\r\n");
+    win->w->catalogue().AddGame("New", "NEW", "");
+    Button(*win->w, "cmdExit")->click();
+    QCOMPARE(win->fx.messages.texts(), QStringList());
+    QCOMPARE(ReadBytes(win->fx.iniPath()),
+             QByteArray("[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Games]\r\nITEM0=Bad\r\n"
+                        "ITEM1=New;NEW;\r\nITEM2=END\r\n"));
 }
 
 void MainWindowTest::failedSaveAtExitIsReported() {

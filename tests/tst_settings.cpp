@@ -297,8 +297,8 @@ void SettingsTest::writeRefusesForgedLines_data() {
     QTest::newRow("CR in value") << "Games"
                                  << "ITEM0"
                                  << "a\rb";
-    QTest::newRow("NUL in value") << "Games"
-                                  << "ITEM0" << QString::fromLatin1("a\0b", 3);
+    QTest::newRow("unpaired surrogate in section") << QString(QChar(0xDC00)) << "k"
+                                                   << "v";
     QTest::newRow("LF in key") << "Games"
                                << "k\nx"
                                << "v";

@@ -10,10 +10,22 @@ inline char16_t FoldUnit(char16_t c) {
     return char16_t(QChar::toCaseFolded(char32_t(c)));
 }
 
-bool HasLineBreakOrNul(QStringView text) {
+bool HasLineBreak(QStringView text) {
     for (QChar ch : text) {
         const char16_t c = ch.unicode();
-        if (c <= u'\r' && (c == u'\r' || c == u'\n' || c == u'\0'))
+        if (c <= u'\r' && (c == u'\r' || c == u'\n'))
+            return true;
+    }
+    return false;
+}
+
+// A surrogate without its partner cannot be encoded in any of the file's
+// encodings and so could never be found again under that name.
+bool HasUnpairedSurrogate(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
             return true;
     }
     return false;
@@ -32,16 +44,16 @@ QStringView TrimIniBlanks(QStringView text) {
 }
 
 QString ValidateIniWrite(QStringView section, QStringView key, QStringView value) {
-    if (HasLineBreakOrNul(section) || HasLineBreakOrNul(key) || HasLineBreakOrNul(value))
-        return QStringLiteral("The text holds a line break or a NUL character, which the "
-                              "settings file cannot store.");
+    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value))
+        return QStringLiteral("The text holds a line break, which the settings file cannot "
+                              "store.");
     const QStringView trimmedSection = TrimIniBlanks(section);
-    if (trimmedSection.isEmpty() || section.contains(u']'))
+    if (trimmedSection.isEmpty() || section.contains(u']') || HasUnpairedSurrogate(section))
         return QStringLiteral("The section name \"%1\" cannot be stored in the settings file.")
             .arg(section);
     const QStringView trimmedKey = TrimIniBlanks(key);
     if (trimmedKey.isEmpty() || key.contains(u'=') || trimmedKey.startsWith(u'[') ||
-        trimmedKey.startsWith(u';'))
+        trimmedKey.startsWith(u';') || HasUnpairedSurrogate(key))
         return QStringLiteral("The key name \"%1\" cannot be stored in the settings file.")
             .arg(key);
     return {};
@@ -194,8 +206,9 @@ void IniDocument::insertAfter(int anchor, int id) {
 }
 
 void IniDocument::noteText(QStringView text) {
-    if (m_encoding == TextEncoding::Windows1252 && !FitsWindows1252(text))
-        m_encoding = TextEncoding::Utf8; // the whole file moves to UTF-8, every character kept
+    if (IsWindows1252(m_encoding) && !FitsWindows1252(text)) // the whole file moves to UTF-8,
+        m_encoding = m_encoding == TextEncoding::Windows1252Bom ? TextEncoding::Utf8Bom
+                                                                 : TextEncoding::Utf8;
 }
 
 void IniDocument::Set(const QString& section, const QString& key, const QString& value) {

@@ -82,8 +82,9 @@ inline bool IsIniBlank(QChar c) {
 QStringView TrimIniBlanks(QStringView text);
 
 // The reason a write must be refused, or empty text when it may go ahead:
-// a CR, LF or NUL would break the file into forged lines, and names that the
-// reader would take for something else could never be read back.
+// a CR or LF would break the file into forged lines, and names that the
+// reader would take for something else (or that no encoding can hold) could
+// never be read back. The caller has cut the texts at their first NUL.
 QString ValidateIniWrite(QStringView section, QStringView key, QStringView value);
 
 } // namespace zarvel

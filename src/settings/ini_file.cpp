@@ -1,9 +1,11 @@
 #include "ini_file.h"
 
+#include "platform/atomic_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLockFile>
 
 namespace zarvel {
 
@@ -26,16 +28,25 @@ QStringView FirstCharacters(QStringView text, qsizetype n) {
 }
 
 // The file that a write must replace: the target of a symbolic link, so that
-// the link itself stays a link.
-QString WriteTarget(const QString& path) {
+// the link itself stays a link. Nothing when the links run in a loop.
+std::optional<QString> WriteTarget(const QString& path) {
     QFileInfo info(path);
-    for (int depth = 0; info.isSymLink() && depth < 40; ++depth) {
+    for (int depth = 0; info.isSymLink(); ++depth) {
+        if (depth >= 40)
+            return std::nullopt;
         const QString target = info.symLinkTarget();
         if (target.isEmpty())
-            break;
+            return std::nullopt;
         info = QFileInfo(target);
     }
     return info.filePath();
+}
+
+// The text up to its first NUL, as the profile function's C string ends
+// there.
+QString UpToNul(const QString& text) {
+    const qsizetype nul = text.indexOf(QChar(0));
+    return nul < 0 ? text : text.left(nul);
 }
 
 } // namespace
@@ -101,25 +112,47 @@ WriteResult IniFile::LoadForWrite(IniDocument& doc) const {
 }
 
 WriteResult IniFile::Save(const IniDocument& doc) const {
-    const QString target = WriteTarget(m_path);
-    const QFileInfo info(target);
+    const std::optional<QString> target = WriteTarget(m_path);
+    if (!target)
+        return WriteResult::Failure(m_path,
+                                    QStringLiteral("Its symbolic links lead round in a loop."));
+    const QFileInfo info(*target);
+    if (info.exists() && !info.isFile())
+        return WriteResult::Failure(
+            m_path, QStringLiteral("%1 is not a regular file, so it is not replaced.")
+                        .arg(QDir::toNativeSeparators(*target)));
     if (info.exists() && !info.isWritable())
         return WriteResult::Failure(m_path, QStringLiteral("The file is read-only."));
     if (!info.dir().exists())
         return WriteResult::Failure(m_path, QStringLiteral("The folder %1 does not exist.")
                                                 .arg(QDir::toNativeSeparators(info.path())));
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return WriteResult::Failure(m_path, file.errorString());
-    const QByteArray bytes = doc.Serialize();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    const QString reason = ReplaceFileAtomically(*target, doc.Serialize());
+    if (!reason.isEmpty())
         return WriteResult::Failure(m_path, reason);
-    }
-    if (!file.commit())
-        return WriteResult::Failure(m_path, file.errorString());
     return {};
+}
+
+WriteResult IniFile::Lock() {
+    // Writers in other processes take turns: each reads, changes and
+    // replaces the file while it holds the lock beside it. QLockFile removes
+    // a lock whose owner has died, so a crashed writer cannot block saves.
+    const QString target = WriteTarget(m_path).value_or(m_path);
+    auto lock = std::make_unique<QLockFile>(target + QStringLiteral(".lock"));
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(kLockWaitMs)) {
+        m_lock = std::move(lock);
+        return {};
+    }
+    if (lock->error() == QLockFile::LockFailedError)
+        return WriteResult::Failure(
+            m_path, QStringLiteral("Another program kept the file locked for too long."));
+    // A folder we cannot create the lock in cannot take the new file either;
+    // the save goes on so that it reports the real reason.
+    return {};
+}
+
+void IniFile::Unlock() {
+    m_lock.reset();
 }
 
 void IniFile::KeepAsCache(std::unique_ptr<IniDocument> doc, const WriteResult& saved) {
@@ -128,13 +161,17 @@ void IniFile::KeepAsCache(std::unique_ptr<IniDocument> doc, const WriteResult& s
     // Windows-1252 is parsed again, since the written bytes might now read
     // as UTF-8.
     m_cache.reset();
-    if (!saved || !doc || doc->encoding() == TextEncoding::Windows1252)
+    if (!saved || !doc || IsWindows1252(doc->encoding()))
         return;
     m_cacheStamp = ReadFileStamp(m_path);
     m_cache = std::move(doc);
 }
 
-WriteResult IniFile::Write(const QString& section, const QString& key, const QString& value) {
+WriteResult IniFile::Write(const QString& sectionText, const QString& keyText,
+                           const QString& valueText) {
+    const QString section = UpToNul(sectionText);
+    const QString key = UpToNul(keyText);
+    const QString value = UpToNul(valueText);
     const QString refusal = ValidateIniWrite(section, key, value);
     if (!refusal.isEmpty()) {
         const WriteResult failure = WriteResult::Failure(m_path, refusal);
@@ -147,12 +184,16 @@ WriteResult IniFile::Write(const QString& section, const QString& key, const QSt
             m_group->Set(section, key, value);
         return {};
     }
+    if (WriteResult locked = Lock(); !locked)
+        return locked;
     auto doc = std::make_unique<IniDocument>();
-    if (WriteResult loaded = LoadForWrite(*doc); !loaded)
-        return loaded;
-    doc->Set(section, key, value);
-    WriteResult saved = Save(*doc);
-    KeepAsCache(std::move(doc), saved);
+    WriteResult saved = LoadForWrite(*doc);
+    if (saved) {
+        doc->Set(section, key, value);
+        saved = Save(*doc);
+        KeepAsCache(std::move(doc), saved);
+    }
+    Unlock();
     return saved;
 }
 
@@ -160,7 +201,9 @@ void IniFile::BeginWriteGroup() {
     if (m_writeGroupDepth++ > 0)
         return;
     m_group = std::make_unique<IniDocument>();
-    m_groupResult = LoadForWrite(*m_group);
+    m_groupResult = Lock();
+    if (m_groupResult)
+        m_groupResult = LoadForWrite(*m_group);
     if (!m_groupResult)
         m_group.reset();
 }
@@ -175,6 +218,7 @@ WriteResult IniFile::CommitWriteGroup() {
         result = Save(*m_group);
     KeepAsCache(std::move(m_group), result);
     m_groupResult = {};
+    Unlock();
     return result;
 }
 

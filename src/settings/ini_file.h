@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+class QLockFile;
+
 namespace zarvel {
 
 // The outcome of a write of the settings file.
@@ -39,7 +41,8 @@ public:
     QString GetString(QStringView section, QStringView key, const QString& defaultValue,
                       qsizetype bufferSize) const;
 
-    // WritePrivateProfileString, with its failure reported. Inside a write
+    // WritePrivateProfileString, with its failure reported. A text ends at
+    // its first NUL, as the profile function's C string does. Inside a write
     // group the write is applied in memory and its file error, if any, comes
     // from CommitWriteGroup.
     WriteResult Write(const QString& section, const QString& key, const QString& value);
@@ -57,6 +60,8 @@ private:
     const IniDocument& Snapshot() const;
     WriteResult LoadForWrite(IniDocument& doc) const;
     WriteResult Save(const IniDocument& doc) const;
+    WriteResult Lock();
+    void Unlock();
     void KeepAsCache(std::unique_ptr<IniDocument> doc, const WriteResult& saved);
 
     QString m_path;
@@ -66,6 +71,8 @@ private:
     int m_writeGroupDepth = 0;
     std::unique_ptr<IniDocument> m_group;
     WriteResult m_groupResult;
+    std::unique_ptr<QLockFile> m_lock;
+    static constexpr int kLockWaitMs = 10000;
 };
 
 // RAII helpers for the two groups.

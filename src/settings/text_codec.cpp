@@ -1,5 +1,6 @@
 #include "text_codec.h"
 
+#include <QStringDecoder>
 #include <QtEndian>
 #include <array>
 
@@ -82,17 +83,40 @@ DecodedText DecodeSettingsText(const QByteArray& bytes) {
     const qsizetype bodySize = bytes.size() - (bom ? 3 : 0);
     if (IsValidUtf8(body, bodySize)) {
         out.encoding = bom ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
-        out.text = QString::fromUtf8(body, bodySize);
+        // A second mark after the first is text, kept as it is.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        out.text = decoder(QByteArrayView(body, bodySize));
         return out;
     }
-    out.encoding = TextEncoding::Windows1252;
-    out.text.resize(bytes.size());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const uchar b = uchar(bytes[i]);
+    out.encoding = bom ? TextEncoding::Windows1252Bom : TextEncoding::Windows1252;
+    out.text.resize(bodySize);
+    for (qsizetype i = 0; i < bodySize; ++i) {
+        const uchar b = uchar(body[i]);
         out.text[i] = QChar(b >= 0x80 && b < 0xA0 ? kHigh1252[b - 0x80] : char16_t(b));
     }
     return out;
 }
+
+namespace {
+
+QByteArray EncodeWindows1252(const QString& text) {
+    QByteArray out(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int b = Windows1252Byte(text[i].unicode());
+        out[i] = char(b < 0 ? '?' : b);
+    }
+    return out;
+}
+
+bool IsAscii(const QByteArray& bytes) {
+    for (char c : bytes) {
+        if (uchar(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 QByteArray EncodeSettingsText(const QString& text, TextEncoding encoding,
                               const QByteArray& trailing) {
@@ -110,13 +134,15 @@ QByteArray EncodeSettingsText(const QString& text, TextEncoding encoding,
             qToLittleEndian<quint16>(text[i].unicode(), dst + 2 * i);
         return out + trailing;
     }
-    case TextEncoding::Windows1252: {
-        QByteArray out(text.size(), Qt::Uninitialized);
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const int b = Windows1252Byte(text[i].unicode());
-            out[i] = char(b < 0 ? '?' : b);
-        }
-        return out;
+    case TextEncoding::Windows1252:
+    case TextEncoding::Windows1252Bom: {
+        const bool bom = encoding == TextEncoding::Windows1252Bom;
+        QByteArray out = EncodeWindows1252(text);
+        // Bytes that are valid UTF-8 would be read as UTF-8 next time and
+        // every 8-bit character would change: such a file moves to UTF-8.
+        if (!IsAscii(out) && IsValidUtf8(out.constData(), out.size()))
+            return EncodeSettingsText(text, bom ? TextEncoding::Utf8Bom : TextEncoding::Utf8);
+        return bom ? QByteArray("\xEF\xBB\xBF") + out : out;
     }
     }
     return {};

@@ -7,7 +7,17 @@ namespace zarvel {
 
 // The encodings a settings file can be kept in. A file is read in the
 // encoding it was found in and written back in the same one.
-enum class TextEncoding { Utf8, Utf8Bom, Utf16Le, Windows1252 };
+//
+// A UTF-8 byte-order mark is recognised and kept whatever follows it, so a
+// file can also be Windows-1252 behind the mark. A Windows-1252 file whose
+// new bytes would read as UTF-8 (the last byte that was not valid UTF-8 was
+// overwritten) is written in UTF-8 instead, every character kept: a write
+// never changes how another key reads.
+enum class TextEncoding { Utf8, Utf8Bom, Utf16Le, Windows1252, Windows1252Bom };
+
+inline bool IsWindows1252(TextEncoding encoding) {
+    return encoding == TextEncoding::Windows1252 || encoding == TextEncoding::Windows1252Bom;
+}
 
 struct DecodedText {
     QString text;

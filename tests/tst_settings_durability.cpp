@@ -1,0 +1,372 @@
+// The settings file never loses data: full disks, kills in the middle of a
+// save, damaged bytes, encodings, links, owners and writers in parallel.
+
+#include "platform/atomic_file.h"
+#include "settings/record.h"
+#include "settings/settings.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace zarvel;
+using namespace zarvel::test;
+
+namespace {
+
+// The child process of the kill test: saves a catalogue of `count` games in
+// one write group, each record tagged with `tag`.
+int SaveCatalogueChild(const QString& file, const QString& tag, int count) {
+    Settings settings(file);
+    SettingsWriteGroup group(settings);
+    for (int i = 0; i < count; ++i)
+        settings.WriteIniValue("Games", "ITEM" + NumberText(i),
+                               tag + NumberText(i) + ";DIR" + NumberText(i) + ";");
+    settings.WriteIniValue("Games", "ITEM" + NumberText(count), "END");
+    return group.Commit() ? 0 : 1;
+}
+
+QStringList Leftovers(const QString& folder, const QString& file) {
+    return QDir(folder).entryList({TemporaryFilePrefix(file) + "*"}, QDir::Files | QDir::Hidden);
+}
+
+bool IsRoot() {
+    return ::geteuid() == 0;
+}
+
+} // namespace
+
+class DurabilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_dir = std::make_unique<QTemporaryDir>(); }
+    void fullDiskKeepsTheOldBytes_data();
+    void fullDiskKeepsTheOldBytes();
+    void killedSaveLeavesOldOrNewBytes();
+    void staleTemporaryFilesAreRemoved();
+    void nulEndsTheTextAndTheSaveGoesThrough();
+    void byteOrderMarkIsKeptWhateverFollows();
+    void writeNeverChangesHowAnotherKeyReads();
+    void writeNeverChangesHowAnotherKeyReadsGenerated();
+    void namesWithUnpairedSurrogatesAreRefused();
+    void onlyRegularFilesAreReplaced();
+    void ownerAndGroupAreKept();
+    void parallelWritersLoseNothing();
+    void unreadableFileIsReportedByTheTool();
+
+private:
+    QString path(const QString& name = QStringLiteral("ZARVEL.INI")) const {
+        return m_dir->filePath(name);
+    }
+    int tool(const QStringList& args, QByteArray* out = nullptr) const {
+        QProcess p;
+        p.start(qEnvironmentVariable("ZARVEL_INI_TOOL"), args);
+        p.waitForFinished(60000);
+        if (out)
+            *out = p.readAllStandardOutput() + p.readAllStandardError();
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void DurabilityTest::fullDiskKeepsTheOldBytes_data() {
+    QTest::addColumn<int>("fileSize");
+    QTest::addColumn<int>("freeBytes");
+    for (int size : {0, 1000, 4096, 14000, 40000}) {
+        for (int free : {0, 2000, 8192, 200000}) {
+            QTest::addRow("file %d, free %d", size, free) << size << free;
+        }
+    }
+}
+
+void DurabilityTest::fullDiskKeepsTheOldBytes() {
+    QFETCH(int, fileSize);
+    QFETCH(int, freeBytes);
+    if (!IsRoot())
+        QSKIP("mounting a small tmpfs needs root");
+    const QString mount = path("small");
+    QDir().mkpath(mount);
+    if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", mount}) != 0)
+        QSKIP("cannot mount a small tmpfs here");
+    const QString file = mount + "/ZARVEL.INI";
+    QByteArray before = "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Games]\r\n";
+    for (int i = 0; before.size() < fileSize; ++i)
+        before += "ITEM" + QByteArray::number(i) + "=Game number " + QByteArray::number(i) +
+                  ";GAME" + QByteArray::number(i) + ";\r\n";
+    WriteBytes(file, before);
+    // Fill the disk, then free what the row asks for.
+    {
+        QFile filler(mount + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, '\0');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.close();
+        QFile::resize(mount + "/filler", std::max<qint64>(0, QFileInfo(filler).size() - freeBytes));
+    }
+    // The expected bytes, from the same writes on a disk with room.
+    const QString reference = path("REFERENCE.INI");
+    WriteBytes(reference, before);
+    const auto save = [](const QString& f) {
+        Settings s(f);
+        SettingsWriteGroup group(s);
+        s.WriteIniValue("Setup", "MAMEPath", "C:\\NEW\\MAME.EXE");
+        for (int i = 0; i < 40; ++i)
+            s.WriteIniValue("Games", "ITEM" + NumberText(i), QString(80, u'n') + ";N;");
+        return group.Commit();
+    };
+    QVERIFY(save(reference));
+    const WriteResult result = save(file);
+    QByteArray single;
+    const int toolCode = tool({"set", file, "Games", "ITEM5", "X;Y;"}, &single);
+    const QByteArray after = ReadBytes(file);
+    const QStringList left = Leftovers(mount, file);
+    QProcess::execute("umount", {mount});
+
+    if (result.ok) {
+        QVERIFY(after == ReadBytes(reference) || toolCode == 0);
+    } else {
+        QVERIFY2(result.reason.contains("No space left on device"), qPrintable(result.reason));
+    }
+    if (toolCode != 0)
+        QVERIFY2(single.contains("No space left on device"), single.constData());
+    // Whatever happened, the file is one of the versions, never cut.
+    QByteArray afterTool = result.ok ? ReadBytes(reference) : before;
+    if (toolCode == 0) {
+        WriteBytes(reference, afterTool);
+        QCOMPARE(tool({"set", reference, "Games", "ITEM5", "X;Y;"}), 0);
+        afterTool = ReadBytes(reference);
+    }
+    QCOMPARE(after, afterTool);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(u',')));
+}
+
+void DurabilityTest::killedSaveLeavesOldOrNewBytes() {
+    const QString file = path();
+    const int games = 30000;
+    // Two versions of a large catalogue, written cleanly once each.
+    QCOMPARE(SaveCatalogueChild(file, "Old game ", games), 0);
+    const QByteArray oldBytes = ReadBytes(file);
+    QCOMPARE(SaveCatalogueChild(path("NEW.INI"), "New game ", games), 0);
+    QByteArray newBytes = ReadBytes(path("NEW.INI"));
+    QFile::remove(path("NEW.INI"));
+
+    QElapsedTimer clock;
+    clock.start();
+    int kills = 0, oldSeen = 0, newSeen = 0;
+    QRandomGenerator random(20261216);
+    QByteArray current = oldBytes;
+    for (int round = 0; round < 300 && clock.elapsed() < 25000; ++round) {
+        const bool toNew = current == oldBytes;
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ZARVEL_SAVE_CHILD", file);
+        env.insert("ZARVEL_SAVE_TAG", toNew ? "New game " : "Old game ");
+        env.insert("ZARVEL_SAVE_COUNT", QString::number(games));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForStarted());
+        QThread::usleep(random.bounded(400000));
+        ::kill(pid_t(child.processId()), SIGKILL);
+        child.waitForFinished();
+        ++kills;
+        const QByteArray now = ReadBytes(file);
+        QVERIFY2(now == oldBytes || now == newBytes,
+                 qPrintable(QString("round %1: %2 bytes").arg(round).arg(now.size())));
+        (now == oldBytes ? oldSeen : newSeen)++;
+        current = now;
+    }
+    qInfo("%d kills: %d times the old bytes, %d times the new", kills, oldSeen, newSeen);
+    QVERIFY(kills >= 50);
+    // The next save removes whatever temporary files the kills left.
+    QCOMPARE(SaveCatalogueChild(file, "Old game ", 10), 0);
+    QCOMPARE(Leftovers(m_dir->path(), file), QStringList());
+    QVERIFY(!QFileInfo::exists(file + ".lock"));
+}
+
+void DurabilityTest::staleTemporaryFilesAreRemoved() {
+    WriteBytes(path(), "[A]\nk=1\n");
+    const QString stale = path(TemporaryFilePrefix(path()) + "AbC123");
+    const QString foreign = path("ZARVEL.INI.keep-me");
+    WriteBytes(stale, QByteArray(100000, 'x'));
+    WriteBytes(foreign, "mine");
+    QVERIFY(Settings(path()).WriteIniValue("A", "k", "2"));
+    QVERIFY(!QFileInfo::exists(stale));
+    QVERIFY(QFileInfo::exists(foreign));
+    QCOMPARE(ReadBytes(path()), QByteArray("[A]\nk=2\n"));
+}
+
+void DurabilityTest::nulEndsTheTextAndTheSaveGoesThrough() {
+    WriteBytes(path(), QByteArray("[Games]\r\nITEM0=Bad") + '\0' + "game;BAD;\r\nITEM1=END\r\n");
+    Settings s(path());
+    const QString record = s.ReadIniEntry("Games", "ITEM0");
+    QVERIFY(record.contains(QChar(0)));
+    SettingsWriteGroup group(s);
+    s.WriteIniValue("Setup", "MAMEPath", "C:\\MAME\\MAME.EXE");
+    s.WriteIniValue("Games", "ITEM0", record);
+    s.WriteIniValue("Games", "ITEM1", "New;NEW;");
+    s.WriteIniValue("Games", "ITEM2", "END");
+    QVERIFY(group.Commit());
+    QCOMPARE(ReadBytes(path()), QByteArray("[Games]\r\nITEM0=Bad\r\nITEM1=New;NEW;\r\nITEM2=END\r\n"
+                                           "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n"));
+    // Line breaks are still refused: the reader never yields them.
+    QVERIFY(!s.WriteIniValue("Games", "ITEM0", "a\nb").ok);
+}
+
+void DurabilityTest::byteOrderMarkIsKeptWhateverFollows() {
+    // A UTF-8 mark, then an 8-bit "é" that another program typed.
+    const QByteArray before = "\xEF\xBB\xBF[Setup]\r\nMAMEPath=C:\\J\xE9r\\MAME.EXE\r\n";
+    WriteBytes(path(), before);
+    Settings s(path());
+    QCOMPARE(s.ReadIniValue("Setup", "MAMEPath"), QString::fromUtf8("C:\\J\xC3\xA9r\\MAME.EXE"));
+    QVERIFY(s.WriteIniValue("Games", "ITEM0", "END"));
+    QCOMPARE(ReadBytes(path()), before + "[Games]\r\nITEM0=END\r\n");
+    // Two marks stay two.
+    const QByteArray twice = "\xEF\xBB\xBF\xEF\xBB\xBF[A]\nk=1\n";
+    WriteBytes(path(), twice);
+    QVERIFY(s.WriteIniValue("B", "k", "2"));
+    QCOMPARE(ReadBytes(path()), twice + "[B]\nk=2\n");
+}
+
+void DurabilityTest::writeNeverChangesHowAnotherKeyReads() {
+    // Overwriting the only value that is not valid UTF-8 must not make the
+    // next read take the file as UTF-8 ("CafÉ Bar" is C9 A0 in Windows-1252).
+    WriteBytes(path(), "[Setup]\r\nMAMEPath=C:\\J\xfcrgen\\MAME.EXE\r\n[Games]\r\n"
+                       "ITEM0=Caf\xc9\xa0" "Bar;CAFE;\r\nITEM1=END\r\n");
+    const QString cafe = Settings(path()).ReadIniEntry("Games", "ITEM0");
+    QCOMPARE(tool({"set", path(), "Setup", "MAMEPath", "C:\\MAME\\MAME.EXE"}), 0);
+    QByteArray out;
+    QCOMPARE(tool({"get", path(), "Games", "ITEM0"}, &out), 0);
+    QCOMPARE(QString::fromUtf8(out).trimmed(), cafe);
+}
+
+void DurabilityTest::writeNeverChangesHowAnotherKeyReadsGenerated() {
+    // Random files of 8-bit text, UTF-8 text and marks; any one write leaves
+    // every other key reading as before.
+    QRandomGenerator random(42);
+    const QList<QByteArray> pieces = {"a", "Z", " ", "\xE9", "\xC9\xA0", "\xC3\xA9", "\x80",
+                                      "\xE2\x82\xAC", "\xFF", "\xF0\x9F\x8E\xAE", "\xEF\xBB\xBF"};
+    const QStringList values = {"plain", QString::fromUtf8("\xC3\xA9t\xC3\xA9"),
+                                QString::fromUtf8("\xE3\x83\x91"), QString(QChar(0x20AC))};
+    for (int round = 0; round < 300; ++round) {
+        QByteArray bytes = random.bounded(4) == 0 ? "\xEF\xBB\xBF" : "";
+        bytes += "[A]\r\n";
+        const int keys = 1 + random.bounded(5);
+        for (int k = 0; k < keys; ++k) {
+            bytes += "k" + QByteArray::number(k) + "=";
+            for (int n = random.bounded(6); n > 0; --n)
+                bytes += pieces[random.bounded(pieces.size())];
+            bytes += "\r\n";
+        }
+        WriteBytes(path(), bytes);
+        Settings s(path());
+        QStringList before;
+        for (int k = 0; k < keys; ++k)
+            before << s.ReadIniEntry("A", "k" + QString::number(k));
+        const int target = random.bounded(keys + 1); // keys itself is a new key
+        const QString value = values[random.bounded(values.size())];
+        QVERIFY(s.WriteIniValue("A", "k" + QString::number(target), value));
+        Settings fresh(path());
+        for (int k = 0; k < keys; ++k) {
+            const QString expected = k == target ? value : before[k];
+            QVERIFY2(fresh.ReadIniEntry("A", "k" + QString::number(k)) == expected,
+                     qPrintable(QString("round %1, key %2 of %3").arg(round).arg(k).arg(
+                         QString::fromLatin1(bytes.toHex(' ')))));
+        }
+    }
+}
+
+void DurabilityTest::namesWithUnpairedSurrogatesAreRefused() {
+    Settings s(path());
+    const QString lone(QChar(0xD800));
+    QVERIFY(!s.WriteIniValue("A" + lone, "k", "v").ok);
+    QVERIFY(!s.WriteIniValue("A", "k" + lone, "v").ok);
+    QVERIFY(!QFileInfo::exists(path()));
+    // A whole pair is a character like any other.
+    const QString pair = QString::fromUtf8("\xF0\x9F\x8E\xAE");
+    QVERIFY(s.WriteIniValue("A" + pair, "k" + pair, "v"));
+    QCOMPARE(s.ReadIniEntry("A" + pair, "k" + pair), QStringLiteral("v"));
+}
+
+void DurabilityTest::onlyRegularFilesAreReplaced() {
+    QVERIFY(QFile::link("/dev/null", path("DEVICE.INI")));
+    const WriteResult device = Settings(path("DEVICE.INI")).WriteIniValue("A", "k", "v");
+    QVERIFY(!device.ok);
+    QVERIFY2(device.reason.contains("not a regular file"), qPrintable(device.reason));
+    QVERIFY(QFileInfo(path("DEVICE.INI")).isSymLink());
+    struct stat st {};
+    QVERIFY(::stat("/dev/null", &st) == 0 && S_ISCHR(st.st_mode));
+
+    QVERIFY(QFile::link(path("LOOP2.INI"), path("LOOP1.INI")));
+    QVERIFY(QFile::link(path("LOOP1.INI"), path("LOOP2.INI")));
+    QVERIFY(!Settings(path("LOOP1.INI")).WriteIniValue("A", "k", "v").ok);
+    QVERIFY(QFileInfo(path("LOOP1.INI")).isSymLink());
+    QVERIFY(QFileInfo(path("LOOP2.INI")).isSymLink());
+}
+
+void DurabilityTest::ownerAndGroupAreKept() {
+    if (!IsRoot())
+        QSKIP("giving a file to another user needs root");
+    WriteBytes(path(), "[A]\nk=1\n");
+    QVERIFY(::chown(QFile::encodeName(path()).constData(), 65534, 65534) == 0);
+    QVERIFY(Settings(path()).WriteIniValue("A", "k", "2"));
+    struct stat st {};
+    QVERIFY(::stat(QFile::encodeName(path()).constData(), &st) == 0);
+    QCOMPARE(int(st.st_uid), 65534);
+    QCOMPARE(int(st.st_gid), 65534);
+}
+
+void DurabilityTest::parallelWritersLoseNothing() {
+    WriteBytes(path(), "[Games]\r\nITEM0=END\r\n");
+    QList<QProcess*> running;
+    const QString program = qEnvironmentVariable("ZARVEL_INI_TOOL");
+    for (int i = 0; i < 100; ++i) {
+        auto* p = new QProcess(this);
+        p->start(program, {"set", path(), "Parallel", "KEY" + QString::number(i), "v"});
+        running << p;
+        if (running.size() == 10) {
+            for (QProcess* r : running) {
+                r->waitForFinished(60000);
+                QCOMPARE(r->exitCode(), 0);
+                delete r;
+            }
+            running.clear();
+        }
+    }
+    Settings s(path());
+    for (int i = 0; i < 100; ++i)
+        QCOMPARE(s.ReadIniEntry("Parallel", "KEY" + QString::number(i)), QStringLiteral("v"));
+    QCOMPARE(s.ReadIniEntry("Games", "ITEM0"), QStringLiteral("END"));
+}
+
+void DurabilityTest::unreadableFileIsReportedByTheTool() {
+    QByteArray out;
+    QCOMPARE(tool({"get", m_dir->path(), "A", "k"}, &out), 1);
+    QVERIFY(!out.contains("END"));
+    QCOMPARE(tool({"get", path("missing.ini"), "A", "k"}, &out), 0);
+    QCOMPARE(out, QByteArray("END\n"));
+}
+
+int main(int argc, char* argv[]) {
+    // The kill test starts this program again as the saving child.
+    if (qEnvironmentVariableIsSet("ZARVEL_SAVE_CHILD")) {
+        QCoreApplication app(argc, argv);
+        return SaveCatalogueChild(qEnvironmentVariable("ZARVEL_SAVE_CHILD"),
+                                  qEnvironmentVariable("ZARVEL_SAVE_TAG"),
+                                  qEnvironmentVariableIntValue("ZARVEL_SAVE_COUNT"));
+    }
+    QCoreApplication app(argc, argv);
+    DurabilityTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_settings_durability.moc"
