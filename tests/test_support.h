@@ -26,6 +26,15 @@ public:
     void Show(const QString& title, const QString& text, MessageIcon icon) override {
         shown.append({title, text, icon});
     }
+    void ShowReport(const QString& title, const QString& text, const QString& details) override {
+        reports.append({title, text, details});
+    }
+    struct Report {
+        QString title;
+        QString text;
+        QString details;
+    };
+    QList<Report> reports;
     QStringList texts() const {
         QStringList out;
         for (const auto& m : shown)

@@ -3,10 +3,13 @@
 #include "launch/launcher.h"
 #include "options/option_schema.h"
 #include "platform/dos_file_system.h"
+#include "platform/program_run.h"
 #include "settings/settings.h"
 #include "test_support.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -57,6 +60,12 @@ private slots:
     void startsRealProcess();
     void failedStartIsReported();
     void realMameIsAskedForTheGame();
+    void exitIsExplained_data();
+    void exitIsExplained();
+    void keptOutputIsBounded();
+    void mameRunningDoesNotBlock();
+    void mameOutlivesZarvel();
+    void realMameFailuresAreExplained();
 
 private:
     QString host(const QString& rel) const { return m_dir->filePath("c/" + rel); }
@@ -100,6 +109,20 @@ private:
         RunSelectedGame("C:\\MAME\\MAME.EXE", *m_realFs, m_messages, c, options);
     }
 
+    // mame in MAME's folder runs Debian's MAME; false where there is none.
+    bool WriteRealMame() {
+        const QString mame = QStringLiteral("/usr/games/mame");
+        if (!QFileInfo(mame).isExecutable())
+            return false;
+        WriteProgram("MAME/mame",
+                     "HOME='" + m_dir->path().toUtf8() + "' exec " + mame.toUtf8() + " \"$@\"\n");
+        return true;
+    }
+    const QByteArray kQuietMame = "ITEM0=4;Game folders;1;0;-rompath;MAME's folder;.\n"
+                                  "ITEM1=4;Video;1;0;-video;None;none\n"
+                                  "ITEM2=4;Sound;1;0;-sound;None;none\n"
+                                  "ITEM3=5;Seconds;1;1;1;10;-seconds_to_run\n";
+
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<DosFileSystem> m_realFs;
     RecordingMessages m_messages;
@@ -109,6 +132,7 @@ private:
 void LaunchTest::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     m_messages.shown.clear();
+    m_messages.reports.clear();
     for (const char* d : {"MAME/ABC", "MAME/xyz", "MAME/.hidden", "MAME/semi;colon", "LOWER"})
         QDir().mkpath(host(d));
     WriteBytes(host("MAME/MAME.EXE"), "");
@@ -310,29 +334,160 @@ void LaunchTest::failedStartIsReported() {
 
 void LaunchTest::realMameIsAskedForTheGame() {
     // A MAME folder as a Linux user sets it up: MAME.EXE and mame beside the
-    // game folders, here a wrapper that runs Debian's MAME and keeps its
-    // output. MAME must report that it looked for the game in that folder.
-    const QString mame = QStringLiteral("/usr/games/mame");
-    if (!QFileInfo(mame).isExecutable())
+    // game folders, here a wrapper that runs Debian's MAME. MAME must report
+    // that it looked for the game in that folder, and Zarvel must say so.
+    if (!WriteRealMame())
         QSKIP("Debian's mame package is not installed (/usr/games/mame)");
-    const QString log = m_dir->filePath("mame.log");
-    WriteProgram("MAME/mame", "HOME='" + m_dir->path().toUtf8() + "' exec " + mame.toUtf8() +
-                                  " \"$@\" > '" + log.toUtf8() + "' 2>&1\n");
     QDir().mkpath(host("MAME/pacman")); // MAME on Linux looks for its own lower-case names
     WriteBytes(host("MAME/pacman/pacman.6e"), "not a rom");
-    RunOneGame("Pac-Man (Midway)", "PACMAN",
-               "ITEM0=4;Game folders;1;0;-rompath;MAME's folder;.\n"
-               "ITEM1=4;Video;1;0;-video;None;none\nITEM2=4;Sound;1;0;-sound;None;none\n"
-               "ITEM3=5;Seconds;1;1;1;10;-seconds_to_run\n");
+    RunOneGame("Pac-Man (Midway)", "PACMAN", kQuietMame);
     QVERIFY2(m_messages.shown.isEmpty(), qPrintable(m_messages.texts().join(u'\n')));
-    QTRY_VERIFY_WITH_TIMEOUT(ReadBytes(log).toLower().contains("required files are missing"),
-                             60000);
-    const QString output = QString::fromUtf8(ReadBytes(log));
+    QTRY_COMPARE_WITH_TIMEOUT(m_messages.reports.size(), 1, 60000);
+    const auto& report = m_messages.reports[0];
+    QCOMPARE(report.title, QStringLiteral("Zarvel"));
     // MAME was asked for pacman and found the file we put in its folder
     // (and refused it, as it is no ROM).
-    QVERIFY2(output.contains("pacman.6e WRONG LENGTH"), qPrintable(output));
-    QVERIFY2(output.contains("pacman.6f NOT FOUND"), qPrintable(output));
+    QVERIFY2(report.text.contains("pacman.6e (wrong length)"), qPrintable(report.text));
+    QVERIFY2(report.text.contains("pacman.6f"), qPrintable(report.text));
+    QVERIFY2(report.text.contains("-rompath"), qPrintable(report.text));
+    QVERIFY2(report.details.contains("Exit code: 2"), qPrintable(report.details));
 }
 
-QTEST_GUILESS_MAIN(LaunchTest)
+void LaunchTest::exitIsExplained_data() {
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("0: nothing to say") << QByteArray("echo fine; exit 0") << QStringList();
+    QTest::newRow("1: validity checks")
+        << QByteArray("echo 'abc: bad ROM'; exit 1") << QStringList({"validity checks", "abc"});
+    QTest::newRow("2: missing files")
+        << QByteArray("echo 'abc.1 NOT FOUND (tried in abc)'; echo 'abc.2 NOT FOUND (tried in "
+                      "abc)'; echo 'abc.3 WRONG CHECKSUMS:'; echo 'Fatal error: Required files "
+                      "are missing, the machine cannot be run.' >&2; exit 2")
+        << QStringList({"\"Game\"", "folder abc", "C:\\MAME",
+                        "abc.1, abc.2, abc.3 (wrong checksums)", "-rompath", "Game folders"});
+    QTest::newRow("3: fatal error") << QByteArray("exit 3") << QStringList({"fatal error"});
+    QTest::newRow("4: device") << QByteArray("exit 4") << QStringList({"initialise a device"});
+    QTest::newRow("5: unknown machine")
+        << QByteArray("echo \"Unknown system 'abc'\"; echo; echo '\"abc\" approximately matches "
+                      "the following'; echo 'supported machines (best match first):'; echo; "
+                      "echo 'abcop             Abc Op (World)          (Sega, 1990)'; exit 5")
+        << QStringList({"\"abc\"", "abcop (Abc Op (World))"});
+    QTest::newRow("6: refused option")
+        << QByteArray("echo 'Error: unknown option: -choice' >&2; exit 6")
+        << QStringList({"-choice", "\"Choice\"", "ITEM1", "Default options"});
+    QTest::newRow("other code") << QByteArray("exit 9") << QStringList({"exit code 9"});
+    QTest::newRow("crash") << QByteArray("kill -SEGV $$") << QStringList({"crashed"});
+    QTest::newRow("signal") << QByteArray("kill -TERM $$") << QStringList({"ended by a signal"});
+}
+
+void LaunchTest::exitIsExplained() {
+    QFETCH(QByteArray, script);
+    QFETCH(QStringList, said);
+    const QString done = m_dir->filePath("done");
+    WriteProgram("MAME/mame", "touch '" + done.toUtf8() + "'\n" + script + "\n");
+    RunOneGame("Game", "ABC", kExample.mid(11));
+    QVERIFY(m_messages.shown.isEmpty());
+    QTRY_VERIFY(QFileInfo::exists(done));
+    if (said.isEmpty()) {
+        QTest::qWait(400);
+        QCOMPARE(m_messages.reports.size(), 0);
+        return;
+    }
+    QTRY_COMPARE(m_messages.reports.size(), 1);
+    const auto& report = m_messages.reports[0];
+    for (const QString& part : said)
+        QVERIFY2(report.text.contains(part), qPrintable(report.text + "\nlacks: " + part));
+    QVERIFY(report.details.contains("Command line: mame abc -flag -choice two -number  3 "));
+    QVERIFY(report.details.contains("MAME's folder: C:\\MAME"));
+}
+
+void LaunchTest::keptOutputIsBounded() {
+    // A 45,000-line listing: only its end is kept.
+    WriteProgram("MAME/mame", "i=0; while [ $i -lt 45000 ]; do echo \"line $i of the "
+                              "listing\"; i=$((i+1)); done; echo last line >&2; exit 3\n");
+    RunOneGame("Game", "ABC");
+    QTRY_COMPARE_WITH_TIMEOUT(m_messages.reports.size(), 1, 60000);
+    const QString details = m_messages.reports[0].details;
+    QVERIFY(details.contains("line 44999 of the listing"));
+    QVERIFY(details.contains("last line"));
+    QVERIFY(!details.contains("line 0 of the listing"));
+    QVERIFY(details.size() < 2 * ProgramRun::kTailBytes + 4096);
+}
+
+void LaunchTest::mameRunningDoesNotBlock() {
+    WriteProgram("MAME/mame", "sleep 1; exit 4\n");
+    QElapsedTimer clock;
+    clock.start();
+    RunOneGame("Game", "ABC");
+    QVERIFY(clock.elapsed() < 800); // the start returned at once
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(20);
+    QTRY_COMPARE_WITH_TIMEOUT(m_messages.reports.size(), 1, 10000);
+    QVERIFY(clock.elapsed() >= 1000);  // the message came when MAME ended
+    QVERIFY2(ticks > 10, qPrintable(QString::number(ticks))); // events ran meanwhile
+    // Several games at once, each explained when it ends.
+    WriteProgram("MAME/mame", "sleep 0.3; exit 3\n");
+    m_messages.reports.clear();
+    RunOneGame("One", "ABC");
+    RunOneGame("Two", "ABC");
+    QTRY_COMPARE(m_messages.reports.size(), 2);
+}
+
+void LaunchTest::mameOutlivesZarvel() {
+    // A separate Zarvel process starts a slow MAME and ends at once; MAME
+    // finishes its work all the same.
+    const QString done = m_dir->filePath("still-running");
+    WriteProgram("MAME/mame", "sleep 1; echo yes > '" + done.toUtf8() + "'\n");
+    QProcess zarvel;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ZARVEL_LAUNCH_CHILD", m_dir->filePath("c"));
+    zarvel.setProcessEnvironment(env);
+    zarvel.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(zarvel.waitForFinished(10000));
+    QCOMPARE(zarvel.exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(done));
+    QTRY_COMPARE_WITH_TIMEOUT(ReadBytes(done), QByteArray("yes\n"), 10000);
+}
+
+void LaunchTest::realMameFailuresAreExplained() {
+    if (!WriteRealMame())
+        QSKIP("Debian's mame package is not installed (/usr/games/mame)");
+    // An unknown machine: MAME's own suggestions.
+    RunOneGame("Pac", "PACMN", kQuietMame);
+    QTRY_COMPARE_WITH_TIMEOUT(m_messages.reports.size(), 1, 60000);
+    QVERIFY2(m_messages.reports[0].text.contains("pacman (Pac-Man (Midway))"),
+             qPrintable(m_messages.reports[0].text));
+    // An option MAME 0.251 does not have: the record that gave it.
+    m_messages.reports.clear();
+    RunOneGame("Pac", "PACMAN", kQuietMame + "ITEM4=1;Turbo;1;1;Go faster;-turbo\n");
+    QTRY_COMPARE_WITH_TIMEOUT(m_messages.reports.size(), 1, 60000);
+    QVERIFY2(m_messages.reports[0].text.contains("-turbo") &&
+                 m_messages.reports[0].text.contains("\"Turbo\" (ITEM4"),
+             qPrintable(m_messages.reports[0].text));
+}
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    // mameOutlivesZarvel: start one game in the MAME folder of drive C: and
+    // end without waiting.
+    if (qEnvironmentVariableIsSet("ZARVEL_LAUNCH_CHILD")) {
+        DosFileSystem fs(QMap<QChar, QString>{{u'C', qEnvironmentVariable("ZARVEL_LAUNCH_CHILD")}},
+                         QStringLiteral("/tmp"));
+        QTemporaryDir dir;
+        Settings settings(dir.filePath("Z.INI"));
+        OptionSchema options(settings);
+        FixedClock clock;
+        RecordingMessages messages;
+        Catalogue c(clock);
+        c.AddGame("Game", "ABC", "");
+        c.SetSelectedIndex(0);
+        RunSelectedGame("C:\\MAME\\MAME.EXE", fs, messages, c, options);
+        return messages.shown.isEmpty() ? 0 : 1;
+    }
+    LaunchTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_launch.moc"

@@ -1,8 +1,10 @@
 #include "launcher.h"
 
 #include "catalogue/catalogue.h"
+#include "mame_exit.h"
 #include "options/option_schema.h"
 #include "platform/file_system.h"
+#include "platform/program_run.h"
 #include "platform/services.h"
 #include "settings/text_case.h"
 
@@ -48,11 +50,29 @@ void RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageService& me
         break;
     }
     const QString directory = catalogue.SelectedDirectory().value_or(QString());
-    const StartResult started = fs.StartProgram(MameCommandLine(directory, options));
-    if (!started)
+    const QString commandLine = MameCommandLine(directory, options);
+    const StartResult started = fs.StartProgram(commandLine);
+    if (!started) {
         messages.Show(kTitle,
                       QStringLiteral("MAME could not be started.\n\n%1").arg(started.reason),
                       MessageIcon::Stop);
+        return;
+    }
+    if (!started.run)
+        return;
+    // Zarvel does not wait for MAME: when MAME ends, whenever that is, a
+    // failure is explained in a window that does not block the main one.
+    GameStart start;
+    start.description = catalogue.SelectedDescription().value_or(QString());
+    start.machine = LowerOneToOne(directory);
+    start.folder = fs.CurrentDirectory();
+    start.commandLine = commandLine;
+    start.optionRecords = schema.OptionRecords();
+    QObject::connect(started.run, &ProgramRun::ended, started.run,
+                     [&messages, start](const ProgramEnd& end) {
+                         if (const auto report = ExplainMameExit(end, start))
+                             messages.ShowReport(kTitle, report->text, report->details);
+                     });
 }
 
 } // namespace zarvel

@@ -1,5 +1,7 @@
 #include "dos_file_system.h"
 
+#include "program_run.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -259,14 +261,13 @@ StartResult DosFileSystem::StartProgram(const QString& commandLine) {
     if (program.isEmpty())
         return {false, QStringLiteral("No program \"%1\" was found in %2 or on the search path.")
                            .arg(name, QDir::toNativeSeparators(folder))};
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(args);
-    process.setWorkingDirectory(folder);
-    process.setStandardInputFile(QProcess::nullDevice());
-    if (!process.startDetached())
-        return {false, process.errorString()};
-    return {};
+    QString reason;
+    ProgramRun* run = ProgramRun::Start(program, args, folder, &reason);
+    if (!run)
+        return {false, reason};
+    StartResult started;
+    started.run = run;
+    return started;
 }
 
 } // namespace zarvel

@@ -25,9 +25,15 @@ struct FolderEntry {
     friend bool operator==(const FolderEntry&, const FolderEntry&) = default;
 };
 
+class ProgramRun;
+
 struct StartResult {
     bool ok = true;
     QString reason;
+    // The started program, watched until it ends, where the platform
+    // watches it (nullptr where it does not: Windows shows MAME's own
+    // console instead).
+    ProgramRun* run = nullptr;
     explicit operator bool() const { return ok; }
 };
 
@@ -60,6 +66,7 @@ public:
     virtual std::optional<int> Attributes(const QString& path) = 0;
 
     // Starts a command line without waiting for it, in the current folder.
+    // The program outlives the caller.
     virtual StartResult StartProgram(const QString& commandLine) = 0;
 
     // The host path that a DOS path names (empty when it names no drive),

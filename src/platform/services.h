@@ -13,6 +13,11 @@ class MessageService {
 public:
     virtual ~MessageService() = default;
     virtual void Show(const QString& title, const QString& text, MessageIcon icon) = 0;
+    // A report that does not block the window it belongs to: the program
+    // goes on while it is open. details is shown on request.
+    virtual void ShowReport(const QString& title, const QString& text, const QString& details) {
+        Show(title, text + QStringLiteral("\n\n") + details, MessageIcon::Stop);
+    }
 };
 
 struct FileChooserOptions {

@@ -28,6 +28,21 @@ void QtMessageService::Show(const QString& title, const QString& text, MessageIc
     box.exec();
 }
 
+void QtMessageService::ShowReport(const QString& title, const QString& text,
+                                  const QString& details) {
+    // Not modal: the list, the dialogs and Run stay usable while it is open.
+    auto* box = new QMessageBox(QApplication::activeWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->setObjectName(QStringLiteral("mameReport"));
+    box->setWindowTitle(title);
+    box->setIcon(QMessageBox::Warning);
+    box->setText(text);
+    box->setDetailedText(details);
+    box->setStandardButtons(QMessageBox::Ok);
+    box->show();
+}
+
 std::optional<QString> QtFileChooser::ChooseOpenFile(const FileChooserOptions& options) {
     QFileDialog dialog(QApplication::activeWindow(), options.title);
     dialog.setFileMode(QFileDialog::ExistingFile);

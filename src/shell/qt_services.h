@@ -12,6 +12,7 @@ class FileSystem;
 class QtMessageService final : public MessageService {
 public:
     void Show(const QString& title, const QString& text, MessageIcon icon) override;
+    void ShowReport(const QString& title, const QString& text, const QString& details) override;
 };
 
 // A QFileDialog that speaks DOS paths through the file system layer.

@@ -1,0 +1,188 @@
+#include "mame_exit.h"
+
+#include "platform/program_run.h"
+#include "settings/record.h"
+
+#include <QRegularExpression>
+#include <csignal>
+#include <cstring>
+
+namespace zarvel {
+
+namespace {
+
+QStringList Lines(const ProgramEnd& end) {
+    const QString text = QString::fromLocal8Bit(end.output + '\n' + end.errors);
+    return text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+}
+
+// The files MAME reported missing or wrong ("pacman.6e NOT FOUND (tried in
+// pacman puckman)", "pacman.6e WRONG CHECKSUMS:").
+QStringList FileProblems(const QStringList& lines) {
+    static const QRegularExpression missing(QStringLiteral("^\\s*(\\S+) NOT FOUND"));
+    static const QRegularExpression wrong(QStringLiteral(
+        "^\\s*(\\S+) (WRONG CHECKSUMS|WRONG LENGTH|NEEDS REDUMP|NO GOOD DUMP KNOWN)"));
+    QStringList out;
+    for (const QString& line : lines) {
+        QRegularExpressionMatch m = missing.match(line);
+        if (m.hasMatch()) {
+            out << m.captured(1);
+            continue;
+        }
+        m = wrong.match(line);
+        if (m.hasMatch())
+            out << m.captured(1) + QStringLiteral(" (") + m.captured(2).toLower() + u')';
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+// MAME's own suggestions for an unknown machine: "pacman   Pac-Man (Midway)   (Namco, 1980)".
+QStringList Suggestions(const QStringList& lines) {
+    static const QRegularExpression row(QStringLiteral("^(\\S+)\\s{2,}(.+?)\\s{2,}\\(.*\\)\\s*$"));
+    QStringList out;
+    bool inList = false;
+    for (const QString& line : lines) {
+        if (line.contains(QStringLiteral("approximately matches"))) {
+            inList = true;
+            continue;
+        }
+        if (!inList)
+            continue;
+        const QRegularExpressionMatch m = row.match(line);
+        if (m.hasMatch())
+            out << m.captured(1) + QStringLiteral(" (") + m.captured(2).trimmed() + u')';
+        if (out.size() == 5)
+            break;
+    }
+    return out;
+}
+
+// The option MAME refused ("Error: unknown option: -bogus").
+QString RefusedOption(const QStringList& lines) {
+    static const QRegularExpression unknown(
+        QStringLiteral("unknown option:?\\s*(-?\\S+)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression value(
+        QStringLiteral("(?:value|argument)s? (?:for|to) (?:option )?\"?(-?[A-Za-z0-9_]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString& line : lines) {
+        QRegularExpressionMatch m = unknown.match(line);
+        if (m.hasMatch())
+            return m.captured(1);
+        m = value.match(line);
+        if (m.hasMatch())
+            return m.captured(1);
+    }
+    return {};
+}
+
+// The option flag a record gives MAME: field 6 of a switch, 5 of a choice,
+// 7 of a number.
+QString RecordFlag(const QString& record) {
+    const FieldValue type = RecordField(record, u';', 1);
+    if (!type.isNumber)
+        return {};
+    const int field = type.number == 1 ? 6 : type.number == 4 ? 5 : type.number == 5 ? 7 : 0;
+    return field ? RecordFieldText(record, u';', field).trimmed() : QString();
+}
+
+QString SignalName(int signal) {
+    const char* name = strsignal(signal);
+    return name ? QString::fromLocal8Bit(name) : QString::number(signal);
+}
+
+} // namespace
+
+std::optional<MameExitReport> ExplainMameExit(const ProgramEnd& end, const GameStart& start) {
+    if (!end.crashed && end.exitCode == 0)
+        return std::nullopt;
+    const QStringList lines = Lines(end);
+    QString text;
+    if (end.crashed) {
+        text = (end.signal == SIGSEGV || end.signal == SIGABRT || end.signal == SIGBUS ||
+                end.signal == SIGILL || end.signal == SIGFPE)
+                   ? QStringLiteral("MAME crashed while running \"%1\" (%2).")
+                   : QStringLiteral("MAME was ended by a signal while running \"%1\" (%2).");
+        text = text.arg(start.description, SignalName(end.signal));
+    } else {
+        switch (end.exitCode) {
+        case 1:
+            text = QStringLiteral("MAME stopped \"%1\" because the machine %2 failed MAME's "
+                                  "validity checks.")
+                       .arg(start.description, start.machine);
+            break;
+        case 2: {
+            text = QStringLiteral("MAME could not find all the files of \"%1\" in the folder %2 "
+                                  "of MAME's folder %3.")
+                       .arg(start.description, start.machine, start.folder);
+            const QStringList files = FileProblems(lines);
+            if (!files.isEmpty())
+                text += QStringLiteral("\n\nMissing or wrong: ") + files.join(QStringLiteral(", ")) +
+                        u'.';
+            text += QStringLiteral("\n\nMAME looks for them in the folders that its -rompath "
+                                   "option names (the option \"Game folders\" gives it MAME's "
+                                   "folder).");
+            break;
+        }
+        case 3:
+            text = QStringLiteral("MAME stopped with a fatal error while starting \"%1\".")
+                       .arg(start.description);
+            break;
+        case 4:
+            text = QStringLiteral("MAME could not initialise a device (video, sound or input) "
+                                  "for \"%1\".")
+                       .arg(start.description);
+            break;
+        case 5: {
+            text = QStringLiteral("MAME does not know a machine named \"%1\", the directory of "
+                                  "\"%2\".")
+                       .arg(start.machine, start.description);
+            const QStringList suggestions = Suggestions(lines);
+            if (!suggestions.isEmpty())
+                text += QStringLiteral("\n\nMAME suggests: ") +
+                        suggestions.join(QStringLiteral(", ")) + u'.';
+            text += QStringLiteral("\n\nMAME takes the game's directory as the machine's name.");
+            break;
+        }
+        case 6: {
+            const QString option = RefusedOption(lines);
+            text = option.isEmpty()
+                       ? QStringLiteral("MAME refused one of the default options for \"%1\".")
+                             .arg(start.description)
+                       : QStringLiteral("MAME refused the option %1 for \"%2\".")
+                             .arg(option, start.description);
+            for (qsizetype i = 0; i < start.optionRecords.size() && !option.isEmpty(); ++i) {
+                const QString flag = RecordFlag(start.optionRecords[i]);
+                if (flag.compare(option, Qt::CaseInsensitive) == 0 ||
+                    flag.compare(u'-' + option, Qt::CaseInsensitive) == 0) {
+                    text += QStringLiteral(" It comes from the option \"%1\" (ITEM%2 of section "
+                                           "\"Default\"): change or switch it off in File > "
+                                           "Default options.")
+                                .arg(RecordFieldText(start.optionRecords[i], u';', 2))
+                                .arg(i);
+                    break;
+                }
+            }
+            break;
+        }
+        default:
+            text = QStringLiteral("MAME ended with exit code %1 while running \"%2\".")
+                       .arg(end.exitCode)
+                       .arg(start.description);
+            break;
+        }
+    }
+    QString details = QStringLiteral("Command line: %1\nMAME's folder: %2\n")
+                          .arg(start.commandLine, start.folder);
+    details += end.crashed ? QStringLiteral("Ended by signal %1 (%2)\n")
+                                 .arg(end.signal)
+                                 .arg(SignalName(end.signal))
+                           : QStringLiteral("Exit code: %1\n").arg(end.exitCode);
+    if (!end.output.isEmpty())
+        details += QStringLiteral("\nMAME's output:\n") + QString::fromLocal8Bit(end.output);
+    if (!end.errors.isEmpty())
+        details += QStringLiteral("\nMAME's errors:\n") + QString::fromLocal8Bit(end.errors);
+    return MameExitReport{text, details};
+}
+
+} // namespace zarvel

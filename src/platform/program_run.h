@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QStringList>
+
+class QTimer;
+
+namespace zarvel {
+
+// How a started program ended, with the last part of what it wrote.
+struct ProgramEnd {
+    bool crashed = false; // ended by a signal
+    int exitCode = 0;     // when it exited
+    int signal = 0;       // when it was ended by a signal
+    QByteArray output;    // the tail of its standard output
+    QByteArray errors;    // the tail of its standard error
+};
+
+// A program started without waiting for it, watched from the event loop:
+// ended() comes once, when the program has ended, with its exit status and
+// the tails of its output. The program writes into unnamed temporary files
+// (so it can never block on a full pipe or die of a closed one), and only
+// their last kTailBytes are ever read. The program runs in a session of its
+// own: when this object goes away, or the whole front end ends, the program
+// goes on running and its files vanish when it ends. It deletes itself after
+// ended().
+class ProgramRun : public QObject {
+    Q_OBJECT
+public:
+    static constexpr qint64 kTailBytes = 64 * 1024;
+
+    // Starts program with arguments in folder; nullptr and the reason when
+    // it cannot be started.
+    static ProgramRun* Start(const QString& program, const QStringList& arguments,
+                             const QString& folder, QString* reason);
+    ~ProgramRun() override;
+
+    qint64 processId() const { return m_pid; }
+
+signals:
+    void ended(const zarvel::ProgramEnd& end);
+
+private:
+    ProgramRun(qint64 pid, int outFd, int errFd);
+    void Poll();
+
+    qint64 m_pid = 0;
+    int m_outFd = -1;
+    int m_errFd = -1;
+    QTimer* m_timer = nullptr;
+};
+
+} // namespace zarvel
