@@ -66,6 +66,8 @@ private slots:
     void mameRunningDoesNotBlock();
     void mameOutlivesZarvel();
     void realMameFailuresAreExplained();
+    void archivesAreGames();
+    void realMameLooksInTheArchive();
 
 private:
     QString host(const QString& rel) const { return m_dir->filePath("c/" + rel); }
@@ -466,6 +468,96 @@ void LaunchTest::realMameFailuresAreExplained() {
     QVERIFY2(m_messages.reports[0].text.contains("-turbo") &&
                  m_messages.reports[0].text.contains("\"Turbo\" (ITEM4"),
              qPrintable(m_messages.reports[0].text));
+}
+
+void LaunchTest::archivesAreGames() {
+    // Besides the folders ABC and xyz: archives in either case of extension,
+    // a folder and an archive of one name, other files, a hidden archive.
+    for (const char* f : {"MAME/pacman.zip", "MAME/GALAGA.7Z", "MAME/dkong.ZIP", "MAME/abc.zip",
+                          "MAME/sf2.7z", "MAME/readme.txt", "MAME/pacman.zip.part",
+                          "MAME/.hidden.zip", "MAME/.zip", "MAME/semi;colon.zip", "MAME/x.zipx"})
+        WriteBytes(host(f), "");
+    QDir().mkpath(host("MAME/SF2"));
+    auto fs = makeFs();
+    Catalogue c(m_clock);
+    const QStringList games = {"ABC", "DKONG", "GALAGA", "PACMAN", "SF2", "XYZ"};
+    QStringList picked;
+    ScanMameFolder(
+        "C:\\MAME\\MAME.EXE", *fs, m_messages,
+        [&](QString& name) { return !c.KeyTextForDirectory(name).isEmpty(); },
+        [&](const QString& name) { picked << name; });
+    picked.sort();
+    QCOMPARE(picked, games);
+    AutoScan("C:\\MAME\\MAME.EXE", *fs, m_messages, c);
+    QStringList added;
+    for (qsizetype i = 0; i < c.Count(); ++i)
+        added << c.DirectoryAt(i);
+    QCOMPARE(added, games);
+    AutoScan("C:\\MAME\\MAME.EXE", *fs, m_messages, c);
+    QCOMPARE(c.Count(), games.size());
+    QVERIFY(m_messages.shown.isEmpty());
+}
+
+namespace {
+
+quint32 Crc32(const QByteArray& data) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (char byte : data) {
+        crc ^= quint8(byte);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A zip archive holding one stored (uncompressed) file.
+QByteArray StoredZip(const QByteArray& name, const QByteArray& content) {
+    const auto le16 = [](QByteArray& out, quint16 v) { out.append(char(v & 0xFF)).append(char(v >> 8)); };
+    const auto le32 = [&](QByteArray& out, quint32 v) {
+        le16(out, quint16(v & 0xFFFF));
+        le16(out, quint16(v >> 16));
+    };
+    const quint32 crc = Crc32(content);
+    QByteArray local;
+    le32(local, 0x04034b50);
+    le16(local, 20), le16(local, 0), le16(local, 0), le16(local, 0), le16(local, 0x21);
+    le32(local, crc), le32(local, content.size()), le32(local, content.size());
+    le16(local, name.size()), le16(local, 0);
+    local += name + content;
+    QByteArray central;
+    le32(central, 0x02014b50);
+    le16(central, 20), le16(central, 20), le16(central, 0), le16(central, 0), le16(central, 0);
+    le16(central, 0x21);
+    le32(central, crc), le32(central, content.size()), le32(central, content.size());
+    le16(central, name.size()), le16(central, 0), le16(central, 0), le16(central, 0);
+    le16(central, 0), le32(central, 0), le32(central, 0);
+    central += name;
+    QByteArray end;
+    le32(end, 0x06054b50);
+    le16(end, 0), le16(end, 0), le16(end, 1), le16(end, 1);
+    le32(end, central.size()), le32(end, local.size()), le16(end, 0);
+    return local + central + end;
+}
+
+} // namespace
+
+void LaunchTest::realMameLooksInTheArchive() {
+    if (!WriteRealMame())
+        QSKIP("Debian's mame package is not installed (/usr/games/mame)");
+    // pacman.zip holds a pacman.6e of the right size but the wrong bytes.
+    WriteBytes(host("MAME/pacman.zip"), StoredZip("pacman.6e", QByteArray(4096, '\0')));
+    auto fs = makeFs();
+    Catalogue c(m_clock);
+    AutoScan("C:\\MAME\\MAME.EXE", *fs, m_messages, c);
+    QString found;
+    for (qsizetype i = 0; i < c.Count(); ++i)
+        found += c.DirectoryAt(i) + u' ';
+    QVERIFY2(found.contains("PACMAN"), qPrintable(found));
+    RunOneGame("PACMAN", "PACMAN", kQuietMame);
+    QTRY_COMPARE_WITH_TIMEOUT(m_messages.reports.size(), 1, 60000);
+    QVERIFY2(m_messages.reports[0].text.contains("pacman.6e (wrong checksums)"),
+             qPrintable(m_messages.reports[0].text));
+    QVERIFY(m_messages.reports[0].details.contains("Exit code: 2"));
 }
 
 int main(int argc, char* argv[]) {

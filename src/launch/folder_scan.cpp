@@ -5,12 +5,23 @@
 #include "platform/services.h"
 #include "settings/text_case.h"
 
+#include <QSet>
+
 namespace zarvel {
 
 namespace {
 const QString kTitle = QStringLiteral("Zarvel");
 constexpr qsizetype kExeNameLength = 8; // "MAME.EXE"
 } // namespace
+
+QString ArchiveGameName(const QString& fileName) {
+    for (const QLatin1StringView extension : {QLatin1StringView(".zip"), QLatin1StringView(".7z")}) {
+        if (fileName.size() > extension.size() &&
+            fileName.endsWith(extension, Qt::CaseInsensitive))
+            return fileName.chopped(extension.size());
+    }
+    return {};
+}
 
 void ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& messages,
                     const std::function<bool(QString& name)>& test,
@@ -28,21 +39,28 @@ void ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& mes
     const std::optional<QList<FolderEntry>> entries = fs.ListFolder(folder, true);
     if (!entries)
         return;
+    // A folder and an archive of the same name are one game.
+    QSet<QString> seen;
     for (const FolderEntry& entry : *entries) {
         const QString& name = entry.name;
         if (name == u"." || name == u"..")
             continue;
-        // The catalogue cannot store a name that holds its separator or a
-        // line break, so such folders are passed over.
-        if (name.contains(u';') || name.contains(u'\r') || name.contains(u'\n'))
-            continue;
         // Both halves are evaluated for every entry; an entry whose kind
         // cannot be told counts as a folder.
         const bool isFolder = entry.folder.value_or(true);
-        QString upper = UpperOneToOne(name);
+        // A game kept as one archive, NAME.zip or NAME.7z, is the game NAME,
+        // as MAME finds it on its ROM path.
+        const QString game = isFolder ? name : ArchiveGameName(name);
+        // The catalogue cannot store a name that holds its separator or a
+        // line break, so such entries are passed over.
+        if (game.contains(u';') || game.contains(u'\r') || game.contains(u'\n'))
+            continue;
+        QString upper = UpperOneToOne(game);
         const bool known = test(upper);
-        if (isFolder && !known)
+        if ((isFolder || !game.isEmpty()) && !known && !seen.contains(upper)) {
+            seen.insert(upper);
             take(upper);
+        }
     }
 }
 

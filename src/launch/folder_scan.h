@@ -9,8 +9,13 @@ class Catalogue;
 class FileSystem;
 class MessageService;
 
+// The game an archive file of MAME's folder holds: NAME for NAME.zip or
+// NAME.7z (the extension in any case), empty text for any other file.
+QString ArchiveGameName(const QString& fileName);
+
 // Walks MAME's folder (MamePath less its last eight characters) and hands
-// every sub-folder that test() does not know to take(), in upper case.
+// every game that test() does not know to take(), in upper case, once: every
+// sub-folder, and every archive NAME.zip or NAME.7z as NAME.
 // Shows "MAME path not found. Check Setup." or "Incorrect MAME
 // installation." and ends when MAME's folder or MAME.EXE cannot be found.
 void ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& messages,
