@@ -427,6 +427,32 @@ void Catalogue::AddGame(const QString& description, const QString& directory,
         endInsertRows();
 }
 
+bool Catalogue::RenameGame(qint32 key, const QString& description) {
+    Game* g = m_games.value(key, nullptr);
+    if (!g)
+        return false;
+    const Game* selected = SelectedGame();
+    const qsizetype from = RowOf(g);
+    // The place among the entries as they stand, g included at its old place.
+    const qsizetype to = InsertRowFor(description);
+    if (to == from || to == from + 1) {
+        g->description = description;
+        Chunk* chunk = g->chunk;
+        const auto at = std::find(chunk->games.begin(), chunk->games.end(), g);
+        chunk->descriptions[std::size_t(at - chunk->games.begin())] = QStringView(g->description);
+        const QModelIndex idx = index(int(from));
+        emit dataChanged(idx, idx);
+        return true;
+    }
+    beginMoveRows(QModelIndex(), int(from), int(from), QModelIndex(), int(to));
+    RemoveFromChunks(g);
+    g->description = description;
+    InsertIntoChunks(to > from ? to - 1 : to, g);
+    m_selected = selected ? RowOf(selected) : -1;
+    endMoveRows();
+    return true;
+}
+
 bool Catalogue::RemoveSelectedGame() {
     Game* g = SelectedGame();
     if (!g)

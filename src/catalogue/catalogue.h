@@ -72,6 +72,10 @@ public:
     QString DescriptionForDirectory(QString& name) const;
 
     void AddGame(const QString& description, const QString& directory, const QString& preview);
+    // Gives the game with this key a new description and moves it to its
+    // place in lstGames (after the entries that compare equal). Views keep
+    // their selection on the same game; so does SelectedIndex.
+    bool RenameGame(qint32 key, const QString& description);
     bool RemoveSelectedGame();
 
     // Empties lstGames, and with it the whole catalogue: a game lives in all

@@ -16,14 +16,14 @@ const QString kTitle = QStringLiteral("Zarvel");
 
 int EnterMameDirectory(const QString& path, FileSystem& fs) {
     if (path.size() < 10)
-        return -2;
+        return kMameFolderRefused;
     const QString drive = path.left(2);
     const QString folder = path.mid(2).chopped(8);
     if (!fs.ChangeDrive(drive))
-        return -1;
+        return kMameDriveRefused;
     if (!fs.ChangeDirectory(folder))
-        return -2;
-    return 0;
+        return kMameFolderRefused;
+    return kMameDirectoryEntered;
 }
 
 QString MameCommandLine(const QString& directory, const QString& options) {
@@ -38,13 +38,11 @@ void RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageService& me
     if (!catalogue.SelectedKey())
         return;
     switch (EnterMameDirectory(mamePath, fs)) {
-    case -1:
-        messages.Show(kTitle, QStringLiteral("Invalid MAME drive letter. Check Setup."),
-                      MessageIcon::Stop);
+    case kMameDriveRefused:
+        messages.Show(kTitle, kBadDriveMessage, MessageIcon::Stop);
         return;
-    case -2:
-        messages.Show(kTitle, QStringLiteral("MAME path not found. Check Setup."),
-                      MessageIcon::Stop);
+    case kMameFolderRefused:
+        messages.Show(kTitle, kNoMamePathMessage, MessageIcon::Stop);
         return;
     default:
         break;

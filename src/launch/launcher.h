@@ -9,6 +9,15 @@ class FileSystem;
 class MessageService;
 class OptionSchema;
 
+// The results of EnterMameDirectory.
+inline constexpr int kMameDirectoryEntered = 0;
+inline constexpr int kMameDriveRefused = -1;
+inline constexpr int kMameFolderRefused = -2;
+
+// The messages that point to the setup dialog.
+inline const QString kBadDriveMessage = QStringLiteral("Invalid MAME drive letter. Check Setup.");
+inline const QString kNoMamePathMessage = QStringLiteral("MAME path not found. Check Setup.");
+
 // Makes the drive and folder of MAME.EXE current: 0 done, -1 the drive could
 // not be made current, -2 the folder could not (or the path is too short).
 int EnterMameDirectory(const QString& path, FileSystem& fs);

@@ -242,11 +242,7 @@ std::optional<int> DosFileSystem::Attributes(const QString& path) {
     return bits;
 }
 
-StartResult DosFileSystem::StartProgram(const QString& commandLine) {
-    QStringList args = SplitCommandLine(commandLine);
-    if (args.isEmpty())
-        return {false, QStringLiteral("The command is empty.")};
-    const QString name = args.takeFirst();
+QString DosFileSystem::FindProgram(const QString& name, QString* reason) const {
     const QString folder = CurrentHostFolder();
     QString program;
     if (name.contains(u'/') || name.contains(u'\\')) {
@@ -258,16 +254,51 @@ StartResult DosFileSystem::StartProgram(const QString& commandLine) {
     } else {
         program = QStandardPaths::findExecutable(name);
     }
-    if (program.isEmpty())
-        return {false, QStringLiteral("No program \"%1\" was found in %2 or on the search path.")
-                           .arg(name, QDir::toNativeSeparators(folder))};
+    if (program.isEmpty() && reason)
+        *reason = QStringLiteral("No program \"%1\" was found in %2 or on the search path.")
+                      .arg(name, QDir::toNativeSeparators(folder));
+    return program;
+}
+
+StartResult DosFileSystem::StartProgram(const QString& commandLine) {
+    QStringList args = SplitCommandLine(commandLine);
+    if (args.isEmpty())
+        return {false, QStringLiteral("The command is empty.")};
     QString reason;
-    ProgramRun* run = ProgramRun::Start(program, args, folder, &reason);
+    const QString program = FindProgram(args.takeFirst(), &reason);
+    if (program.isEmpty())
+        return {false, reason};
+    ProgramRun* run = ProgramRun::Start(program, args, CurrentHostFolder(), &reason);
     if (!run)
         return {false, reason};
     StartResult started;
     started.run = run;
     return started;
+}
+
+QProcess* DosFileSystem::StartReadingProgram(const QString& commandLine, QString* reason) {
+    QStringList args = SplitCommandLine(commandLine);
+    if (args.isEmpty()) {
+        if (reason)
+            *reason = QStringLiteral("The command is empty.");
+        return nullptr;
+    }
+    const QString program = FindProgram(args.takeFirst(), reason);
+    if (program.isEmpty())
+        return nullptr;
+    auto* process = new QProcess;
+    process->setProgram(program);
+    process->setArguments(args);
+    process->setWorkingDirectory(CurrentHostFolder());
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->start();
+    if (!process->waitForStarted()) {
+        if (reason)
+            *reason = process->errorString();
+        delete process;
+        return nullptr;
+    }
+    return process;
 }
 
 } // namespace zarvel

@@ -23,6 +23,7 @@ public:
     std::optional<QList<FolderEntry>> ListFolder(const QString& folder, bool directories) override;
     std::optional<int> Attributes(const QString& path) override;
     StartResult StartProgram(const QString& commandLine) override;
+    QProcess* StartReadingProgram(const QString& commandLine, QString* reason) override;
     QString ToHostPath(const QString& dosPath) const override;
     QString ToDosPath(const QString& hostPath) const override;
 
@@ -36,6 +37,9 @@ private:
     };
     std::optional<Resolved> Resolve(const QString& dosPath) const;
     QString HostFor(QChar drive, const QStringList& components) const;
+    // The host program that the first word of a command names, found as
+    // StartProgram finds it; empty text and the reason when there is none.
+    QString FindProgram(const QString& name, QString* reason) const;
 
     QMap<QChar, QString> m_roots;       // drive letter -> host folder
     QMap<QChar, QStringList> m_folders; // drive letter -> current folder

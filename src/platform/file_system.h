@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+class QProcess;
+
 namespace zarvel {
 
 // File attribute bits, as the program tests them.
@@ -68,6 +70,12 @@ public:
     // Starts a command line without waiting for it, in the current folder.
     // The program outlives the caller.
     virtual StartResult StartProgram(const QString& commandLine) = 0;
+
+    // Starts a command line in the current folder, as StartProgram finds the
+    // program, as a child whose output the caller reads while it runs (the
+    // front end waits for it, with a Cancel button). The caller owns the
+    // started process; nullptr and the reason when it cannot be started.
+    virtual QProcess* StartReadingProgram(const QString& commandLine, QString* reason) = 0;
 
     // The host path that a DOS path names (empty when it names no drive),
     // and the DOS path of a host path, for pictures and file choosers.

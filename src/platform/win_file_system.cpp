@@ -2,6 +2,8 @@
 
 #include "win_file_system.h"
 
+#include <QProcess>
+
 #include <QDir>
 #include <direct.h>
 #include <string>
@@ -78,6 +80,21 @@ std::optional<int> WinFileSystem::Attributes(const QString& path) {
     if (attrs == INVALID_FILE_ATTRIBUTES)
         return std::nullopt;
     return int(attrs & 0xFF);
+}
+
+QProcess* WinFileSystem::StartReadingProgram(const QString& commandLine, QString* reason) {
+    // CreateProcess finds the program in the current folder first, as a
+    // game start does; QProcess hands the command line over unchanged.
+    auto* process = new QProcess;
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->startCommand(commandLine);
+    if (!process->waitForStarted()) {
+        if (reason)
+            *reason = process->errorString();
+        delete process;
+        return nullptr;
+    }
+    return process;
 }
 
 StartResult WinFileSystem::StartProgram(const QString& commandLine) {

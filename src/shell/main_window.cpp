@@ -3,12 +3,16 @@
 #include "about_dialog.h"
 #include "artwork.h"
 #include "catalogue/catalogue_store.h"
+#include "catalogue/find_dialog.h"
 #include "catalogue/game_editor_dialog.h"
 #include "launch/folder_scan.h"
 #include "launch/launcher.h"
+#include "launch/mame_exit.h"
+#include "launch/mame_names.h"
 #include "launch/setup_dialog.h"
 #include "options/options_dialog.h"
 #include "platform/file_system.h"
+#include "platform/program_run.h"
 #include "platform/services.h"
 #include "settings/settings.h"
 #include "twips.h"
@@ -24,6 +28,8 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 
 namespace zarvel {
@@ -106,6 +112,7 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     createMenus();
     connectWidgets();
     ApplySelectionState(SelectionState::NoSelection);
+    UpdateCatalogueCommands();
     FitFontToControls(this);
     setFixedSize(TwipsToPixels(this, 6135),
                  TwipsToPixels(this, 4335) + menuBar()->sizeHint().height());
@@ -185,6 +192,10 @@ void MainWindow::createMenus() {
                          QKeySequence(Qt::CTRL | Qt::Key_E));
     m_editDelete = addItem(edit, "M_Edit(2)", QStringLiteral("&Delete game"),
                            QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    edit->addSeparator();
+    m_editFind = addItem(edit, "M_Edit(3)", QStringLiteral("&Find\u2026"),
+                         QKeySequence(Qt::CTRL | Qt::Key_F));
+    m_editNames = addItem(edit, "M_Edit(4)", QStringLiteral("&Names from MAME"), QKeySequence());
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp(0)"));
     m_helpAbout = addItem(help, "M_Help(0)", QStringLiteral("&About"), QKeySequence());
@@ -204,6 +215,11 @@ void MainWindow::connectWidgets() {
     connect(m_fileSetup, &QAction::triggered, this, &MainWindow::OpenSetup);
     connect(m_fileOptions, &QAction::triggered, this, &MainWindow::OpenOptions);
     connect(m_helpAbout, &QAction::triggered, this, &MainWindow::OpenAbout);
+    connect(m_editFind, &QAction::triggered, this, &MainWindow::OpenFind);
+    connect(m_editNames, &QAction::triggered, this, &MainWindow::NameGamesFromMame);
+    for (const auto signal : {&Catalogue::rowsInserted, &Catalogue::rowsRemoved})
+        connect(&m_catalogue, signal, this, &MainWindow::UpdateCatalogueCommands);
+    connect(&m_catalogue, &Catalogue::modelReset, this, &MainWindow::UpdateCatalogueCommands);
     // Only a double-click starts a game from the list; Enter reaches cmdRun
     // through keyPressEvent, so the list's activated signal stays unused.
     connect(m_lstGames, &QListView::doubleClicked, this, &MainWindow::RunGame);
@@ -226,6 +242,11 @@ void MainWindow::ApplySelectionState(SelectionState state) {
     m_editAdd->setEnabled(true);
 }
 
+void MainWindow::UpdateCatalogueCommands() {
+    m_editFind->setEnabled(m_catalogue.Count() > 0);
+    m_editNames->setEnabled(!m_mamePath.isEmpty());
+}
+
 void MainWindow::OnGameSelected() {
     ApplySelectionState(SelectionState::GameSelected);
     ShowPreview();
@@ -239,6 +260,7 @@ void MainWindow::StartUp() {
     if (m_mamePath.isEmpty())
         m_cmdAuto->setEnabled(false);
     LoadGames(m_catalogue, m_services.settings, QStringLiteral("Games"));
+    UpdateCatalogueCommands();
 }
 
 void MainWindow::ShutDown() {
@@ -298,6 +320,7 @@ void MainWindow::OpenSetup() {
     m_mamePath = dialog.path();
     if (!m_mamePath.isEmpty())
         m_cmdAuto->setEnabled(true);
+    UpdateCatalogueCommands();
 }
 
 void MainWindow::OpenOptions() {
@@ -339,6 +362,113 @@ void MainWindow::RunGame() {
 void MainWindow::OpenAbout() {
     AboutDialog dialog(this);
     dialog.exec();
+}
+
+void MainWindow::SelectRow(qsizetype row) {
+    const QModelIndex index = m_catalogue.index(int(row));
+    if (!index.isValid())
+        return;
+    QItemSelectionModel* selection = m_lstGames->selectionModel();
+    const bool already = selection->isSelected(index);
+    selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    m_lstGames->scrollTo(index);
+    // Selecting the entry that is selected already still counts.
+    if (already)
+        OnGameSelected();
+}
+
+void MainWindow::OpenFind() {
+    if (m_catalogue.Count() == 0)
+        return;
+    FindDialog dialog(m_catalogue, this);
+    if (dialog.exec() == QDialog::Accepted && dialog.chosenRow() >= 0)
+        SelectRow(dialog.chosenRow());
+}
+
+void MainWindow::NameGamesFromMame() {
+    if (m_mamePath.isEmpty())
+        return;
+    switch (EnterMameDirectory(m_mamePath, m_services.fs)) {
+    case kMameDriveRefused:
+        m_services.messages.Show(kTitle, kBadDriveMessage, MessageIcon::Stop);
+        return;
+    case kMameFolderRefused:
+        m_services.messages.Show(kTitle, kNoMamePathMessage, MessageIcon::Stop);
+        return;
+    default:
+        break;
+    }
+    const QString command = QStringLiteral("mame -listfull");
+    QString reason;
+    std::unique_ptr<QProcess> process(m_services.fs.StartReadingProgram(command, &reason));
+    if (!process) {
+        m_services.messages.Show(kTitle, QStringLiteral("MAME could not be started.\n\n%1").arg(reason),
+                                 MessageIcon::Stop);
+        return;
+    }
+    // MAME's list is read as it comes; the window stays alive meanwhile.
+    MameListReader reader;
+    QByteArray errors;
+    QProgressDialog progress(QStringLiteral("Reading MAME's list of machines\u2026"),
+                             QStringLiteral("&Cancel"), 0, 0, this);
+    progress.setObjectName(QStringLiteral("frmNames"));
+    progress.setWindowTitle(QStringLiteral("Names from MAME"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    bool finished = false;
+    connect(process.get(), &QProcess::readyReadStandardOutput, &progress, [&] {
+        reader.Feed(process->readAllStandardOutput());
+        progress.setLabelText(QStringLiteral("Reading MAME's list of machines: %1 so far\u2026")
+                                  .arg(reader.descriptions().size()));
+    });
+    connect(process.get(), &QProcess::readyReadStandardError, &progress, [&] {
+        errors += process->readAllStandardError();
+        if (errors.size() > ProgramRun::kTailBytes)
+            errors = errors.right(ProgramRun::kTailBytes);
+    });
+    connect(process.get(), &QProcess::finished, &progress, [&] {
+        finished = true;
+        progress.accept();
+    });
+    progress.exec();
+    if (!finished) {
+        // Cancelled: MAME is stopped and every game stays as it was.
+        process->kill();
+        process->waitForFinished(5000);
+        return;
+    }
+    reader.Feed(process->readAllStandardOutput());
+    reader.Finish();
+    errors += process->readAllStandardError();
+    ProgramEnd end;
+    end.crashed = process->exitStatus() == QProcess::CrashExit;
+    end.exitCode = process->exitCode();
+    end.errors = errors;
+    GameStart start;
+    start.description = QStringLiteral("MAME's list of machines");
+    start.folder = m_services.fs.CurrentDirectory();
+    start.commandLine = command;
+    if (const auto report = ExplainMameExit(end, start)) {
+        m_services.messages.ShowReport(
+            kTitle, QStringLiteral("MAME could not list its machines.\n\n") + report->text,
+            report->details);
+        return;
+    }
+    const NamingResult named = zarvel::NameGamesFromMame(m_catalogue, reader.descriptions());
+    // The renamed games moved; the selection stayed on the same game.
+    const QModelIndexList rows = m_lstGames->selectionModel()->selectedRows();
+    m_catalogue.SetSelectedIndex(rows.isEmpty() ? -1 : rows.first().row());
+    if (!rows.isEmpty())
+        m_lstGames->scrollTo(rows.first());
+    m_services.messages.Show(
+        kTitle,
+        QStringLiteral("%1 games were named from MAME's list. %2 game folders are not machines "
+                       "that MAME knows.")
+            .arg(named.named)
+            .arg(named.unknown),
+        MessageIcon::Information);
 }
 
 } // namespace zarvel

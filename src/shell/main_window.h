@@ -43,6 +43,8 @@ public:
     void AutoScanGames();
     void RunGame();
     void OpenAbout();
+    void OpenFind();
+    void NameGamesFromMame();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -54,6 +56,11 @@ private:
     void createMenus();
     void connectWidgets();
     void ApplySelectionState(SelectionState state);
+    // The commands whose state follows the catalogue and MAME's path rather
+    // than the selection: Auto Scan is never enabled here, only disabled at
+    // start and enabled by the setup dialog.
+    void UpdateCatalogueCommands();
+    void SelectRow(qsizetype row);
     void OnGameSelected();
     void OpenGameEditor(int mode);
 
@@ -79,6 +86,8 @@ private:
     QAction* m_editEdit = nullptr;
     QAction* m_editDelete = nullptr;
     QAction* m_helpAbout = nullptr;
+    QAction* m_editFind = nullptr;
+    QAction* m_editNames = nullptr;
 };
 
 } // namespace zarvel

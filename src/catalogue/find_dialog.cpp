@@ -1,0 +1,138 @@
+#include "find_dialog.h"
+
+#include "catalogue.h"
+#include "game_search.h"
+#include "shell/artwork.h"
+#include "shell/twips.h"
+
+#include <QAbstractListModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+namespace zarvel {
+
+// The matches: rows of lstGames, shown with their descriptions.
+class MatchModel : public QAbstractListModel {
+public:
+    explicit MatchModel(const Catalogue& catalogue) : m_catalogue(catalogue) {}
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || role != Qt::DisplayRole)
+            return {};
+        return m_catalogue.DescriptionAt(m_rows[std::size_t(index.row())]);
+    }
+    void SetRows(const std::vector<qsizetype>& rows) {
+        beginResetModel();
+        m_rows = rows;
+        endResetModel();
+    }
+    qsizetype RowAt(int match) const { return m_rows[std::size_t(match)]; }
+
+private:
+    const Catalogue& m_catalogue;
+    std::vector<qsizetype> m_rows;
+};
+
+FindDialog::FindDialog(const Catalogue& catalogue, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_catalogue(catalogue), m_search(std::make_unique<GameSearch>(catalogue)),
+      m_model(std::make_unique<MatchModel>(catalogue)) {
+    setObjectName(QStringLiteral("frmFind"));
+    setWindowTitle(QStringLiteral("Find game"));
+    setWindowIcon(ProgramIcon());
+    FixInnerSizeInTwips(this, 5415, 4095);
+    createWidgets();
+    connectWidgets();
+    FitFontToControls(this);
+    CenterForm(this);
+    UpdateMatches();
+}
+
+FindDialog::~FindDialog() = default;
+
+void FindDialog::createWidgets() {
+    auto* label = new QLabel(QStringLiteral("&Find:"), this);
+    label->setObjectName(QStringLiteral("lblFind"));
+    PlaceInTwips(label, 120, 150, 735, 255);
+    m_txtFind = new QLineEdit(this);
+    m_txtFind->setObjectName(QStringLiteral("txtFind"));
+    m_txtFind->setAccessibleName(QStringLiteral("Find:"));
+    PlaceInTwips(m_txtFind, 960, 120, 4335, 285);
+    label->setBuddy(m_txtFind);
+
+    m_lstMatches = new QListView(this);
+    m_lstMatches->setObjectName(QStringLiteral("lstMatches"));
+    m_lstMatches->setAccessibleName(QStringLiteral("Matching games"));
+    PlaceInTwips(m_lstMatches, 120, 525, 5175, 2775);
+    m_lstMatches->setModel(m_model.get());
+    m_lstMatches->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lstMatches->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lstMatches->setUniformItemSizes(true);
+
+    m_lblCount = new QLabel(this);
+    m_lblCount->setObjectName(QStringLiteral("lblCount"));
+    PlaceInTwips(m_lblCount, 120, 3420, 2775, 255);
+
+    m_cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    PlaceInTwips(m_cmdOk, 2880, 3600, 1095, 375);
+    m_cmdOk->setDefault(true);
+    m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    PlaceInTwips(m_cmdCancel, 4200, 3600, 1095, 375);
+
+    setTabOrder(m_txtFind, m_lstMatches);
+    setTabOrder(m_lstMatches, m_cmdOk);
+    setTabOrder(m_cmdOk, m_cmdCancel);
+    m_txtFind->setFocus();
+}
+
+void FindDialog::connectWidgets() {
+    connect(m_txtFind, &QLineEdit::textChanged, this, &FindDialog::UpdateMatches);
+    connect(m_lstMatches, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { Choose(index.row()); });
+    connect(m_cmdOk, &QPushButton::clicked, this, &FindDialog::OnOk);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_txtFind->installEventFilter(this);
+}
+
+bool FindDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Down in the text box moves into the list, onto its first match.
+    if (watched == m_txtFind && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && m_model->rowCount() > 0) {
+        m_lstMatches->setFocus(Qt::TabFocusReason);
+        m_lstMatches->setCurrentIndex(m_model->index(0));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FindDialog::UpdateMatches() {
+    const std::vector<qsizetype>& rows = m_search->Find(m_txtFind->text());
+    m_model->SetRows(rows);
+    m_lblCount->setText(QStringLiteral("%1 of %2 games match")
+                            .arg(rows.size())
+                            .arg(m_search->Total()));
+    m_cmdOk->setEnabled(!rows.empty());
+}
+
+void FindDialog::Choose(int matchRow) {
+    if (matchRow < 0 || matchRow >= m_model->rowCount())
+        return;
+    m_chosen = m_model->RowAt(matchRow);
+    accept();
+}
+
+void FindDialog::OnOk() {
+    // The match selected in the list, else the first (Enter in the text box).
+    const QModelIndexList selected = m_lstMatches->selectionModel()->selectedRows();
+    Choose(selected.isEmpty() ? 0 : selected.first().row());
+}
+
+} // namespace zarvel

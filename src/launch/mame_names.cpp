@@ -1,0 +1,64 @@
+#include "mame_names.h"
+
+#include "catalogue/catalogue.h"
+#include "settings/text_case.h"
+
+#include <vector>
+
+namespace zarvel {
+
+void MameListReader::Feed(const QByteArray& bytes) {
+    m_partial += bytes;
+    qsizetype start = 0;
+    for (qsizetype nl = m_partial.indexOf('\n'); nl >= 0; nl = m_partial.indexOf('\n', start)) {
+        TakeLine(QByteArrayView(m_partial).sliced(start, nl - start));
+        start = nl + 1;
+    }
+    m_partial.remove(0, start);
+}
+
+void MameListReader::Finish() {
+    if (!m_partial.isEmpty())
+        TakeLine(m_partial);
+    m_partial.clear();
+}
+
+void MameListReader::TakeLine(QByteArrayView line) {
+    line = line.trimmed();
+    const qsizetype blank = line.indexOf(' ');
+    if (blank <= 0)
+        return;
+    const QByteArrayView rest = line.sliced(blank).trimmed();
+    if (rest.size() < 2 || !rest.startsWith('"') || !rest.endsWith('"'))
+        return;
+    m_descriptions.insert(QString::fromUtf8(line.first(blank)),
+                          QString::fromUtf8(rest.sliced(1, rest.size() - 2)));
+}
+
+NamingResult NameGamesFromMame(Catalogue& catalogue, const QHash<QString, QString>& descriptions) {
+    NamingResult result;
+    // The renames move entries; the keys are gathered first.
+    std::vector<std::pair<qint32, QString>> renames;
+    for (qsizetype row = 0; row < catalogue.Count(); ++row) {
+        const QString directory = catalogue.DirectoryAt(row);
+        if (directory.isEmpty() || catalogue.DescriptionAt(row) != UpperOneToOne(directory))
+            continue;
+        const auto it = descriptions.constFind(LowerOneToOne(directory));
+        if (it == descriptions.cend()) {
+            ++result.unknown;
+            continue;
+        }
+        QString description = *it;
+        description.replace(u';', QChar(kSeparatorStandIn));
+        if (!Catalogue::CheckGameTexts(description, directory, catalogue.PreviewAt(row)).isEmpty())
+            continue;
+        renames.emplace_back(catalogue.KeyAt(Catalogue::List::Games, row), description);
+    }
+    for (const auto& [key, description] : renames) {
+        catalogue.RenameGame(key, description);
+        ++result.named;
+    }
+    return result;
+}
+
+} // namespace zarvel

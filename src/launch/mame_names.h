@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+namespace zarvel {
+
+class Catalogue;
+
+// Reads MAME's -listfull output as it arrives: one machine a line, its short
+// name, blanks, and its description in double quotes. The heading line and
+// anything else that is not such a line are passed over.
+class MameListReader {
+public:
+    void Feed(const QByteArray& bytes);
+    void Finish(); // the last line, when the output did not end with a break
+    const QHash<QString, QString>& descriptions() const { return m_descriptions; }
+
+private:
+    void TakeLine(QByteArrayView line);
+    QByteArray m_partial;
+    QHash<QString, QString> m_descriptions; // short name -> description
+};
+
+struct NamingResult {
+    int named = 0;   // games that got MAME's description
+    int unknown = 0; // games in question whose folder names no machine MAME knows
+};
+
+// The character that takes the place of ";" in a description from MAME: the
+// settings file keeps ";" as its field separator.
+inline constexpr char16_t kSeparatorStandIn = u',';
+
+// Gives every game whose description is its directory in upper case (what
+// Auto Scan gives; a description someone typed is never touched) the
+// description MAME has for the machine of that name.
+NamingResult NameGamesFromMame(Catalogue& catalogue, const QHash<QString, QString>& descriptions);
+
+} // namespace zarvel
