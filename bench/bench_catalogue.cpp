@@ -5,6 +5,7 @@
 #include "bench_support.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_store.h"
+#include "catalogue/game_search.h"
 #include "platform/services.h"
 #include "settings/ini_document.h"
 #include "settings/settings.h"
@@ -13,6 +14,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <map>
 #include <benchmark/benchmark.h>
 
 using namespace zarvel;
@@ -93,6 +95,56 @@ void BM_LookUpEveryDirectory(benchmark::State& state) {
     }
 }
 
+Catalogue& FilledCatalogue(qsizetype n) {
+    static SystemClock clock;
+    static std::map<qsizetype, std::unique_ptr<Catalogue>> made;
+    auto& catalogue = made[n];
+    if (!catalogue) {
+        catalogue = std::make_unique<Catalogue>(clock);
+        for (const Machine& m : Machines().first(n))
+            catalogue->AddGame(m.description, m.name.toUpper(), QString());
+    }
+    return *catalogue;
+}
+
+// The baseline of the find dialog: one pass over every description with
+// Qt's case-insensitive search, as a plain filter would do it.
+void BM_PlainScanOfDescriptions(benchmark::State& state) {
+    const Catalogue& catalogue = FilledCatalogue(state.range(0));
+    std::vector<QString> descriptions;
+    for (qsizetype row = 0; row < catalogue.Count(); ++row)
+        descriptions.push_back(catalogue.DescriptionAt(row));
+    const QString text = QStringLiteral("pac");
+    for (auto _ : state) {
+        qsizetype hits = 0;
+        for (const QString& d : descriptions)
+            hits += d.contains(text, Qt::CaseInsensitive);
+        benchmark::DoNotOptimize(hits);
+    }
+}
+
+// One keystroke in the find dialog, the worst case: a text that does not
+// extend the last one, so every game is looked at again.
+void BM_FindKeystrokeFullScan(benchmark::State& state) {
+    GameSearch search(FilledCatalogue(state.range(0)));
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        benchmark::DoNotOptimize(search.Find(flip ? QStringLiteral("pac") : QStringLiteral("gal")));
+    }
+}
+
+// Typing on: each keystroke narrows the last matches ("s", "st", "str", ...).
+void BM_FindTypingFiveKeystrokes(benchmark::State& state) {
+    GameSearch search(FilledCatalogue(state.range(0)));
+    const QString word = QStringLiteral("stree");
+    for (auto _ : state) {
+        search.Find(QString());
+        for (qsizetype i = 1; i <= word.size(); ++i)
+            benchmark::DoNotOptimize(search.Find(word.first(i)));
+    }
+}
+
 } // namespace
 
 #define SIZES ->Arg(1000)->Arg(10000)->Arg(45294)->Unit(benchmark::kMillisecond)
@@ -101,4 +153,7 @@ BENCHMARK(BM_LoadGames) SIZES;
 BENCHMARK(BM_SaveGames) SIZES;
 BENCHMARK(BM_AddOneByOneInRandomOrder) SIZES;
 BENCHMARK(BM_LookUpEveryDirectory) SIZES;
+BENCHMARK(BM_PlainScanOfDescriptions) SIZES;
+BENCHMARK(BM_FindKeystrokeFullScan) SIZES;
+BENCHMARK(BM_FindTypingFiveKeystrokes) SIZES;
 BENCHMARK_MAIN();
