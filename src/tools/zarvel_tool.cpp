@@ -10,6 +10,7 @@
 //                                          program over a settings file, as
 //                                          PNG files in OUT. Nothing is saved.
 
+#include "catalogue/find_dialog.h"
 #include "catalogue/game_editor_dialog.h"
 #include "options/options_dialog.h"
 #include "platform/platform.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFont>
+#include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPainter>
@@ -129,6 +131,12 @@ int Screenshots(const QString& iniPath, const QString& out, bool mainOnly) {
     editor.show();
     ok &= Save(&editor, out + "/game-editor.png");
     editor.hide();
+
+    FindDialog find(window.catalogue(), &window);
+    find.show();
+    find.findChild<QLineEdit*>(QStringLiteral("txtFind"))->setText(QStringLiteral("pac"));
+    ok &= Save(&find, out + "/find-game.png");
+    find.hide();
 
     OptionsDialog options(window.options(), messages, &window);
     options.show();
