@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <cmath>
 
@@ -80,20 +82,70 @@ void FitFontToControls(QWidget* window) {
     window->setFont(font);
 }
 
-void CenterForm(QWidget* window) {
+namespace {
+
+void PlaceByFormula(QWidget* window, QSize outer) {
     const QScreen* screen = window->screen();
     if (!screen)
         return;
     const double perPixel = 1440.0 / Dpi(window);
     const QSize screenSize = screen->size();
-    const QSize outer = window->frameGeometry().size();
     const QPoint twips = CenterFormPosition(int(std::lround(screenSize.width() * perPixel)),
                                             int(std::lround(screenSize.height() * perPixel)),
                                             int(std::lround(outer.width() * perPixel)),
                                             int(std::lround(outer.height() * perPixel)));
     const QPoint origin = screen->geometry().topLeft();
+    // move() places a window's frame, not its inner area.
     window->move(origin + QPoint(int(std::lround(twips.x() / perPixel)),
                                  int(std::lround(twips.y() / perPixel))));
+}
+
+// Before a window is shown its frame is unknown (frameGeometry() is its inner
+// area), so the first placement counts the window without its title bar
+// and borders. Once the window manager has framed the shown window, it is
+// placed again by its outer size. Where there is no frame (no window
+// manager), nothing changes and the watch ends after a second.
+class FramePlacement : public QObject {
+public:
+    explicit FramePlacement(QWidget* window) : QObject(window), m_window(window) {
+        window->installEventFilter(this);
+        m_timer.setInterval(20);
+        connect(&m_timer, &QTimer::timeout, this, &FramePlacement::Check);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_window && event->type() == QEvent::Show && !m_timer.isActive())
+            m_timer.start();
+        return false;
+    }
+
+private:
+    void Check() {
+        const QSize outer = m_window->frameGeometry().size();
+        if (outer != m_window->size()) {
+            PlaceByFormula(m_window, outer);
+            deleteLater();
+        } else if (++m_ticks > 50) {
+            deleteLater();
+        }
+        if (m_window->frameGeometry().size() != m_window->size() || m_ticks > 50)
+            m_timer.stop();
+    }
+
+    QWidget* m_window;
+    QTimer m_timer;
+    int m_ticks = 0;
+};
+
+} // namespace
+
+void CenterForm(QWidget* window) {
+    PlaceByFormula(window, window->frameGeometry().size());
+    const QString watchName = QStringLiteral("zarvelFramePlacement");
+    if (!window->isVisible() &&
+        !window->findChild<QObject*>(watchName, Qt::FindDirectChildrenOnly))
+        (new FramePlacement(window))->setObjectName(watchName);
 }
 
 } // namespace zarvel
