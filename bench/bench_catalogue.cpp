@@ -14,8 +14,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <map>
 #include <benchmark/benchmark.h>
+#include <map>
 
 using namespace zarvel;
 using namespace zarvel::bench;

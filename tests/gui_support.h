@@ -48,8 +48,8 @@ inline void OnModal(const QString& objectName, std::function<void(QWidget*)> act
 }
 
 inline void StopWaitingForModals() {
-    for (QTimer* timer : qApp->findChildren<QTimer*>(QStringLiteral("zarvelOnModal"),
-                                                     Qt::FindDirectChildrenOnly))
+    for (QTimer* timer :
+         qApp->findChildren<QTimer*>(QStringLiteral("zarvelOnModal"), Qt::FindDirectChildrenOnly))
         delete timer;
 }
 

@@ -38,12 +38,15 @@ private slots:
 
 private:
     void Start(const QByteArray& games, const QString& mamePath = "C:\\MAME\\MAME.EXE") {
-        WriteBytes(m_fx->iniPath(), "[Setup]\r\nMAMEPath=" + mamePath.toUtf8() + "\r\n[Games]\r\n" + games);
+        WriteBytes(m_fx->iniPath(),
+                   "[Setup]\r\nMAMEPath=" + mamePath.toUtf8() + "\r\n[Games]\r\n" + games);
         m_w = std::make_unique<MainWindow>(m_fx->services());
         m_w->StartUp();
         m_w->show();
     }
-    QAction* Action(const char* name) { return m_w->findChild<QAction*>(QString::fromLatin1(name)); }
+    QAction* Action(const char* name) {
+        return m_w->findChild<QAction*>(QString::fromLatin1(name));
+    }
     QString Selected() { return m_w->catalogue().SelectedDescription().value_or("(none)"); }
     // Opens Find and runs act on the dialog.
     void WithFind(std::function<void(QWidget*)> act) {
@@ -96,17 +99,17 @@ void FindTest::cleanup() {
 void FindTest::searchMatchesDescriptionOrDirectory_data() {
     QTest::addColumn<QStringList>("typed"); // one text after another, as typed
     QTest::addColumn<QStringList>("found");
-    QTest::newRow("empty lists all") << QStringList{""}
-                                     << QStringList{"Donkey Kong", "Frogger", "Galaga",
-                                                    "Ms. Pac-Man", "Pac-Man (Midway)"};
+    QTest::newRow("empty lists all")
+        << QStringList{""}
+        << QStringList{"Donkey Kong", "Frogger", "Galaga", "Ms. Pac-Man", "Pac-Man (Midway)"};
     QTest::newRow("any case") << QStringList{"PAC-m"}
                               << QStringList{"Ms. Pac-Man", "Pac-Man (Midway)"};
     QTest::newRow("directory") << QStringList{"dkon"} << QStringList{"Donkey Kong"};
     QTest::newRow("narrowing") << QStringList{"a", "ag", "aga"} << QStringList{"Galaga"};
-    QTest::newRow("widening again") << QStringList{"aga", "a"}
-                                    << QStringList{"Galaga", "Ms. Pac-Man", "Pac-Man (Midway)"};
-    QTest::newRow("across description and directory") << QStringList{"galagagalaga"}
-                                                       << QStringList{};
+    QTest::newRow("widening again")
+        << QStringList{"aga", "a"} << QStringList{"Galaga", "Ms. Pac-Man", "Pac-Man (Midway)"};
+    QTest::newRow("across description and directory")
+        << QStringList{"galagagalaga"} << QStringList{};
     QTest::newRow("nothing") << QStringList{"zzz"} << QStringList{};
 }
 
@@ -239,9 +242,9 @@ void FindTest::namesFromMame() {
                       list->visualRect(list->model()->index(0, 0)).center());
     QCOMPARE(Selected(), QStringLiteral("AAA"));
     Action("M_Edit(4)")->trigger();
-    QCOMPARE(Games(), QStringList({"My Galaga|GALAGA", "NOTAGAME|NOTAGAME",
-                                   "Pac-Man (Midway)|PACMAN", "Qix, set 1|QIX",
-                                   "Zzz at the end|AAA"}));
+    QCOMPARE(Games(),
+             QStringList({"My Galaga|GALAGA", "NOTAGAME|NOTAGAME", "Pac-Man (Midway)|PACMAN",
+                          "Qix, set 1|QIX", "Zzz at the end|AAA"}));
     QCOMPARE(Selected(), QStringLiteral("Zzz at the end"));
     QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), 4);
     QCOMPARE(m_fx->messages.texts(),

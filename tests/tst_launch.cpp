@@ -9,12 +9,12 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace zarvel;
 using namespace zarvel::test;
@@ -427,7 +427,7 @@ void LaunchTest::mameRunningDoesNotBlock() {
     connect(&timer, &QTimer::timeout, [&] { ++ticks; });
     timer.start(20);
     QTRY_COMPARE_WITH_TIMEOUT(m_messages.reports.size(), 1, 10000);
-    QVERIFY(clock.elapsed() >= 1000);  // the message came when MAME ended
+    QVERIFY(clock.elapsed() >= 1000);                         // the message came when MAME ended
     QVERIFY2(ticks > 10, qPrintable(QString::number(ticks))); // events ran meanwhile
     // Several games at once, each explained when it ends.
     WriteProgram("MAME/mame", "sleep 0.3; exit 3\n");
@@ -512,7 +512,9 @@ quint32 Crc32(const QByteArray& data) {
 
 // A zip archive holding one stored (uncompressed) file.
 QByteArray StoredZip(const QByteArray& name, const QByteArray& content) {
-    const auto le16 = [](QByteArray& out, quint16 v) { out.append(char(v & 0xFF)).append(char(v >> 8)); };
+    const auto le16 = [](QByteArray& out, quint16 v) {
+        out.append(char(v & 0xFF)).append(char(v >> 8));
+    };
     const auto le32 = [&](QByteArray& out, quint32 v) {
         le16(out, quint16(v & 0xFFFF));
         le16(out, quint16(v >> 16));

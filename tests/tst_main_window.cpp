@@ -151,8 +151,9 @@ void MainWindowTest::exitsSaveOnce() {
 }
 
 void MainWindowTest::recordWithNulDoesNotBlockTheExitSave() {
-    auto win = Started(QByteArray("[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Games]\r\nITEM0=Bad") +
-                       '\0' + "x;BAD;\r\nITEM1=END\r\n");
+    auto win =
+        Started(QByteArray("[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Games]\r\nITEM0=Bad") +
+                '\0' + "x;BAD;\r\nITEM1=END\r\n");
     win->w->catalogue().AddGame("New", "NEW", "");
     Button(*win->w, "cmdExit")->click();
     QCOMPARE(win->fx.messages.texts(), QStringList());
@@ -260,14 +261,22 @@ void MainWindowTest::everyMoveInTheListSelects_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("typed letter") << 0 << 0 << "c" << "Charlie";
-    QTest::newRow("typed letter, upper case") << 0 << 0 << "B" << "Bravo";
-    QTest::newRow("down") << 0 << int(Qt::Key_Down) << "" << "Bravo";
-    QTest::newRow("up") << 2 << int(Qt::Key_Up) << "" << "Bravo";
-    QTest::newRow("end") << 0 << int(Qt::Key_End) << "" << "Charlie";
-    QTest::newRow("home") << 2 << int(Qt::Key_Home) << "" << "Alpha";
-    QTest::newRow("page down") << 0 << int(Qt::Key_PageDown) << "" << "Charlie";
-    QTest::newRow("page up") << 2 << int(Qt::Key_PageUp) << "" << "Alpha";
+    QTest::newRow("typed letter") << 0 << 0 << "c"
+                                  << "Charlie";
+    QTest::newRow("typed letter, upper case") << 0 << 0 << "B"
+                                              << "Bravo";
+    QTest::newRow("down") << 0 << int(Qt::Key_Down) << ""
+                          << "Bravo";
+    QTest::newRow("up") << 2 << int(Qt::Key_Up) << ""
+                        << "Bravo";
+    QTest::newRow("end") << 0 << int(Qt::Key_End) << ""
+                         << "Charlie";
+    QTest::newRow("home") << 2 << int(Qt::Key_Home) << ""
+                          << "Alpha";
+    QTest::newRow("page down") << 0 << int(Qt::Key_PageDown) << ""
+                               << "Charlie";
+    QTest::newRow("page up") << 2 << int(Qt::Key_PageUp) << ""
+                             << "Alpha";
 }
 
 void MainWindowTest::everyMoveInTheListSelects() {

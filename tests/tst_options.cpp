@@ -256,10 +256,10 @@ void OptionsTest::shippedSchemaIsAcceptedByMame() {
         types.insert(type);
         const QString flag = RecordFieldText(record, u';', type == 1 ? 6 : type == 4 ? 5 : 7);
         // A switch "-noX" is MAME's way of turning the boolean option X off.
-        const bool negated = type == 1 && flag.startsWith(u"-no") &&
-                             help.contains(QRegularExpression(
-                                 "^-" + QRegularExpression::escape(flag.mid(3)) + "\\s",
-                                 QRegularExpression::MultilineOption));
+        const bool negated =
+            type == 1 && flag.startsWith(u"-no") &&
+            help.contains(QRegularExpression("^-" + QRegularExpression::escape(flag.mid(3)) + "\\s",
+                                             QRegularExpression::MultilineOption));
         const QString option = negated ? flag.mid(3) : flag.mid(1);
         const QRegularExpression known("^\\s*-" + QRegularExpression::escape(option) + "\\s",
                                        QRegularExpression::MultilineOption);

@@ -241,7 +241,8 @@ void DurabilityTest::writeNeverChangesHowAnotherKeyReads() {
     // Overwriting the only value that is not valid UTF-8 must not make the
     // next read take the file as UTF-8 ("CafÉ Bar" is C9 A0 in Windows-1252).
     WriteBytes(path(), "[Setup]\r\nMAMEPath=C:\\J\xfcrgen\\MAME.EXE\r\n[Games]\r\n"
-                       "ITEM0=Caf\xc9\xa0" "Bar;CAFE;\r\nITEM1=END\r\n");
+                       "ITEM0=Caf\xc9\xa0"
+                       "Bar;CAFE;\r\nITEM1=END\r\n");
     const QString cafe = Settings(path()).ReadIniEntry("Games", "ITEM0");
     QCOMPARE(tool({"set", path(), "Setup", "MAMEPath", "C:\\MAME\\MAME.EXE"}), 0);
     QByteArray out;
@@ -253,8 +254,12 @@ void DurabilityTest::writeNeverChangesHowAnotherKeyReadsGenerated() {
     // Random files of 8-bit text, UTF-8 text and marks; any one write leaves
     // every other key reading as before.
     QRandomGenerator random(42);
-    const QList<QByteArray> pieces = {"a", "Z", " ", "\xE9", "\xC9\xA0", "\xC3\xA9", "\x80",
-                                      "\xE2\x82\xAC", "\xFF", "\xF0\x9F\x8E\xAE", "\xEF\xBB\xBF"};
+    const QList<QByteArray> pieces = {"a",           "Z",
+                                      " ",           "\xE9",
+                                      "\xC9\xA0",    "\xC3\xA9",
+                                      "\x80",        "\xE2\x82\xAC",
+                                      "\xFF",        "\xF0\x9F\x8E\xAE",
+                                      "\xEF\xBB\xBF"};
     const QStringList values = {"plain", QString::fromUtf8("\xC3\xA9t\xC3\xA9"),
                                 QString::fromUtf8("\xE3\x83\x91"), QString(QChar(0x20AC))};
     for (int round = 0; round < 300; ++round) {
@@ -279,8 +284,10 @@ void DurabilityTest::writeNeverChangesHowAnotherKeyReadsGenerated() {
         for (int k = 0; k < keys; ++k) {
             const QString expected = k == target ? value : before[k];
             QVERIFY2(fresh.ReadIniEntry("A", "k" + QString::number(k)) == expected,
-                     qPrintable(QString("round %1, key %2 of %3").arg(round).arg(k).arg(
-                         QString::fromLatin1(bytes.toHex(' ')))));
+                     qPrintable(QString("round %1, key %2 of %3")
+                                    .arg(round)
+                                    .arg(k)
+                                    .arg(QString::fromLatin1(bytes.toHex(' ')))));
         }
     }
 }

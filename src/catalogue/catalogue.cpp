@@ -331,13 +331,17 @@ bool Catalogue::SelectedDescription(const QString& value) {
     if (!g)
         return false;
     // The entry keeps its place: lstGames is not re-sorted by a replacement.
+    ReplaceDescriptionInPlace(g, value);
+    return true;
+}
+
+void Catalogue::ReplaceDescriptionInPlace(Game* g, const QString& value) {
     g->description = value;
     Chunk* chunk = g->chunk;
     const auto at = std::find(chunk->games.begin(), chunk->games.end(), g);
     chunk->descriptions[std::size_t(at - chunk->games.begin())] = QStringView(g->description);
-    const QModelIndex idx = index(int(m_selected));
+    const QModelIndex idx = index(int(RowOf(g)));
     emit dataChanged(idx, idx);
-    return true;
 }
 
 bool Catalogue::SelectedDirectory(const QString& value) {
@@ -436,12 +440,7 @@ bool Catalogue::RenameGame(qint32 key, const QString& description) {
     // The place among the entries as they stand, g included at its old place.
     const qsizetype to = InsertRowFor(description);
     if (to == from || to == from + 1) {
-        g->description = description;
-        Chunk* chunk = g->chunk;
-        const auto at = std::find(chunk->games.begin(), chunk->games.end(), g);
-        chunk->descriptions[std::size_t(at - chunk->games.begin())] = QStringView(g->description);
-        const QModelIndex idx = index(int(from));
-        emit dataChanged(idx, idx);
+        ReplaceDescriptionInPlace(g, description);
         return true;
     }
     beginMoveRows(QModelIndex(), int(from), int(from), QModelIndex(), int(to));

@@ -110,6 +110,7 @@ private:
     void UnindexDirectory(Game* game);
     void CompactOrder();
     Game* SelectedGame() const;
+    void ReplaceDescriptionInPlace(Game* game, const QString& value);
 
     Clock& m_clock;
     std::deque<Game> m_storage;   // every game, at a fixed address

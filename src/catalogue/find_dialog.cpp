@@ -116,9 +116,8 @@ bool FindDialog::eventFilter(QObject* watched, QEvent* event) {
 void FindDialog::UpdateMatches() {
     const std::vector<qsizetype>& rows = m_search->Find(m_txtFind->text());
     m_model->SetRows(rows);
-    m_lblCount->setText(QStringLiteral("%1 of %2 games match")
-                            .arg(rows.size())
-                            .arg(m_search->Total()));
+    m_lblCount->setText(
+        QStringLiteral("%1 of %2 games match").arg(rows.size()).arg(m_search->Total()));
     m_cmdOk->setEnabled(!rows.empty());
 }
 

@@ -7,8 +7,8 @@
 
 #include <QKeyEvent>
 #include <QListWidget>
-#include <algorithm>
 #include <QPushButton>
+#include <algorithm>
 
 namespace zarvel {
 

@@ -15,9 +15,9 @@ constexpr qsizetype kExeNameLength = 8; // "MAME.EXE"
 } // namespace
 
 QString ArchiveGameName(const QString& fileName) {
-    for (const QLatin1StringView extension : {QLatin1StringView(".zip"), QLatin1StringView(".7z")}) {
-        if (fileName.size() > extension.size() &&
-            fileName.endsWith(extension, Qt::CaseInsensitive))
+    for (const QLatin1StringView extension :
+         {QLatin1StringView(".zip"), QLatin1StringView(".7z")}) {
+        if (fileName.size() > extension.size() && fileName.endsWith(extension, Qt::CaseInsensitive))
             return fileName.chopped(extension.size());
     }
     return {};

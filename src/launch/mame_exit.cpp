@@ -60,8 +60,8 @@ QStringList Suggestions(const QStringList& lines) {
 
 // The option MAME refused ("Error: unknown option: -bogus").
 QString RefusedOption(const QStringList& lines) {
-    static const QRegularExpression unknown(
-        QStringLiteral("unknown option:?\\s*(-?\\S+)"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression unknown(QStringLiteral("unknown option:?\\s*(-?\\S+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression value(
         QStringLiteral("(?:value|argument)s? (?:for|to) (?:option )?\"?(-?[A-Za-z0-9_]+)"),
         QRegularExpression::CaseInsensitiveOption);
@@ -117,8 +117,8 @@ std::optional<MameExitReport> ExplainMameExit(const ProgramEnd& end, const GameS
                        .arg(start.description, start.machine, start.folder);
             const QStringList files = FileProblems(lines);
             if (!files.isEmpty())
-                text += QStringLiteral("\n\nMissing or wrong: ") + files.join(QStringLiteral(", ")) +
-                        u'.';
+                text += QStringLiteral("\n\nMissing or wrong: ") +
+                        files.join(QStringLiteral(", ")) + u'.';
             text += QStringLiteral("\n\nMAME looks for them in the folders that its -rompath "
                                    "option names (the option \"Game folders\" gives it MAME's "
                                    "folder).");

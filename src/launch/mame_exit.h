@@ -10,10 +10,10 @@ struct ProgramEnd;
 
 // What the launcher knows of one game start, to explain how MAME ended.
 struct GameStart {
-    QString description; // the game as the list shows it
-    QString machine;     // the name handed to MAME (the directory in lower case)
-    QString folder;      // MAME's folder, as a DOS path
-    QString commandLine; // exactly as started
+    QString description;       // the game as the list shows it
+    QString machine;           // the name handed to MAME (the directory in lower case)
+    QString folder;            // MAME's folder, as a DOS path
+    QString commandLine;       // exactly as started
     QStringList optionRecords; // the records of section "Default" the options came from
 };
 

@@ -95,8 +95,8 @@ QString ReplaceFileAtomically(const QString& path, const QByteArray& bytes) {
         return QStringLiteral("It is not a regular file.");
 
     const QFileInfo info(path);
-    QByteArray temp =
-        QFile::encodeName(info.dir().filePath(TemporaryFilePrefix(path) + QStringLiteral("XXXXXX")));
+    QByteArray temp = QFile::encodeName(
+        info.dir().filePath(TemporaryFilePrefix(path) + QStringLiteral("XXXXXX")));
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return SystemReason(errno);

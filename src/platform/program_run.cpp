@@ -24,8 +24,7 @@ namespace zarvel {
 
 // On Windows MAME gets a console window of its own that shows what it says;
 // the launcher starts it detached and does not watch it.
-ProgramRun* ProgramRun::Start(const QString&, const QStringList&, const QString&,
-                              QString* reason) {
+ProgramRun* ProgramRun::Start(const QString&, const QStringList&, const QString&, QString* reason) {
     if (reason)
         *reason = QStringLiteral("Watching a program is not available on this system.");
     return nullptr;

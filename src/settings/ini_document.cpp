@@ -207,8 +207,8 @@ void IniDocument::insertAfter(int anchor, int id) {
 
 void IniDocument::noteText(QStringView text) {
     if (IsWindows1252(m_encoding) && !FitsWindows1252(text)) // the whole file moves to UTF-8,
-        m_encoding = m_encoding == TextEncoding::Windows1252Bom ? TextEncoding::Utf8Bom
-                                                                 : TextEncoding::Utf8;
+        m_encoding =
+            m_encoding == TextEncoding::Windows1252Bom ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
 }
 
 void IniDocument::Set(const QString& section, const QString& key, const QString& value) {

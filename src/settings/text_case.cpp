@@ -4,8 +4,7 @@ namespace zarvel {
 
 namespace {
 
-template <typename Map>
-QString MapOneToOne(QStringView text, Map map) {
+template <typename Map> QString MapOneToOne(QStringView text, Map map) {
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

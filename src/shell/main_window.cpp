@@ -79,8 +79,7 @@ protected:
         const QModelIndex index = indexAt(event->position().toPoint());
         const bool wasSelected = index.isValid() && selectionModel()->isSelected(index);
         QListView::mousePressEvent(event);
-        if (wasSelected && event->button() == Qt::LeftButton &&
-            selectionModel()->isSelected(index))
+        if (wasSelected && event->button() == Qt::LeftButton && selectionModel()->isSelected(index))
             emit reselected();
     }
 
@@ -402,7 +401,8 @@ void MainWindow::NameGamesFromMame() {
     QString reason;
     std::unique_ptr<QProcess> process(m_services.fs.StartReadingProgram(command, &reason));
     if (!process) {
-        m_services.messages.Show(kTitle, QStringLiteral("MAME could not be started.\n\n%1").arg(reason),
+        m_services.messages.Show(kTitle,
+                                 QStringLiteral("MAME could not be started.\n\n%1").arg(reason),
                                  MessageIcon::Stop);
         return;
     }

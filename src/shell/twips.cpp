@@ -4,11 +4,11 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
-#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
@@ -143,8 +143,7 @@ private:
 void CenterForm(QWidget* window) {
     PlaceByFormula(window, window->frameGeometry().size());
     const QString watchName = QStringLiteral("zarvelFramePlacement");
-    if (!window->isVisible() &&
-        !window->findChild<QObject*>(watchName, Qt::FindDirectChildrenOnly))
+    if (!window->isVisible() && !window->findChild<QObject*>(watchName, Qt::FindDirectChildrenOnly))
         (new FramePlacement(window))->setObjectName(watchName);
 }
 
