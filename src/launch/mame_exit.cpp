@@ -87,8 +87,20 @@ QString RecordFlag(const QString& record) {
 }
 
 QString SignalName(int signal) {
+#ifdef _WIN32
+    return QStringLiteral("signal %1").arg(signal);
+#else
     const char* name = strsignal(signal);
     return name ? QString::fromLocal8Bit(name) : QString::number(signal);
+#endif
+}
+
+bool IsCrashSignal(int signal) {
+#ifdef SIGBUS
+    if (signal == SIGBUS)
+        return true;
+#endif
+    return signal == SIGSEGV || signal == SIGABRT || signal == SIGILL || signal == SIGFPE;
 }
 
 } // namespace
@@ -99,8 +111,7 @@ std::optional<MameExitReport> ExplainMameExit(const ProgramEnd& end, const GameS
     const QStringList lines = Lines(end);
     QString text;
     if (end.crashed) {
-        text = (end.signal == SIGSEGV || end.signal == SIGABRT || end.signal == SIGBUS ||
-                end.signal == SIGILL || end.signal == SIGFPE)
+        text = IsCrashSignal(end.signal)
                    ? QStringLiteral("MAME crashed while running \"%1\" (%2).")
                    : QStringLiteral("MAME was ended by a signal while running \"%1\" (%2).");
         text = text.arg(start.description, SignalName(end.signal));

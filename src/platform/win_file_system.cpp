@@ -25,6 +25,10 @@ bool WinFileSystem::ChangeDrive(const QString& drive) {
 }
 
 bool WinFileSystem::ChangeDirectory(const QString& path) {
+    // An empty folder (from a path such as C:MAME.EXE) names the drive's
+    // current folder, as on Linux; _wchdir would refuse it.
+    if (path.isEmpty())
+        return true;
     return _wchdir(Wide(path).c_str()) == 0;
 }
 
