@@ -246,6 +246,13 @@ void LaunchTest::commandText_data() {
                              << QByteArray("ITEM0=1;W;1;1;W;-window\nITEM1=5;N;1;3;0;9;-n\n")
                              << "mame abc -window -n  3 ";
     QTest::newRow("mixed case") << "PacMan" << QByteArray() << "mame pacman ";
+    // One character for one: the folder straße is stored as STRAßE and
+    // started as straße again (full case mapping would give "strasse").
+    QTest::newRow("sharp s") << QString::fromUtf8("STRA\xC3\x9F"
+                                                  "E")
+                             << QByteArray()
+                             << QString::fromUtf8("mame stra\xC3\x9F"
+                                                  "e ");
     QTest::newRow("empty directory")
         << "" << QByteArray("ITEM0=1;W;1;1;W;-window\n") << "mame  -window ";
 }
@@ -266,7 +273,7 @@ void LaunchTest::commandText() {
     QCOMPARE(fs->folders, QStringList({"C:\\MAME"}));
     QCOMPARE(c.DirectoryAt(0), directory); // the catalogue keeps its case
     QVERIFY(m_messages.shown.isEmpty());
-    QCOMPARE(command.size() == 9, command == u"mame abc ");
+    QVERIFY(fs->commands.value(0).endsWith(u' ')); // the command always ends with a blank
 }
 
 void LaunchTest::runReportsBadPaths() {
@@ -478,9 +485,18 @@ void LaunchTest::archivesAreGames() {
                           "MAME/.hidden.zip", "MAME/.zip", "MAME/semi;colon.zip", "MAME/x.zipx"})
         WriteBytes(host(f), "");
     QDir().mkpath(host("MAME/SF2"));
+    QDir().mkpath(host(QString::fromUtf8("MAME/stra\xC3\x9F"
+                                         "e")));
     auto fs = makeFs();
     Catalogue c(m_clock);
-    const QStringList games = {"ABC", "DKONG", "GALAGA", "PACMAN", "SF2", "XYZ"};
+    const QStringList games = {"ABC",
+                               "DKONG",
+                               "GALAGA",
+                               "PACMAN",
+                               "SF2",
+                               QString::fromUtf8("STRA\xC3\x9F"
+                                                 "E"),
+                               "XYZ"};
     QStringList picked;
     ScanMameFolder(
         "C:\\MAME\\MAME.EXE", *fs, m_messages,
