@@ -9,6 +9,12 @@
 #include <QStandardPaths>
 #include <algorithm>
 
+#ifndef _WIN32
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
+
 namespace zarvel {
 
 namespace {
@@ -206,6 +212,9 @@ std::optional<QList<FolderEntry>> DosFileSystem::ListFolder(const QString& folde
     QList<FolderEntry> names;
     if (!resolved->components.isEmpty())
         names << FolderEntry{QStringLiteral("."), true} << FolderEntry{QStringLiteral(".."), true};
+#ifdef _WIN32
+    // Drives are real on Windows, where WinFileSystem stands in; this form
+    // only keeps the class whole there.
     QDir::Filters filters = QDir::Files | QDir::NoDotAndDotDot | QDir::System;
     if (directories)
         filters |= QDir::Dirs;
@@ -213,15 +222,46 @@ std::optional<QList<FolderEntry>> DosFileSystem::ListFolder(const QString& folde
     while (it.hasNext()) {
         it.next();
         const QFileInfo info = it.fileInfo();
-        const QString name = info.fileName();
-        // A name with a backslash has no DOS form.
-        if (name.contains(u'\\'))
-            continue;
-        names << FolderEntry{name,
-                             info.exists() ? std::optional<bool>(info.isDir()) : std::nullopt};
+        if (!info.fileName().contains(u'\\'))
+            names << FolderEntry{info.fileName(),
+                                 info.exists() ? std::optional<bool>(info.isDir()) : std::nullopt};
     }
     return names;
 }
+#else
+    // The system's own listing: the entry type comes with each name, so a
+    // folder of 45,000 games needs no look-up per entry (only links and file
+    // systems that give no type are looked up).
+    DIR* dir = ::opendir(QFile::encodeName(resolved->host).constData());
+    if (!dir)
+        return std::nullopt;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* raw = entry->d_name;
+        if (raw[0] == '.') // hidden, and "." and ".." themselves
+            continue;
+        std::optional<bool> isFolder;
+        if (entry->d_type == DT_DIR) {
+            isFolder = true;
+        } else if (entry->d_type == DT_REG) {
+            isFolder = false;
+        } else {
+            struct stat st {};
+            if (::fstatat(dirFd, raw, &st, 0) == 0)
+                isFolder = S_ISDIR(st.st_mode);
+        }
+        if (!directories && isFolder.value_or(false))
+            continue;
+        QString name = QFile::decodeName(raw);
+        // A name with a backslash has no DOS form.
+        if (name.contains(u'\\'))
+            continue;
+        names.append(FolderEntry{std::move(name), isFolder});
+    }
+    ::closedir(dir);
+    return names;
+}
+#endif
 
 std::optional<int> DosFileSystem::Attributes(const QString& path) {
     const auto resolved = Resolve(path);

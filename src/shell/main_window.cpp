@@ -144,8 +144,9 @@ void MainWindow::createWidgets() {
     m_lstGames->setModel(&m_catalogue);
     m_lstGames->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lstGames->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Rows of one height are laid out at once, so the window is ready when
+    // it shows, also with 45,000 games.
     m_lstGames->setUniformItemSizes(true);
-    m_lstGames->setLayoutMode(QListView::Batched);
 
     auto* preview = new QGroupBox(QStringLiteral("Preview"), central);
     preview->setObjectName(QStringLiteral("Frame1"));
