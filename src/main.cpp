@@ -1,9 +1,9 @@
 #include "platform/platform.h"
 #include "platform/services.h"
 #include "settings/settings.h"
-#include "shell/artwork.h"
+#include "ui/artwork.h"
 #include "shell/main_window.h"
-#include "shell/qt_services.h"
+#include "ui/qt_services.h"
 
 #include <QApplication>
 #include <QDir>

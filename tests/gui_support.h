@@ -6,7 +6,7 @@
 
 #include "platform/dos_file_system.h"
 #include "settings/settings.h"
-#include "shell/app_services.h"
+#include "ui/app_services.h"
 #include "test_support.h"
 
 #include <QApplication>

@@ -105,7 +105,7 @@ void GameEditorTest::addsTextsExactlyAsTyped() {
         Click(d, "cmdOk");
     });
     QCOMPARE(Games(), QStringList({" Pac-Man (Midway) |pacman|"}));
-    QCOMPARE(m_w->EditMode(), 1);
+    QCOMPARE(m_w->EditMode(), GameEditorDialog::Adding);
     // The first game of an empty list is added and not selected.
     QVERIFY(!Child<QPushButton>(m_w.get(), "cmdRun")->isEnabled());
     QVERIFY(m_fx->messages.shown.isEmpty());
@@ -229,7 +229,7 @@ void GameEditorTest::editMode() {
         Type(d, "txtPrev", "");
         Click(d, "cmdOk");
     });
-    QCOMPARE(m_w->EditMode(), 2);
+    QCOMPARE(m_w->EditMode(), GameEditorDialog::Editing);
     // The entry keeps its place until the next start.
     QCOMPARE(Games(), QStringList({"zulu|ALPHA|", "bravo|BRAVO|"}));
     QCOMPARE(m_w->catalogue().SelectedIndex(), 0);

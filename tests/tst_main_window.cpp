@@ -1,7 +1,8 @@
 #include "gui_support.h"
 #include "platform/file_stamp.h"
-#include "shell/center_form.h"
+#include "ui/center_form.h"
 #include "shell/main_window.h"
+#include "ui/save_failure.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -44,6 +45,7 @@ private slots:
     void clickOnTheSelectedGameShowsItsPreviewAgain();
     void setupDialogRules();
     void setupKeysOnFocusedButtons();
+    void reportSaveFailure();
     void aboutBox();
     void controlsHaveAccessibleNames();
 
@@ -401,6 +403,18 @@ void MainWindowTest::setupKeysOnFocusedButtons() {
     });
     Action(w, "M_File(0)")->trigger();
     QCOMPARE(w.MamePath(), QStringLiteral("C:\\NEW\\MAME.EXE"));
+}
+
+void MainWindowTest::reportSaveFailure() {
+    RecordingMessages messages;
+    ReportSaveFailure(messages, WriteResult::Failure("/x/ZARVEL.INI", "The file is read-only."));
+    QCOMPARE(messages.shown.size(), 1);
+    QCOMPARE(messages.shown[0].title, QStringLiteral("Zarvel"));
+    QVERIFY(messages.shown[0].text.startsWith("Settings could not be saved to /x/ZARVEL.INI"));
+    QVERIFY(messages.shown[0].text.contains("The file is read-only."));
+    QCOMPARE(messages.shown[0].icon, MessageIcon::Stop);
+    ReportSaveFailure(messages, WriteResult{});
+    QCOMPARE(messages.shown.size(), 1);
 }
 
 void MainWindowTest::aboutBox() {

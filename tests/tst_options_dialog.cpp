@@ -2,7 +2,7 @@
 #include "options/option_schema.h"
 #include "options/options_dialog.h"
 #include "options/program_check_box.h"
-#include "shell/twips.h"
+#include "ui/twips.h"
 
 #include <QApplication>
 #include <QComboBox>

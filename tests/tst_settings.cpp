@@ -34,7 +34,6 @@ private slots:
     void failedWriteOnFullDisk();
     void writeThroughSymlinkKeepsPermissions();
     void readSeesChangesMadeByOthers();
-    void reportSaveFailure();
     void iniTool();
 
 private:
@@ -467,17 +466,6 @@ void SettingsTest::readSeesChangesMadeByOthers() {
     QCOMPARE(s.ReadIniEntry("A", "k"), QStringLiteral("END"));
 }
 
-void SettingsTest::reportSaveFailure() {
-    RecordingMessages messages;
-    ReportSaveFailure(messages, WriteResult::Failure("/x/ZARVEL.INI", "The file is read-only."));
-    QCOMPARE(messages.shown.size(), 1);
-    QCOMPARE(messages.shown[0].title, QStringLiteral("Zarvel"));
-    QVERIFY(messages.shown[0].text.startsWith("Settings could not be saved to /x/ZARVEL.INI"));
-    QVERIFY(messages.shown[0].text.contains("The file is read-only."));
-    QCOMPARE(messages.shown[0].icon, MessageIcon::Stop);
-    ReportSaveFailure(messages, WriteResult{});
-    QCOMPARE(messages.shown.size(), 1);
-}
 
 void SettingsTest::iniTool() {
     const QString tool = qEnvironmentVariable("ZARVEL_INI_TOOL");

@@ -160,8 +160,22 @@ void DurabilityTest::killedSaveLeavesOldOrNewBytes() {
     QByteArray newBytes = ReadBytes(path("NEW.INI"));
     QFile::remove(path("NEW.INI"));
 
+    // How long one whole save takes here (a sanitizer build is slower): the
+    // kills fall anywhere from the child's start to a little past that.
     QElapsedTimer clock;
     clock.start();
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ZARVEL_SAVE_CHILD", path("TIMING.INI"));
+        env.insert("ZARVEL_SAVE_TAG", "Old game ");
+        env.insert("ZARVEL_SAVE_COUNT", QString::number(games));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(60000));
+    }
+    const int saveUs = int(std::max<qint64>(clock.nsecsElapsed() / 1000, 20000));
+    clock.restart();
     int kills = 0, oldSeen = 0, newSeen = 0;
     QRandomGenerator random(20261216);
     QByteArray current = oldBytes;
@@ -175,7 +189,7 @@ void DurabilityTest::killedSaveLeavesOldOrNewBytes() {
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(child.waitForStarted());
-        QThread::usleep(random.bounded(400000));
+        QThread::usleep(random.bounded(saveUs * 5 / 4));
         ::kill(pid_t(child.processId()), SIGKILL);
         child.waitForFinished();
         ++kills;
@@ -187,10 +201,10 @@ void DurabilityTest::killedSaveLeavesOldOrNewBytes() {
     }
     qInfo("%d kills: %d times the old bytes, %d times the new", kills, oldSeen, newSeen);
     QVERIFY(kills >= 50);
+    QVERIFY2(oldSeen > 0 && newSeen > 0, "the kills should fall before and after the rename");
     // The next save removes whatever temporary files the kills left.
     QCOMPARE(SaveCatalogueChild(file, "Old game ", 10), 0);
     QCOMPARE(Leftovers(m_dir->path(), file), QStringList());
-    QVERIFY(!QFileInfo::exists(file + ".lock"));
 }
 
 void DurabilityTest::staleTemporaryFilesAreRemoved() {

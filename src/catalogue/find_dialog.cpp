@@ -2,8 +2,8 @@
 
 #include "catalogue.h"
 #include "game_search.h"
-#include "shell/artwork.h"
-#include "shell/twips.h"
+#include "ui/artwork.h"
+#include "ui/twips.h"
 
 #include <QAbstractListModel>
 #include <QKeyEvent>

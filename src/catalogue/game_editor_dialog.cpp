@@ -1,11 +1,10 @@
 #include "game_editor_dialog.h"
 
 #include "catalogue.h"
-#include "launch/directory_dialog.h"
 #include "platform/services.h"
 #include "settings/text_case.h"
-#include "shell/artwork.h"
-#include "shell/twips.h"
+#include "ui/artwork.h"
+#include "ui/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,12 +16,12 @@ namespace {
 const QString kTitle = QStringLiteral("Zarvel");
 }
 
-GameEditorDialog::GameEditorDialog(int editMode, Catalogue& catalogue, const AppServices& services,
-                                   const QString& mamePath, std::function<void()> showPreview,
-                                   QWidget* parent)
+GameEditorDialog::GameEditorDialog(Mode editMode, Catalogue& catalogue,
+                                   const AppServices& services, DirectoryPicker pickDirectory,
+                                   std::function<void()> showPreview, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_editMode(editMode), m_catalogue(catalogue), m_services(services), m_mamePath(mamePath),
+      m_editMode(editMode), m_catalogue(catalogue), m_services(services), m_pickDirectory(std::move(pickDirectory)),
       m_showPreview(std::move(showPreview)) {
     setObjectName(QStringLiteral("frmAdd"));
     setWindowTitle(QStringLiteral("Add"));
@@ -129,9 +128,10 @@ void GameEditorDialog::OnOk() {
 }
 
 void GameEditorDialog::OnBrowseDirectory() {
-    DirectoryDialog picker(m_mamePath, m_catalogue, m_services.fs, m_services.messages, this);
-    if (picker.exec() == QDialog::Accepted)
-        m_txtPath->setText(picker.chosenDirectory());
+    if (!m_pickDirectory)
+        return;
+    if (const std::optional<QString> chosen = m_pickDirectory(this))
+        m_txtPath->setText(*chosen);
 }
 
 void GameEditorDialog::OnBrowsePreview() {

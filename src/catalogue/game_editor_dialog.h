@@ -1,9 +1,10 @@
 #pragma once
 
-#include "shell/app_services.h"
+#include "ui/app_services.h"
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -18,9 +19,12 @@ class GameEditorDialog : public QDialog {
     Q_OBJECT
 public:
     enum Mode { Adding = 1, Editing = 2 };
+    // Offers the game folders not in the catalogue yet and gives the one the
+    // user picked, or nothing (the directory picker, owned by the caller).
+    using DirectoryPicker = std::function<std::optional<QString>(QWidget* parent)>;
 
-    GameEditorDialog(int editMode, Catalogue& catalogue, const AppServices& services,
-                     const QString& mamePath, std::function<void()> showPreview,
+    GameEditorDialog(Mode editMode, Catalogue& catalogue, const AppServices& services,
+                     DirectoryPicker pickDirectory, std::function<void()> showPreview,
                      QWidget* parent = nullptr);
 
     void OnOk();
@@ -31,10 +35,10 @@ private:
     void createWidgets();
     void connectWidgets();
 
-    int m_editMode;
+    Mode m_editMode;
     Catalogue& m_catalogue;
     AppServices m_services;
-    QString m_mamePath;
+    DirectoryPicker m_pickDirectory;
     std::function<void()> m_showPreview;
     QLineEdit* m_txtDescription = nullptr;
     QLineEdit* m_txtPath = nullptr;

@@ -1,9 +1,8 @@
 #include "directory_dialog.h"
 
 #include "catalogue/catalogue.h"
-#include "folder_scan.h"
-#include "shell/artwork.h"
-#include "shell/twips.h"
+#include "ui/artwork.h"
+#include "ui/twips.h"
 
 #include <QKeyEvent>
 #include <QListWidget>
@@ -12,8 +11,7 @@
 
 namespace zarvel {
 
-DirectoryDialog::DirectoryDialog(const QString& mamePath, const Catalogue& catalogue,
-                                 FileSystem& fs, MessageService& messages, QWidget* parent)
+DirectoryDialog::DirectoryDialog(QStringList names, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmDir"));
@@ -50,11 +48,6 @@ DirectoryDialog::DirectoryDialog(const QString& mamePath, const Catalogue& catal
     FitFontToControls(this);
     CenterForm(this);
 
-    QStringList names;
-    ScanMameFolder(
-        mamePath, fs, messages,
-        [&](QString& name) { return !catalogue.KeyTextForDirectory(name).isEmpty(); },
-        [&](const QString& name) { names << name; });
     // The catalogue's order, so that the picker and the main list agree
     // ("A_B" and "AB" stand in the same order in both).
     std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {

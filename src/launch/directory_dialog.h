@@ -7,17 +7,13 @@ class QPushButton;
 
 namespace zarvel {
 
-class Catalogue;
-class FileSystem;
-class MessageService;
-
 // frmDir: the game folders of MAME's folder that no game has yet, to pick
 // one for the game editor's directory box.
 class DirectoryDialog : public QDialog {
     Q_OBJECT
 public:
-    DirectoryDialog(const QString& mamePath, const Catalogue& catalogue, FileSystem& fs,
-                    MessageService& messages, QWidget* parent = nullptr);
+    // names: the new game folders, in upper case, as the scan found them.
+    explicit DirectoryDialog(QStringList names, QWidget* parent = nullptr);
 
     QString chosenDirectory() const { return m_chosen; }
 

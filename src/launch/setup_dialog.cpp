@@ -1,8 +1,8 @@
 #include "setup_dialog.h"
 
 #include "platform/services.h"
-#include "shell/artwork.h"
-#include "shell/twips.h"
+#include "ui/artwork.h"
+#include "ui/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,7 +4,8 @@
 #include "program_check_box.h"
 #include "settings/record.h"
 #include "settings/settings.h"
-#include "shell/twips.h"
+#include "ui/save_failure.h"
+#include "ui/twips.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,11 +1,11 @@
 #include "ini_file.h"
 
 #include "platform/atomic_file.h"
+#include "platform/write_lock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 
 namespace zarvel {
 
@@ -134,20 +134,15 @@ WriteResult IniFile::Save(const IniDocument& doc) const {
 
 WriteResult IniFile::Lock() {
     // Writers in other processes take turns: each reads, changes and
-    // replaces the file while it holds the lock beside it. QLockFile removes
-    // a lock whose owner has died, so a crashed writer cannot block saves.
+    // replaces the file while it holds the lock beside it.
     const QString target = WriteTarget(m_path).value_or(m_path);
-    auto lock = std::make_unique<QLockFile>(target + QStringLiteral(".lock"));
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(kLockWaitMs)) {
-        m_lock = std::move(lock);
-        return {};
-    }
-    if (lock->error() == QLockFile::LockFailedError)
+    WriteLock::Outcome outcome = WriteLock::Outcome::Unavailable;
+    m_lock = WriteLock::Acquire(target, kLockWaitMs, &outcome);
+    if (outcome == WriteLock::Outcome::TimedOut)
         return WriteResult::Failure(
             m_path, QStringLiteral("Another program kept the file locked for too long."));
-    // A folder we cannot create the lock in cannot take the new file either;
-    // the save goes on so that it reports the real reason.
+    // Where no lock can be made (a folder we may not write to), the save
+    // goes on, so that it reports the real reason.
     return {};
 }
 

@@ -6,9 +6,9 @@
 #include <QString>
 #include <memory>
 
-class QLockFile;
-
 namespace zarvel {
+
+class WriteLock;
 
 // The outcome of a write of the settings file.
 struct WriteResult {
@@ -71,8 +71,8 @@ private:
     int m_writeGroupDepth = 0;
     std::unique_ptr<IniDocument> m_group;
     WriteResult m_groupResult;
-    std::unique_ptr<QLockFile> m_lock;
-    static constexpr int kLockWaitMs = 10000;
+    std::unique_ptr<WriteLock> m_lock;
+    static constexpr int kLockWaitMs = 30000;
 };
 
 // RAII helpers for the two groups.

@@ -1,7 +1,5 @@
 #include "settings.h"
 
-#include "platform/services.h"
-
 #include <QDir>
 
 namespace zarvel {
@@ -57,15 +55,6 @@ QMap<QChar, QString> ReadDriveMap(const Settings& settings) {
             drives.insert(QChar(letter), folder);
     }
     return drives;
-}
-
-void ReportSaveFailure(MessageService& messages, const WriteResult& result) {
-    if (result.ok)
-        return;
-    messages.Show(QStringLiteral("Zarvel"),
-                  QStringLiteral("Settings could not be saved to %1.\n\n%2")
-                      .arg(QDir::toNativeSeparators(result.path), result.reason),
-                  MessageIcon::Stop);
 }
 
 } // namespace zarvel

@@ -7,8 +7,6 @@
 
 namespace zarvel {
 
-class MessageService;
-
 // The settings file path for an executable: its folder, one separator, its
 // file name without the extension, then ".INI".
 QString IniFilePathFor(const QString& executablePath, QChar separator);
@@ -56,8 +54,5 @@ private:
 
 // The drive letters mapped to host folders in section "Drives" (C=/home/me/dos-c).
 QMap<QChar, QString> ReadDriveMap(const Settings& settings);
-
-// Tells the user that the settings file could not be written, and why.
-void ReportSaveFailure(MessageService& messages, const WriteResult& result);
 
 } // namespace zarvel

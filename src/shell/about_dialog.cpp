@@ -1,7 +1,7 @@
 #include "about_dialog.h"
 
-#include "artwork.h"
-#include "twips.h"
+#include "ui/artwork.h"
+#include "ui/twips.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,10 +1,11 @@
 #include "main_window.h"
 
 #include "about_dialog.h"
-#include "artwork.h"
+#include "ui/artwork.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/find_dialog.h"
 #include "catalogue/game_editor_dialog.h"
+#include "launch/directory_dialog.h"
 #include "launch/folder_scan.h"
 #include "launch/launcher.h"
 #include "launch/mame_exit.h"
@@ -15,7 +16,8 @@
 #include "platform/program_run.h"
 #include "platform/services.h"
 #include "settings/settings.h"
-#include "twips.h"
+#include "ui/save_failure.h"
+#include "ui/twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -328,10 +330,23 @@ void MainWindow::OpenOptions() {
     dialog.exec();
 }
 
-void MainWindow::OpenGameEditor(int mode) {
+void MainWindow::OpenGameEditor(GameEditorDialog::Mode mode) {
     m_editMode = mode;
+    // The directory picker: the game folders of MAME's folder that no game
+    // holds yet. The walk shows its own message, then the picker opens.
+    const auto pick = [this](QWidget* parent) -> std::optional<QString> {
+        QStringList names;
+        ScanMameFolder(
+            m_mamePath, m_services.fs, m_services.messages,
+            [&](QString& name) { return !m_catalogue.KeyTextForDirectory(name).isEmpty(); },
+            [&](const QString& name) { names << name; });
+        DirectoryDialog picker(names, parent);
+        if (picker.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return picker.chosenDirectory();
+    };
     GameEditorDialog dialog(
-        mode, m_catalogue, m_services, m_mamePath, [this] { ShowPreview(); }, this);
+        mode, m_catalogue, m_services, pick, [this] { ShowPreview(); }, this);
     dialog.exec();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app_services.h"
+#include "ui/app_services.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/game_editor_dialog.h"
 #include "options/option_schema.h"
 
 #include <QMainWindow>
@@ -32,7 +33,7 @@ public:
     const QString& MamePath() const { return m_mamePath; }
     Catalogue& catalogue() { return m_catalogue; }
     OptionSchema& options() { return m_options; }
-    int EditMode() const { return m_editMode; }
+    GameEditorDialog::Mode EditMode() const { return m_editMode; }
 
     // The commands.
     void OpenSetup();
@@ -62,13 +63,13 @@ private:
     void UpdateCatalogueCommands();
     void SelectRow(qsizetype row);
     void OnGameSelected();
-    void OpenGameEditor(int mode);
+    void OpenGameEditor(GameEditorDialog::Mode mode);
 
     AppServices m_services;
     Catalogue m_catalogue;
     OptionSchema m_options;
     QString m_mamePath;
-    int m_editMode = 1;
+    GameEditorDialog::Mode m_editMode = GameEditorDialog::Adding;
     bool m_shutDown = false;
 
     QListView* m_lstGames = nullptr;

@@ -16,7 +16,7 @@
 #include "platform/platform.h"
 #include "platform/services.h"
 #include "settings/settings.h"
-#include "shell/artwork.h"
+#include "ui/artwork.h"
 #include "shell/main_window.h"
 
 #include <QApplication>
@@ -126,7 +126,7 @@ int Screenshots(const QString& iniPath, const QString& out, bool mainOnly) {
         return ok ? 0 : 1;
 
     GameEditorDialog editor(GameEditorDialog::Editing, window.catalogue(),
-                            {settings, *fs, messages, chooser, clock}, window.MamePath(), {},
+                            {settings, *fs, messages, chooser, clock}, {}, {},
                             &window);
     editor.show();
     ok &= Save(&editor, out + "/game-editor.png");

@@ -1,0 +1,18 @@
+#include "save_failure.h"
+
+#include "platform/services.h"
+
+#include <QDir>
+
+namespace zarvel {
+
+void ReportSaveFailure(MessageService& messages, const WriteResult& result) {
+    if (result.ok)
+        return;
+    messages.Show(QStringLiteral("Zarvel"),
+                  QStringLiteral("Settings could not be saved to %1.\n\n%2")
+                      .arg(QDir::toNativeSeparators(result.path), result.reason),
+                  MessageIcon::Stop);
+}
+
+} // namespace zarvel
