@@ -83,69 +83,100 @@ IniDocument IniDocument::Parse(const QByteArray& bytes) {
     doc.m_encoding = decoded.encoding;
     doc.m_trailing = std::move(decoded.trailing);
 
-    const QString& text = doc.m_text;
-    const QChar* data = text.constData();
-    const qsizetype size = text.size();
-    doc.m_lines.reserve(size / 24 + 4);
+    const QChar* data = doc.m_text.constData();
+    const qsizetype size = doc.m_text.size();
+    doc.m_lines.reserve(std::size_t(size / 128 + 4));
     int current = -1; // the section that key lines belong to, -1 when none
     qsizetype pos = 0;
     while (pos < size) {
-        qsizetype end = pos;
-        while (end < size && data[end] != u'\n' && data[end] != u'\r')
-            ++end;
-        Line line;
-        line.start = pos;
-        line.length = end - pos;
-        if (end < size) {
-            if (data[end] == u'\r' && end + 1 < size && data[end + 1] == u'\n') {
-                line.eol = CrLf;
-                pos = end + 2;
-            } else {
-                line.eol = data[end] == u'\r' ? Cr : Lf;
-                pos = end + 1;
-            }
-        } else {
-            pos = end;
-        }
-        const int id = int(doc.m_lines.size());
+        const Line line = NextLine(data, size, pos);
         if (doc.m_lines.empty() && line.eol != NoEol)
             doc.m_newLineEol = line.eol;
-        if (id > 0)
-            doc.m_lines.back().next = id;
-        doc.m_lines.push_back(line);
-
         const QStringView content = TrimIniBlanks(QStringView(data + line.start, line.length));
-        if (content.isEmpty() || content[0] == u';')
-            continue;
-        if (content[0] == u'[') {
-            QStringView name = content.sliced(1);
-            const qsizetype close = name.indexOf(u']');
-            if (close >= 0)
-                name = name.first(close);
-            const Name folded{TrimIniBlanks(name)};
-            if (doc.m_sectionIndex.contains(folded)) {
-                current = -1; // only the first section of a name is ever used
-            } else {
-                current = int(doc.m_sections.size());
-                doc.m_sections.push_back(Section{id, {}});
-                doc.m_sectionIndex.insert(folded, current);
-            }
+        const bool header = !content.isEmpty() && content[0] == u'[';
+        const bool key = !header && current >= 0 && !content.isEmpty() && content[0] != u';';
+        if (!header && !key) {
+            doc.appendInertLine(line);
             continue;
         }
-        if (current < 0)
-            continue;
-        const qsizetype eq = content.indexOf(u'=');
-        Section& section = doc.m_sections[current];
-        const Name key{TrimIniBlanks(eq >= 0 ? content.first(eq) : content)};
-        if (!section.keys.contains(key))
-            section.keys.insert(key, id); // the first line of a key wins
-        section.lastKeyLine = id;
+        const int id = doc.appendParsedLine(line);
+        if (header)
+            current = doc.indexSection(content, id);
+        else
+            doc.indexKey(current, content, id);
     }
     if (!doc.m_lines.empty()) {
         doc.m_first = 0;
         doc.m_last = int(doc.m_lines.size()) - 1;
     }
     return doc;
+}
+
+// The line that starts at pos, and pos moved past its line break.
+IniDocument::Line IniDocument::NextLine(const QChar* data, qsizetype size, qsizetype& pos) {
+    qsizetype end = pos;
+    while (end < size && data[end] != u'\n' && data[end] != u'\r')
+        ++end;
+    Line line;
+    line.start = pos;
+    line.length = end - pos;
+    if (end >= size) {
+        pos = end;
+    } else if (data[end] == u'\r' && end + 1 < size && data[end + 1] == u'\n') {
+        line.eol = CrLf;
+        pos = end + 2;
+    } else {
+        line.eol = data[end] == u'\r' ? Cr : Lf;
+        pos = end + 1;
+    }
+    return line;
+}
+
+int IniDocument::appendParsedLine(const Line& line) {
+    const int id = int(m_lines.size());
+    if (id > 0)
+        m_lines.back().next = id;
+    m_lines.push_back(line);
+    m_lines.back().inert = false;
+    return id;
+}
+
+// Lines that no read or write ever looks at (blank lines, comments, lines
+// outside any section or in a repeated section) are kept as one span of the
+// text with the line breaks inside it, so that a file of many such lines
+// costs no memory per line.
+void IniDocument::appendInertLine(const Line& line) {
+    if (!m_lines.empty() && m_lines.back().inert) {
+        Line& span = m_lines.back();
+        span.length = line.start + line.length - span.start;
+        span.eol = line.eol;
+        return;
+    }
+    appendParsedLine(line);
+    m_lines.back().inert = true;
+}
+
+int IniDocument::indexSection(QStringView content, int id) {
+    QStringView name = content.sliced(1);
+    const qsizetype close = name.indexOf(u']');
+    if (close >= 0)
+        name = name.first(close);
+    const Name folded{TrimIniBlanks(name)};
+    if (m_sectionIndex.contains(folded))
+        return -1; // only the first section of a name is ever used
+    const int section = int(m_sections.size());
+    m_sections.push_back(Section{id, {}});
+    m_sectionIndex.insert(folded, section);
+    return section;
+}
+
+void IniDocument::indexKey(int section, QStringView content, int id) {
+    const qsizetype eq = content.indexOf(u'=');
+    Section& sec = m_sections[std::size_t(section)];
+    const Name key{TrimIniBlanks(eq >= 0 ? content.first(eq) : content)};
+    if (!sec.keys.contains(key))
+        sec.keys.insert(key, id); // the first line of a key wins
+    sec.lastKeyLine = id;
 }
 
 QStringView IniDocument::lineText(const Line& line) const {

@@ -49,6 +49,7 @@ private:
         qsizetype length = 0;
         int replaced = -1;   // index into m_strings when the line was rewritten
         bool viewed = false; // the index views m_strings[replaced]: never overwrite it
+        bool inert = false;  // a span of lines that nothing reads (see appendInertLine)
         Eol eol = NoEol;
         int next = -1;
     };
@@ -57,6 +58,11 @@ private:
         QHash<Name, int> keys;
     };
 
+    static Line NextLine(const QChar* data, qsizetype size, qsizetype& pos);
+    int appendParsedLine(const Line& line);
+    void appendInertLine(const Line& line);
+    int indexSection(QStringView content, int id);
+    void indexKey(int section, QStringView content, int id);
     QStringView lineText(const Line& line) const;
     int appendLine(const QString& text, Eol eol);
     QStringView storedName(int line, QStringView name) const;

@@ -42,6 +42,26 @@ std::optional<QString> WriteTarget(const QString& path) {
     return info.filePath();
 }
 
+// The whole of an open file, in a buffer of its exact size (readAll grows
+// its buffer as it goes, which costs up to a third more at the peak).
+QByteArray ReadWhole(QFile& file) {
+    const qint64 size = file.size();
+    if (size <= 0)
+        return file.readAll();
+    QByteArray bytes(size, Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 n = file.read(bytes.data() + done, size - done);
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    bytes.truncate(done);
+    if (done == size) // a file that grew meanwhile
+        bytes += file.readAll();
+    return bytes;
+}
+
 // The text up to its first NUL, as the profile function's C string ends
 // there.
 QString UpToNul(const QString& text) {
@@ -63,7 +83,7 @@ const IniDocument& IniFile::Snapshot() const {
     QFile file(m_path);
     QByteArray bytes;
     if (stamp.exists && file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
+        bytes = ReadWhole(file);
     // An unreadable file reads as defaults; the stamp is kept all the same so
     // that a later change of the file is noticed.
     m_cache = std::make_unique<IniDocument>(IniDocument::Parse(bytes));
@@ -107,7 +127,7 @@ WriteResult IniFile::LoadForWrite(IniDocument& doc) const {
         m_cache.reset();
         return {};
     }
-    doc = IniDocument::Parse(file.readAll());
+    doc = IniDocument::Parse(ReadWhole(file));
     return {};
 }
 
