@@ -1,8 +1,8 @@
 #include "platform/platform.h"
 #include "platform/services.h"
 #include "settings/settings.h"
-#include "ui/artwork.h"
 #include "shell/main_window.h"
+#include "ui/artwork.h"
 #include "ui/qt_services.h"
 
 #include <QApplication>

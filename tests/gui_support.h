@@ -6,8 +6,8 @@
 
 #include "platform/dos_file_system.h"
 #include "settings/settings.h"
-#include "ui/app_services.h"
 #include "test_support.h"
+#include "ui/app_services.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "gui_support.h"
 #include "platform/file_stamp.h"
-#include "ui/center_form.h"
 #include "shell/main_window.h"
+#include "ui/center_form.h"
 #include "ui/save_failure.h"
 
 #include <QAccessible>

@@ -466,7 +466,6 @@ void SettingsTest::readSeesChangesMadeByOthers() {
     QCOMPARE(s.ReadIniEntry("A", "k"), QStringLiteral("END"));
 }
 
-
 void SettingsTest::iniTool() {
     const QString tool = qEnvironmentVariable("ZARVEL_INI_TOOL");
     if (tool.isEmpty())

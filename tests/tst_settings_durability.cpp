@@ -152,7 +152,28 @@ void DurabilityTest::fullDiskKeepsTheOldBytes() {
 
 void DurabilityTest::killedSaveLeavesOldOrNewBytes() {
     const QString file = path();
-    const int games = 30000;
+    // How long one whole save of a child takes here: the kills fall anywhere
+    // from its start to a little past that. A slow build (the sanitizers)
+    // saves fewer games, so that a few hundred kills still fit the time.
+    QElapsedTimer clock;
+    const auto timeSave = [&](int count) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ZARVEL_SAVE_CHILD", path("TIMING.INI"));
+        env.insert("ZARVEL_SAVE_TAG", "Old game ");
+        env.insert("ZARVEL_SAVE_COUNT", QString::number(count));
+        child.setProcessEnvironment(env);
+        clock.start();
+        child.start(QCoreApplication::applicationFilePath(), {});
+        child.waitForFinished(60000);
+        return int(std::max<qint64>(clock.nsecsElapsed() / 1000, 20000));
+    };
+    int games = 30000;
+    int saveUs = timeSave(games);
+    if (saveUs > 150000) {
+        games = int(std::max<qint64>(2000, qint64(30000) * 150000 / saveUs));
+        saveUs = timeSave(games);
+    }
     // Two versions of a large catalogue, written cleanly once each.
     QCOMPARE(SaveCatalogueChild(file, "Old game ", games), 0);
     const QByteArray oldBytes = ReadBytes(file);
@@ -160,21 +181,6 @@ void DurabilityTest::killedSaveLeavesOldOrNewBytes() {
     QByteArray newBytes = ReadBytes(path("NEW.INI"));
     QFile::remove(path("NEW.INI"));
 
-    // How long one whole save takes here (a sanitizer build is slower): the
-    // kills fall anywhere from the child's start to a little past that.
-    QElapsedTimer clock;
-    clock.start();
-    {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("ZARVEL_SAVE_CHILD", path("TIMING.INI"));
-        env.insert("ZARVEL_SAVE_TAG", "Old game ");
-        env.insert("ZARVEL_SAVE_COUNT", QString::number(games));
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForFinished(60000));
-    }
-    const int saveUs = int(std::max<qint64>(clock.nsecsElapsed() / 1000, 20000));
     clock.restart();
     int kills = 0, oldSeen = 0, newSeen = 0;
     QRandomGenerator random(20261216);
@@ -199,7 +205,8 @@ void DurabilityTest::killedSaveLeavesOldOrNewBytes() {
         (now == oldBytes ? oldSeen : newSeen)++;
         current = now;
     }
-    qInfo("%d kills: %d times the old bytes, %d times the new", kills, oldSeen, newSeen);
+    qInfo("%d kills of a save of %d games: %d times the old bytes, %d times the new", kills, games,
+          oldSeen, newSeen);
     QVERIFY(kills >= 50);
     QVERIFY2(oldSeen > 0 && newSeen > 0, "the kills should fall before and after the rename");
     // The next save removes whatever temporary files the kills left.

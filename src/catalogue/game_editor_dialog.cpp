@@ -16,13 +16,13 @@ namespace {
 const QString kTitle = QStringLiteral("Zarvel");
 }
 
-GameEditorDialog::GameEditorDialog(Mode editMode, Catalogue& catalogue,
-                                   const AppServices& services, DirectoryPicker pickDirectory,
-                                   std::function<void()> showPreview, QWidget* parent)
+GameEditorDialog::GameEditorDialog(Mode editMode, Catalogue& catalogue, const AppServices& services,
+                                   DirectoryPicker pickDirectory, std::function<void()> showPreview,
+                                   QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_editMode(editMode), m_catalogue(catalogue), m_services(services), m_pickDirectory(std::move(pickDirectory)),
-      m_showPreview(std::move(showPreview)) {
+      m_editMode(editMode), m_catalogue(catalogue), m_services(services),
+      m_pickDirectory(std::move(pickDirectory)), m_showPreview(std::move(showPreview)) {
     setObjectName(QStringLiteral("frmAdd"));
     setWindowTitle(QStringLiteral("Add"));
     setWindowIcon(ProgramIcon());

@@ -1,7 +1,6 @@
 #include "main_window.h"
 
 #include "about_dialog.h"
-#include "ui/artwork.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/find_dialog.h"
 #include "catalogue/game_editor_dialog.h"
@@ -16,6 +15,7 @@
 #include "platform/program_run.h"
 #include "platform/services.h"
 #include "settings/settings.h"
+#include "ui/artwork.h"
 #include "ui/save_failure.h"
 #include "ui/twips.h"
 

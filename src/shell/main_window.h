@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/app_services.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/game_editor_dialog.h"
 #include "options/option_schema.h"
+#include "ui/app_services.h"
 
 #include <QMainWindow>
 

@@ -16,8 +16,8 @@
 #include "platform/platform.h"
 #include "platform/services.h"
 #include "settings/settings.h"
-#include "ui/artwork.h"
 #include "shell/main_window.h"
+#include "ui/artwork.h"
 
 #include <QApplication>
 #include <QDir>
@@ -126,8 +126,7 @@ int Screenshots(const QString& iniPath, const QString& out, bool mainOnly) {
         return ok ? 0 : 1;
 
     GameEditorDialog editor(GameEditorDialog::Editing, window.catalogue(),
-                            {settings, *fs, messages, chooser, clock}, {}, {},
-                            &window);
+                            {settings, *fs, messages, chooser, clock}, {}, {}, &window);
     editor.show();
     ok &= Save(&editor, out + "/game-editor.png");
     editor.hide();
