@@ -1,15 +1,16 @@
 #include "catalogue_store.h"
 
 #include "catalogue.h"
+#include "settings/names.h"
 #include "settings/record.h"
 #include "settings/settings.h"
 
 namespace zarvel {
 
 namespace {
-const QString kItem = QStringLiteral("ITEM");
-const QString kGames = QStringLiteral("Games");
-const QString kEnd = QStringLiteral("END");
+const QString& kItem = kItemPrefix;
+const QString& kGames = kGamesSection;
+const QString& kEnd = kEndMark;
 } // namespace
 
 void LoadGames(Catalogue& catalogue, const Settings& settings, const QString& section) {

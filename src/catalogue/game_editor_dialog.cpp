@@ -2,6 +2,7 @@
 
 #include "catalogue.h"
 #include "platform/services.h"
+#include "settings/names.h"
 #include "settings/text_case.h"
 #include "ui/artwork.h"
 #include "ui/twips.h"
@@ -13,7 +14,7 @@
 namespace zarvel {
 
 namespace {
-const QString kTitle = QStringLiteral("Zarvel");
+const QString& kTitle = kProgramTitle;
 }
 
 GameEditorDialog::GameEditorDialog(Mode editMode, Catalogue& catalogue, const AppServices& services,

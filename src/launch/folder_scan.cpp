@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "platform/file_system.h"
 #include "platform/services.h"
+#include "settings/names.h"
 #include "settings/text_case.h"
 
 #include <QSet>
@@ -10,7 +11,7 @@
 namespace zarvel {
 
 namespace {
-const QString kTitle = QStringLiteral("Zarvel");
+const QString& kTitle = kProgramTitle;
 constexpr qsizetype kExeNameLength = 8; // "MAME.EXE"
 } // namespace
 

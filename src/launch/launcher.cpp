@@ -6,12 +6,13 @@
 #include "platform/file_system.h"
 #include "platform/program_run.h"
 #include "platform/services.h"
+#include "settings/names.h"
 #include "settings/text_case.h"
 
 namespace zarvel {
 
 namespace {
-const QString kTitle = QStringLiteral("Zarvel");
+const QString& kTitle = kProgramTitle;
 }
 
 int EnterMameDirectory(const QString& path, FileSystem& fs) {
@@ -32,7 +33,7 @@ QString MameCommandLine(const QString& directory, const QString& options) {
 
 void RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageService& messages,
                      const Catalogue& catalogue, OptionSchema& schema) {
-    const QString options = BuildOptionArgs(schema, QStringLiteral("Default"));
+    const QString options = BuildOptionArgs(schema, kDefaultSection);
     // A double-click beside the entries reaches here with nothing selected:
     // nothing is started and nothing is said.
     if (!catalogue.SelectedKey())

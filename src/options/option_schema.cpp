@@ -1,12 +1,13 @@
 #include "option_schema.h"
 
+#include "settings/names.h"
 #include "settings/record.h"
 #include "settings/settings.h"
 
 namespace zarvel {
 
 namespace {
-const QString kItem = QStringLiteral("ITEM");
+const QString& kItem = kItemPrefix;
 
 std::optional<int> IntField(const QString& record, int n) {
     return RecordField(record, u';', n).toInt16();

@@ -2,6 +2,7 @@
 
 #include "option_schema.h"
 #include "program_check_box.h"
+#include "settings/names.h"
 #include "settings/record.h"
 #include "settings/settings.h"
 #include "ui/save_failure.h"
@@ -20,7 +21,7 @@ namespace zarvel {
 
 namespace {
 
-const QString kSection = QStringLiteral("Default");
+const QString& kSection = kDefaultSection;
 
 // The editor frames' two places: shown over "Current option", or parked
 // below the window's inner area.

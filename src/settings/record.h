@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numbers.h"
+
 #include <QString>
 #include <optional>
 
@@ -21,17 +23,6 @@ struct FieldValue {
     // when it is text or lies outside -32768 to 32767 once rounded.
     std::optional<int> toInt16() const;
 };
-
-// Reading a field's text as a number: an optional sign, digits with an
-// optional decimal point (or a point followed by digits), an optional
-// exponent E, blanks around it allowed.
-std::optional<double> ReadNumber(QStringView text);
-
-// Round to the nearest whole number, a half going to the even neighbour.
-double RoundHalfEven(double value);
-
-// The decimal text of a whole number: no leading zeros, "-" when negative.
-QString NumberText(qint64 n);
 
 // Field n (from 1) of a record exactly as stored; empty beyond the last.
 QString RecordFieldText(const QString& record, QChar separator, int n);

@@ -1,11 +1,13 @@
 #include "settings.h"
 
+#include "settings/names.h"
+
 #include <QDir>
 
 namespace zarvel {
 
 namespace {
-const QString kEnd = QStringLiteral("END");
+const QString& kEnd = kEndMark;
 }
 
 QString IniFilePathFor(const QString& executablePath, QChar separator) {
@@ -49,8 +51,7 @@ QMap<QChar, QString> ReadDriveMap(const Settings& settings) {
     QMap<QChar, QString> drives;
     IniReadGroup snapshot(settings.file());
     for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {
-        const QString folder =
-            settings.ReadIniValue(QStringLiteral("Drives"), QString(QChar(letter)));
+        const QString folder = settings.ReadIniValue(kDrivesSection, QString(QChar(letter)));
         if (!folder.isEmpty())
             drives.insert(QChar(letter), folder);
     }

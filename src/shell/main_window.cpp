@@ -14,6 +14,7 @@
 #include "platform/file_system.h"
 #include "platform/program_run.h"
 #include "platform/services.h"
+#include "settings/names.h"
 #include "settings/settings.h"
 #include "ui/artwork.h"
 #include "ui/save_failure.h"
@@ -38,7 +39,7 @@ namespace zarvel {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Zarvel");
+const QString& kTitle = kProgramTitle;
 
 // The games list: one entry is selected at a time, and a click never
 // deselects it (neither Ctrl+click nor a click beside the entries), so that
@@ -255,13 +256,12 @@ void MainWindow::OnGameSelected() {
 }
 
 void MainWindow::StartUp() {
-    m_mamePath =
-        m_services.settings.ReadIniValue(QStringLiteral("Setup"), QStringLiteral("MAMEPath"));
+    m_mamePath = m_services.settings.ReadIniValue(kSetupSection, kMamePathKey);
     if (m_mamePath.isEmpty())
         OpenSetup();
     if (m_mamePath.isEmpty())
         m_cmdAuto->setEnabled(false);
-    LoadGames(m_catalogue, m_services.settings, QStringLiteral("Games"));
+    LoadGames(m_catalogue, m_services.settings, kGamesSection);
     UpdateCatalogueCommands();
 }
 
@@ -271,7 +271,7 @@ void MainWindow::ShutDown() {
     m_shutDown = true;
     Settings& settings = m_services.settings;
     SettingsWriteGroup group(settings);
-    settings.WriteIniValue(QStringLiteral("Setup"), QStringLiteral("MAMEPath"), m_mamePath);
+    settings.WriteIniValue(kSetupSection, kMamePathKey, m_mamePath);
     SaveGames(m_catalogue, settings);
     const WriteResult result = group.Commit();
     if (!result)

@@ -1,6 +1,6 @@
 #include "center_form.h"
 
-#include "settings/record.h"
+#include "settings/numbers.h"
 
 namespace zarvel {
 

@@ -1,6 +1,7 @@
 #include "save_failure.h"
 
 #include "platform/services.h"
+#include "settings/names.h"
 
 #include <QDir>
 
@@ -9,7 +10,7 @@ namespace zarvel {
 void ReportSaveFailure(MessageService& messages, const WriteResult& result) {
     if (result.ok)
         return;
-    messages.Show(QStringLiteral("Zarvel"),
+    messages.Show(kProgramTitle,
                   QStringLiteral("Settings could not be saved to %1.\n\n%2")
                       .arg(QDir::toNativeSeparators(result.path), result.reason),
                   MessageIcon::Stop);

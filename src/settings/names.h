@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace zarvel {
+
+// The names the settings file is kept under, and the program's title; each
+// is written here once.
+inline const QString kProgramTitle = QStringLiteral("Zarvel");
+inline const QString kSetupSection = QStringLiteral("Setup");
+inline const QString kMamePathKey = QStringLiteral("MAMEPath");
+inline const QString kGamesSection = QStringLiteral("Games");
+inline const QString kDefaultSection = QStringLiteral("Default");
+inline const QString kDrivesSection = QStringLiteral("Drives");
+inline const QString kItemPrefix = QStringLiteral("ITEM"); // ITEM0, ITEM1, ...
+inline const QString kEndMark = QStringLiteral("END");     // every read's default
+
+} // namespace zarvel
