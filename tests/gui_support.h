@@ -53,17 +53,6 @@ inline void StopWaitingForModals() {
         delete timer;
 }
 
-// The Linux file system, with program starts recorded instead of done.
-class RecordingFs : public DosFileSystem {
-public:
-    using DosFileSystem::DosFileSystem;
-    StartResult StartProgram(const QString& commandLine) override {
-        commands << commandLine;
-        return {};
-    }
-    QStringList commands;
-};
-
 // A settings file, a drive C: and the recording services, all in a
 // temporary folder.
 struct GuiFixture {

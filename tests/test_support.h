@@ -3,6 +3,7 @@
 // Test doubles for the services the program reaches the outside through,
 // and small helpers for files.
 
+#include "platform/dos_file_system.h"
 #include "platform/services.h"
 
 #include <QByteArray>
@@ -58,6 +59,20 @@ public:
     }
     std::deque<std::optional<QString>> answers;
     QList<FileChooserOptions> asked;
+};
+
+// The Linux file system, with program starts recorded (the command line and
+// the current folder) instead of done.
+class RecordingFs : public DosFileSystem {
+public:
+    using DosFileSystem::DosFileSystem;
+    StartResult StartProgram(const QString& commandLine) override {
+        commands << commandLine;
+        folders << CurrentDirectory();
+        return {};
+    }
+    QStringList commands;
+    QStringList folders;
 };
 
 // A clock that stands still and a random sequence that the test sets.

@@ -21,19 +21,6 @@ using namespace zarvel::test;
 
 namespace {
 
-// The Linux file system with the start of programs recorded instead of done.
-class RecordingFs : public DosFileSystem {
-public:
-    using DosFileSystem::DosFileSystem;
-    StartResult StartProgram(const QString& commandLine) override {
-        commands << commandLine;
-        folders << CurrentDirectory();
-        return {};
-    }
-    QStringList commands;
-    QStringList folders;
-};
-
 const QString kNotFound = QStringLiteral("MAME path not found. Check Setup.");
 const QString kIncorrect = QStringLiteral("Incorrect MAME installation.");
 const QString kBadDrive = QStringLiteral("Invalid MAME drive letter. Check Setup.");
