@@ -331,6 +331,7 @@ void DurabilityTest::onlyRegularFilesAreReplaced() {
     QVERIFY(!device.ok);
     QVERIFY2(device.reason.contains("not a regular file"), qPrintable(device.reason));
     QVERIFY(QFileInfo(path("DEVICE.INI")).isSymLink());
+    QVERIFY(!QFileInfo::exists("/dev/null.lock")); // nothing is made beside the device
     struct stat st {};
     QVERIFY(::stat("/dev/null", &st) == 0 && S_ISCHR(st.st_mode));
 

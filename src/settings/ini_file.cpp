@@ -155,9 +155,16 @@ WriteResult IniFile::Save(const IniDocument& doc) const {
 WriteResult IniFile::Lock() {
     // Writers in other processes take turns: each reads, changes and
     // replaces the file while it holds the lock beside it.
-    const QString target = WriteTarget(m_path).value_or(m_path);
+    // Nothing is locked for a file that will not be replaced (a folder, a
+    // device, a loop of links): the save refuses it with the reason.
+    const std::optional<QString> target = WriteTarget(m_path);
+    if (!target)
+        return {};
+    const QFileInfo info(*target);
+    if (info.exists() && !info.isFile())
+        return {};
     WriteLock::Outcome outcome = WriteLock::Outcome::Unavailable;
-    m_lock = WriteLock::Acquire(target, kLockWaitMs, &outcome);
+    m_lock = WriteLock::Acquire(*target, kLockWaitMs, &outcome);
     if (outcome == WriteLock::Outcome::TimedOut)
         return WriteResult::Failure(
             m_path, QStringLiteral("Another program kept the file locked for too long."));
