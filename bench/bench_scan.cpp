@@ -1,6 +1,6 @@
 // Auto Scan of a MAME folder with one folder per machine into a catalogue
 // that already holds half of them, next to a plain listing of the same
-// folder with the attributes of each entry.
+// folder with the attributes of each entry and a bare readdir.
 
 #include "bench_support.h"
 #include "catalogue/catalogue.h"
@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <dirent.h>
 
 using namespace zarvel;
 using namespace zarvel::bench;
@@ -53,6 +54,22 @@ void BM_PlainListingWithAttributes(benchmark::State& state) {
     }
 }
 
+// The machine's limit: the system's own listing, the entry type taken from
+// it, nothing kept.
+void BM_Readdir(benchmark::State& state) {
+    MameFolder(state.range(0));
+    const QByteArray folder =
+        QFile::encodeName(Dir().filePath(QStringLiteral("MAME%1").arg(state.range(0))));
+    for (auto _ : state) {
+        qsizetype folders = 0;
+        DIR* dir = ::opendir(folder.constData());
+        while (const dirent* entry = ::readdir(dir))
+            folders += entry->d_type == DT_DIR;
+        ::closedir(dir);
+        benchmark::DoNotOptimize(folders);
+    }
+}
+
 void BM_AutoScanHalfKnown(benchmark::State& state) {
     const QString mamePath = MameFolder(state.range(0));
     DosFileSystem fs({{u'C', Dir().path()}}, Dir().path());
@@ -76,6 +93,7 @@ void BM_AutoScanHalfKnown(benchmark::State& state) {
 } // namespace
 
 #define SIZES ->Arg(1000)->Arg(10000)->Arg(45294)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_Readdir) SIZES;
 BENCHMARK(BM_PlainListingWithAttributes) SIZES;
 BENCHMARK(BM_AutoScanHalfKnown) SIZES;
 BENCHMARK_MAIN();
