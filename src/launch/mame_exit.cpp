@@ -123,8 +123,9 @@ std::optional<MameExitReport> ExplainMameExit(const ProgramEnd& end, const GameS
                        .arg(start.description, start.machine);
             break;
         case 2: {
-            text = QStringLiteral("MAME could not find all the files of \"%1\" in the folder %2 "
-                                  "of MAME's folder %3.")
+            text = QStringLiteral("MAME could not find all the files of \"%1\" in %2 (the "
+                                  "folder, or the .zip or .7z archive, of that name) in MAME's "
+                                  "folder %3.")
                        .arg(start.description, start.machine, start.folder);
             const QStringList files = FileProblems(lines);
             if (!files.isEmpty())
