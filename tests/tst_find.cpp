@@ -261,7 +261,10 @@ void FindTest::namesFromMameCancelled() {
     OnModal("frmNames", [&](QWidget* d) {
         opened = true;
         QTest::qWait(300);
-        static_cast<QProgressDialog*>(d)->cancel();
+        // The user presses the dialog's Cancel button.
+        auto* cancel = d->findChild<QPushButton*>();
+        QVERIFY(cancel);
+        QTest::mouseClick(cancel, Qt::LeftButton);
     });
     QElapsedTimer clock;
     clock.start();

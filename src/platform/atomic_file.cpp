@@ -128,12 +128,19 @@ QString ReplaceFileAtomically(const QString& path, const QByteArray& bytes) {
         return SystemReason(error);
     }
     // The rename itself is made durable by syncing the folder.
+    // A file system that cannot sync a folder (EINVAL) has nothing to make
+    // durable there; any other failure is reported, since a power cut could
+    // still bring the old file back.
     const int dirFd =
         ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    if (dirFd < 0)
+        return SystemReason(errno);
+    const bool synced = ::fsync(dirFd) == 0 || errno == EINVAL;
+    const int error = errno;
+    ::close(dirFd);
+    if (!synced)
+        return QStringLiteral("The new file is in place, but its folder could not be synced: %1")
+            .arg(SystemReason(error));
     return {};
 }
 

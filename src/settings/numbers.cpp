@@ -1,26 +1,16 @@
 #include "numbers.h"
 
+#include "ini_document.h"
+
 #include <charconv>
 #include <cmath>
 
 namespace zarvel {
 
-namespace {
-
-bool IsBlank(QChar c) {
-    return c == u' ' || c == u'\t';
-}
-
-} // namespace
-
 std::optional<double> ReadNumber(QStringView text) {
+    text = TrimIniBlanks(text);
     qsizetype i = 0;
-    qsizetype end = text.size();
-    while (i < end && IsBlank(text[i]))
-        ++i;
-    while (end > i && IsBlank(text[end - 1]))
-        --end;
-    const qsizetype start = i;
+    const qsizetype end = text.size();
     if (i < end && (text[i] == u'+' || text[i] == u'-'))
         ++i;
     qsizetype digits = 0;
@@ -49,7 +39,7 @@ std::optional<double> ReadNumber(QStringView text) {
     // language is ("0.5" stays a half under a German locale). It takes no
     // leading "+", so that is skipped; the text was checked above, so the
     // whole of it must be taken.
-    QByteArray latin = text.sliced(start, end - start).toLatin1();
+    QByteArray latin = text.toLatin1();
     const char* first = latin.constData();
     const char* last = first + latin.size();
     if (*first == '+')

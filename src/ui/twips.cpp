@@ -123,14 +123,13 @@ protected:
 private:
     void Check() {
         const QSize outer = m_window->frameGeometry().size();
-        if (outer != m_window->size()) {
+        const bool framed = outer != m_window->size();
+        if (framed)
             PlaceByFormula(m_window, outer);
-            deleteLater();
-        } else if (++m_ticks > 50) {
+        if (framed || ++m_ticks > 50) {
+            m_timer.stop();
             deleteLater();
         }
-        if (m_window->frameGeometry().size() != m_window->size() || m_ticks > 50)
-            m_timer.stop();
     }
 
     QWidget* m_window;
