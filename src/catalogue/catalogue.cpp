@@ -10,35 +10,7 @@
 namespace zarvel {
 
 namespace {
-constexpr std::size_t kChunkMax = 1024;
 constexpr qsizetype kRecordMax = 511;
-
-} // namespace
-
-// Orders two descriptions as QString::compare(..., Qt::CaseInsensitive)
-// does (case-folded code points), with a quick path for ASCII and without
-// making folded copies.
-int CompareDescriptions(QStringView a, QStringView b) {
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        char16_t x = a[i].unicode();
-        char16_t y = b[i].unicode();
-        if (x < 128 && y < 128) {
-            if (x >= u'A' && x <= u'Z')
-                x = char16_t(x + 32);
-            if (y >= u'A' && y <= u'Z')
-                y = char16_t(y + 32);
-            if (x != y)
-                return x < y ? -1 : 1;
-            continue;
-        }
-        // Beyond ASCII the rest is left to Qt, which folds whole code points.
-        return a.sliced(i).compare(b.sliced(i), Qt::CaseInsensitive);
-    }
-    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
-
-namespace {
 
 qsizetype CharacterCount(const QString& text) {
     qsizetype lows = 0;
@@ -48,62 +20,32 @@ qsizetype CharacterCount(const QString& text) {
 }
 } // namespace
 
-struct Catalogue::Game {
+// A game: its key, and its three texts in one string as the settings file
+// stores them ("description;directory;preview"), with where each begins.
+struct Catalogue::Game : SortedList::Place {
     qint32 key = 0;
-    QString description;
-    QString directory;
-    QString preview;
-    qsizetype seq = 0;                 // place in m_order
-    Chunk* chunk = nullptr;            // the chunk of lstGames that holds it
-    Game* nextSameDirectory = nullptr; // the next game, in m_order, with this directory
+    qint32 directoryStart = 1;
+    qint32 previewStart = 2;
+    QString record;
+    qsizetype seq = 0;                 // slot in the order of adding
+    Game* nextSameDirectory = nullptr; // the next game, in that order, with this directory
+
+    QStringView description() const { return QStringView(record).first(directoryStart - 1); }
+    QStringView directory() const {
+        return QStringView(record).sliced(directoryStart, previewStart - directoryStart - 1);
+    }
+    QStringView preview() const { return QStringView(record).sliced(previewStart); }
+    void setTexts(QStringView d, QStringView dir, QStringView p) {
+        QString text;
+        text.reserve(d.size() + dir.size() + p.size() + 2);
+        text.append(d).append(u';').append(dir).append(u';').append(p);
+        record = std::move(text);
+        directoryStart = qint32(d.size() + 1);
+        previewStart = qint32(d.size() + dir.size() + 2);
+    }
 };
 
-// A run of lstGames. Beside the games it keeps views of their descriptions
-// side by side, so that the search for an insertion's place reads the texts
-// without visiting every game on the way.
-struct Catalogue::Chunk {
-    std::size_t index = 0;
-    std::vector<Game*> games;
-    std::vector<QStringView> descriptions;
-};
-
-// Counts the live games up to an insertion number, and finds the n-th.
-class Catalogue::Fenwick {
-public:
-    explicit Fenwick(qsizetype size = 0) : m_tree(size + 1, 0) {}
-    qsizetype size() const { return qsizetype(m_tree.size()) - 1; }
-    void add(qsizetype i, int delta) {
-        for (++i; i < qsizetype(m_tree.size()); i += i & -i)
-            m_tree[i] += delta;
-    }
-    // Live entries before position i.
-    qsizetype prefix(qsizetype i) const {
-        qsizetype sum = 0;
-        for (; i > 0; i -= i & -i)
-            sum += m_tree[i];
-        return sum;
-    }
-    // The position of the live entry with n live entries before it.
-    qsizetype find(qsizetype n) const {
-        qsizetype pos = 0;
-        qsizetype step = 1;
-        while (step * 2 < qsizetype(m_tree.size()))
-            step *= 2;
-        for (; step > 0; step /= 2) {
-            if (pos + step < qsizetype(m_tree.size()) && m_tree[pos + step] <= n) {
-                pos += step;
-                n -= m_tree[pos];
-            }
-        }
-        return pos;
-    }
-
-private:
-    std::vector<qsizetype> m_tree;
-};
-
-Catalogue::Catalogue(Clock& clock, QObject* parent)
-    : QAbstractListModel(parent), m_clock(clock), m_alive(std::make_unique<Fenwick>(64)) {}
+Catalogue::Catalogue(Clock& clock, QObject* parent) : QAbstractListModel(parent), m_clock(clock) {}
 
 Catalogue::~Catalogue() = default;
 
@@ -112,142 +54,43 @@ int Catalogue::rowCount(const QModelIndex& parent) const {
 }
 
 qsizetype Catalogue::Count() const {
-    return m_chunks.empty() ? 0 : m_chunkStart.back() + qsizetype(m_chunks.back()->games.size());
+    return m_shown.size();
 }
 
 QVariant Catalogue::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
-        return GameAtRow(index.row())->description;
+        return GameAtRow(index.row())->description().toString();
     return {};
 }
 
-// ---- lstGames: the chunked sorted list --------------------------------------
-
 Catalogue::Game* Catalogue::GameAtRow(qsizetype row) const {
-    const auto it = std::upper_bound(m_chunkStart.begin(), m_chunkStart.end(), row);
-    const std::size_t chunk = std::size_t(it - m_chunkStart.begin()) - 1;
-    return m_chunks[chunk]->games[std::size_t(row - m_chunkStart[chunk])];
+    return static_cast<Game*>(m_shown.at(row));
 }
 
 qsizetype Catalogue::RowOf(const Game* game) const {
-    const Chunk* chunk = game->chunk;
-    const auto pos = std::find(chunk->games.begin(), chunk->games.end(), game);
-    return m_chunkStart[chunk->index] + qsizetype(pos - chunk->games.begin());
-}
-
-qsizetype Catalogue::InsertRowFor(const QString& description) const {
-    // After every entry that compares equal, so that the order survives a
-    // save and a load. The list may be out of order after a replaced
-    // description; the search then still gives a stable place.
-    const qsizetype count = Count();
-    // Loading a saved catalogue adds in order: the new entry usually goes last.
-    if (count == 0 || CompareDescriptions(description, m_chunks.back()->descriptions.back()) >= 0)
-        return count;
-    const auto after = [&](QStringView entry) {
-        return CompareDescriptions(description, entry) < 0;
-    };
-    // The first chunk that begins after the new entry; it goes into the one
-    // before, after every entry there that does not come after it.
-    const auto chunk = std::partition_point(m_chunks.begin(), m_chunks.end(), [&](const auto& c) {
-        return !after(c->descriptions.front());
-    });
-    if (chunk == m_chunks.begin())
-        return 0;
-    const Chunk& into = **(chunk - 1);
-    const auto pos = std::partition_point(into.descriptions.begin(), into.descriptions.end(),
-                                          [&](QStringView entry) { return !after(entry); });
-    return m_chunkStart[into.index] + qsizetype(pos - into.descriptions.begin());
-}
-
-void Catalogue::ReindexChunksFrom(std::size_t first) {
-    m_chunkStart.resize(m_chunks.size());
-    for (std::size_t i = first; i < m_chunks.size(); ++i) {
-        m_chunks[i]->index = i;
-        m_chunkStart[i] =
-            i == 0 ? 0 : m_chunkStart[i - 1] + qsizetype(m_chunks[i - 1]->games.size());
-    }
-}
-
-void Catalogue::InsertIntoChunks(qsizetype row, Game* game) {
-    if (m_chunks.empty()) {
-        m_chunks.push_back(std::make_unique<Chunk>());
-        m_chunkStart.assign(1, 0);
-    }
-    std::size_t c;
-    if (row == Count()) {
-        c = m_chunks.size() - 1;
-    } else {
-        const auto it = std::upper_bound(m_chunkStart.begin(), m_chunkStart.end(), row);
-        c = std::size_t(it - m_chunkStart.begin()) - 1;
-    }
-    Chunk* chunk = m_chunks[c].get();
-    const qsizetype at = row - m_chunkStart[c];
-    chunk->games.insert(chunk->games.begin() + at, game);
-    chunk->descriptions.insert(chunk->descriptions.begin() + at, QStringView(game->description));
-    game->chunk = chunk;
-    if (chunk->games.size() > kChunkMax) {
-        auto tail = std::make_unique<Chunk>();
-        const auto half = chunk->games.begin() + kChunkMax / 2;
-        tail->games.assign(half, chunk->games.end());
-        chunk->games.erase(half, chunk->games.end());
-        const auto halfText = chunk->descriptions.begin() + kChunkMax / 2;
-        tail->descriptions.assign(halfText, chunk->descriptions.end());
-        chunk->descriptions.erase(halfText, chunk->descriptions.end());
-        for (Game* moved : tail->games)
-            moved->chunk = tail.get();
-        m_chunks.insert(m_chunks.begin() + c + 1, std::move(tail));
-    }
-    ReindexChunksFrom(c);
-}
-
-void Catalogue::RemoveFromChunks(Game* game) {
-    Chunk* chunk = game->chunk;
-    const auto at = std::find(chunk->games.begin(), chunk->games.end(), game);
-    chunk->descriptions.erase(chunk->descriptions.begin() + (at - chunk->games.begin()));
-    chunk->games.erase(at);
-    std::size_t c = chunk->index;
-    if (chunk->games.empty()) {
-        m_chunks.erase(m_chunks.begin() + c);
-        c = c > 0 ? c - 1 : 0;
-    }
-    if (m_chunks.empty())
-        m_chunkStart.clear();
-    else
-        ReindexChunksFrom(c);
-}
-
-// ---- lstGamePath and lstGamePrev: insertion order ---------------------------
-
-Catalogue::Game* Catalogue::GameInOrder(qsizetype index) const {
-    return m_order[std::size_t(m_alive->find(index))];
-}
-
-qsizetype Catalogue::OrderIndexOf(const Game* game) const {
-    return m_alive->prefix(game->seq);
-}
-
-void Catalogue::CompactOrder() {
-    std::vector<Game*> live;
-    live.reserve(m_games.size() * 2 + 64);
-    for (Game* g : m_order) {
-        if (g) {
-            g->seq = qsizetype(live.size());
-            live.push_back(g);
-        }
-    }
-    m_order = std::move(live);
-    m_alive = std::make_unique<Fenwick>(qsizetype(std::max<std::size_t>(m_order.capacity(), 64)));
-    for (std::size_t i = 0; i < m_order.size(); ++i)
-        m_alive->add(qsizetype(i), 1);
+    return m_shown.rowOf(game);
 }
 
 // Games that share a directory form a list in the order of adding; the
-// index holds its head. Such lists are short: usually one game.
+// index holds its head, under a view of the head's own directory text.
+// Such lists are short: usually one game.
 void Catalogue::IndexDirectory(Game* game) {
-    Game*& head = m_byDirectory[game->directory];
-    Game** link = &head;
+    const auto it = m_byDirectory.find(game->directory());
+    if (it == m_byDirectory.end()) {
+        game->nextSameDirectory = nullptr;
+        m_byDirectory.insert(game->directory(), game);
+        return;
+    }
+    Game* head = it.value();
+    if (game->seq < head->seq) {
+        game->nextSameDirectory = head;
+        m_byDirectory.erase(it);
+        m_byDirectory.insert(game->directory(), game);
+        return;
+    }
+    Game** link = &head->nextSameDirectory;
     while (*link && (*link)->seq < game->seq)
         link = &(*link)->nextSameDirectory;
     game->nextSameDirectory = *link;
@@ -255,17 +98,36 @@ void Catalogue::IndexDirectory(Game* game) {
 }
 
 void Catalogue::UnindexDirectory(Game* game) {
-    const auto it = m_byDirectory.find(game->directory);
+    const auto it = m_byDirectory.find(game->directory());
     if (it == m_byDirectory.end())
         return;
-    Game** link = &it.value();
-    while (*link && *link != game)
-        link = &(*link)->nextSameDirectory;
-    if (*link)
-        *link = game->nextSameDirectory;
-    game->nextSameDirectory = nullptr;
-    if (!it.value())
+    Game* head = it.value();
+    if (head == game) {
+        // The key views this game's text: the next game takes the entry
+        // under a view of its own.
         m_byDirectory.erase(it);
+        if (Game* next = game->nextSameDirectory)
+            m_byDirectory.insert(next->directory(), next);
+    } else {
+        Game** link = &head->nextSameDirectory;
+        while (*link && *link != game)
+            link = &(*link)->nextSameDirectory;
+        if (*link)
+            *link = game->nextSameDirectory;
+    }
+    game->nextSameDirectory = nullptr;
+}
+
+// Gives a game new texts; every index that viewed the old string moves to
+// the new one.
+void Catalogue::Rewrite(Game* game, QStringView description, QStringView directory,
+                        QStringView preview) {
+    const QString old = game->record; // the new texts may view it
+    UnindexDirectory(game);
+    game->setTexts(description, directory, preview);
+    IndexDirectory(game);
+    if (game->chunk)
+        m_shown.setText(game, game->description());
 }
 
 // ---- keys -------------------------------------------------------------------
@@ -304,7 +166,7 @@ std::optional<qint32> Catalogue::SelectedKey() const {
 
 std::optional<qsizetype> Catalogue::SelectedDirectoryIndex() const {
     const Game* g = SelectedGame();
-    return g ? std::optional<qsizetype>(OrderIndexOf(g)) : std::nullopt;
+    return g ? std::optional<qsizetype>(m_order.indexOf(g)) : std::nullopt;
 }
 
 std::optional<qsizetype> Catalogue::SelectedPreviewIndex() const {
@@ -313,17 +175,17 @@ std::optional<qsizetype> Catalogue::SelectedPreviewIndex() const {
 
 std::optional<QString> Catalogue::SelectedDescription() const {
     const Game* g = SelectedGame();
-    return g ? std::optional<QString>(g->description) : std::nullopt;
+    return g ? std::optional<QString>(g->description().toString()) : std::nullopt;
 }
 
 std::optional<QString> Catalogue::SelectedDirectory() const {
     const Game* g = SelectedGame();
-    return g ? std::optional<QString>(g->directory) : std::nullopt;
+    return g ? std::optional<QString>(g->directory().toString()) : std::nullopt;
 }
 
 std::optional<QString> Catalogue::SelectedPreview() const {
     const Game* g = SelectedGame();
-    return g ? std::optional<QString>(g->preview) : std::nullopt;
+    return g ? std::optional<QString>(g->preview().toString()) : std::nullopt;
 }
 
 bool Catalogue::SelectedDescription(const QString& value) {
@@ -336,10 +198,7 @@ bool Catalogue::SelectedDescription(const QString& value) {
 }
 
 void Catalogue::ReplaceDescriptionInPlace(Game* g, const QString& value) {
-    g->description = value;
-    Chunk* chunk = g->chunk;
-    const auto at = std::find(chunk->games.begin(), chunk->games.end(), g);
-    chunk->descriptions[std::size_t(at - chunk->games.begin())] = QStringView(g->description);
+    Rewrite(g, value, g->directory(), g->preview());
     const QModelIndex idx = index(int(RowOf(g)));
     emit dataChanged(idx, idx);
 }
@@ -348,9 +207,7 @@ bool Catalogue::SelectedDirectory(const QString& value) {
     Game* g = SelectedGame();
     if (!g)
         return false;
-    UnindexDirectory(g);
-    g->directory = value;
-    IndexDirectory(g);
+    Rewrite(g, g->description(), value, g->preview());
     return true;
 }
 
@@ -358,29 +215,34 @@ bool Catalogue::SelectedPreview(const QString& value) {
     Game* g = SelectedGame();
     if (!g)
         return false;
-    g->preview = value;
+    Rewrite(g, g->description(), g->directory(), value);
     return true;
 }
 
 qint32 Catalogue::KeyAt(List list, qsizetype index) const {
-    return list == List::Games ? GameAtRow(index)->key : GameInOrder(index)->key;
+    return list == List::Games ? GameAtRow(index)->key : m_order.at(index)->key;
 }
 
 qsizetype Catalogue::FindIndexByKey(List list, qint32 key) const {
     const Game* game = m_games.value(key, nullptr);
     if (!game)
         return -1;
-    return list == List::Games ? RowOf(game) : OrderIndexOf(game);
+    return list == List::Games ? RowOf(game) : m_order.indexOf(game);
 }
 
 QString Catalogue::DescriptionAt(qsizetype index) const {
-    return GameAtRow(index)->description;
+    return GameAtRow(index)->description().toString();
 }
 QString Catalogue::DirectoryAt(qsizetype index) const {
-    return GameAtRow(index)->directory;
+    return GameAtRow(index)->directory().toString();
 }
 QString Catalogue::PreviewAt(qsizetype index) const {
-    return GameAtRow(index)->preview;
+    return GameAtRow(index)->preview().toString();
+}
+
+void Catalogue::ForEachRecordShown(const std::function<void(QStringView)>& visit) const {
+    m_shown.forEach(
+        [&](const SortedList::Place* entry) { visit(static_cast<const Game*>(entry)->record); });
 }
 
 QString Catalogue::KeyTextForDirectory(QString& name) const {
@@ -392,39 +254,28 @@ QString Catalogue::KeyTextForDirectory(QString& name) const {
 QString Catalogue::DescriptionForDirectory(QString& name) const {
     name = UpperOneToOne(name);
     const auto it = m_byDirectory.constFind(name);
-    return it == m_byDirectory.cend() ? QString() : (*it)->description;
+    return it == m_byDirectory.cend() ? QString() : (*it)->description().toString();
 }
 
-void Catalogue::AddGame(const QString& description, const QString& directory,
-                        const QString& preview) {
+void Catalogue::AddGame(QStringView description, QStringView directory, QStringView preview) {
     const qint32 key = DrawKey();
-    Game* slot;
+    Game* game;
     if (!m_free.empty()) {
-        slot = m_free.back();
+        game = m_free.back();
         m_free.pop_back();
     } else {
-        slot = &m_storage.emplace_back();
+        game = &m_storage.emplace_back();
     }
-    Game& game = *slot;
-    m_games.insert(key, slot);
-    game.key = key;
-    game.description = description;
-    game.directory = directory;
-    game.preview = preview;
+    m_games.insert(key, game);
+    game->key = key;
+    game->setTexts(description, directory, preview);
+    m_order.append(game);
+    IndexDirectory(game);
 
-    if (qsizetype(m_order.size()) >= m_alive->size()) {
-        m_order.reserve(m_order.size() * 2 + 64);
-        CompactOrder();
-    }
-    game.seq = qsizetype(m_order.size());
-    m_order.push_back(&game);
-    m_alive->add(game.seq, 1);
-    IndexDirectory(&game);
-
-    const qsizetype row = InsertRowFor(description);
+    const qsizetype row = m_shown.rowFor(game->description());
     if (!m_bulk)
         beginInsertRows(QModelIndex(), int(row), int(row));
-    InsertIntoChunks(row, &game);
+    m_shown.insert(row, game, game->description());
     if (m_selected >= row)
         ++m_selected;
     if (!m_bulk)
@@ -438,15 +289,15 @@ bool Catalogue::RenameGame(qint32 key, const QString& description) {
     const Game* selected = SelectedGame();
     const qsizetype from = RowOf(g);
     // The place among the entries as they stand, g included at its old place.
-    const qsizetype to = InsertRowFor(description);
+    const qsizetype to = m_shown.rowFor(description);
     if (to == from || to == from + 1) {
         ReplaceDescriptionInPlace(g, description);
         return true;
     }
     beginMoveRows(QModelIndex(), int(from), int(from), QModelIndex(), int(to));
-    RemoveFromChunks(g);
-    g->description = description;
-    InsertIntoChunks(to > from ? to - 1 : to, g);
+    m_shown.remove(g);
+    Rewrite(g, description, g->directory(), g->preview());
+    m_shown.insert(to > from ? to - 1 : to, g, g->description());
     m_selected = selected ? RowOf(selected) : -1;
     endMoveRows();
     return true;
@@ -459,29 +310,24 @@ bool Catalogue::RemoveSelectedGame() {
     const int row = int(m_selected);
     beginRemoveRows(QModelIndex(), row, row);
     UnindexDirectory(g);
-    m_alive->add(g->seq, -1);
-    m_order[std::size_t(g->seq)] = nullptr;
-    RemoveFromChunks(g);
+    m_order.remove(g);
+    m_shown.remove(g);
     m_games.remove(g->key);
     *g = Game();
     m_free.push_back(g);
     m_selected = -1;
     endRemoveRows();
-    if (m_order.size() > 1024 && qsizetype(m_order.size()) > 2 * m_games.size())
-        CompactOrder();
     return true;
 }
 
 void Catalogue::Clear() {
     beginResetModel();
-    m_chunks.clear();
-    m_chunkStart.clear();
+    m_shown.clear();
     m_order.clear();
     m_byDirectory.clear();
     m_games.clear();
     m_storage.clear();
     m_free.clear();
-    m_alive = std::make_unique<Fenwick>(64);
     m_selected = -1;
     endResetModel();
 }

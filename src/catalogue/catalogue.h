@@ -1,20 +1,19 @@
 #pragma once
 
+#include "insertion_order.h"
+#include "sorted_list.h"
+
 #include <QAbstractListModel>
 #include <QHash>
 #include <QString>
 #include <deque>
-#include <memory>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace zarvel {
 
 class Clock;
-
-// The one order of names that every sorted list uses: QString::compare
-// without regard to case. Equal names keep the order in which they came.
-int CompareDescriptions(QStringView a, QStringView b);
 
 // The game catalogue: every game's description, directory and preview path,
 // tied together by its key, with the selected game.
@@ -25,8 +24,9 @@ int CompareDescriptions(QStringView a, QStringView b);
 //
 // Everything is indexed so that the catalogue stays fast with the whole MAME
 // machine list: look-ups by key and by directory use hashes, lstGames is a
-// list of chunks (an insertion moves at most one chunk), and positions in
-// the insertion order come from a Fenwick tree over insertion numbers.
+// SortedList and the order of adding an InsertionOrder. A game keeps its
+// three texts as one string, its record as the settings file stores it, and
+// every index views that string instead of holding a copy.
 class Catalogue : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -71,7 +71,14 @@ public:
     QString KeyTextForDirectory(QString& name) const;
     QString DescriptionForDirectory(QString& name) const;
 
-    void AddGame(const QString& description, const QString& directory, const QString& preview);
+    void AddGame(QStringView description, QStringView directory, QStringView preview);
+    void AddGame(const QString& description, const QString& directory, const QString& preview) {
+        AddGame(QStringView(description), QStringView(directory), QStringView(preview));
+    }
+
+    // Calls visit with the record "description;directory;preview" of every
+    // game in the order lstGames shows them.
+    void ForEachRecordShown(const std::function<void(QStringView record)>& visit) const;
     // Gives the game with this key a new description and moves it to its
     // place in lstGames (after the entries that compare equal). Views keep
     // their selection on the same game; so does SelectedIndex.
@@ -94,33 +101,24 @@ public:
 
 private:
     struct Game;
-    struct Chunk;
-    class Fenwick;
 
     qint32 DrawKey();
     Game* GameAtRow(qsizetype row) const;
     qsizetype RowOf(const Game* game) const;
-    Game* GameInOrder(qsizetype index) const;
-    qsizetype OrderIndexOf(const Game* game) const;
-    qsizetype InsertRowFor(const QString& description) const;
-    void InsertIntoChunks(qsizetype row, Game* game);
-    void RemoveFromChunks(Game* game);
-    void ReindexChunksFrom(std::size_t first);
     void IndexDirectory(Game* game);
     void UnindexDirectory(Game* game);
-    void CompactOrder();
     Game* SelectedGame() const;
+    void Rewrite(Game* game, QStringView description, QStringView directory, QStringView preview);
     void ReplaceDescriptionInPlace(Game* game, const QString& value);
 
     Clock& m_clock;
     std::deque<Game> m_storage;   // every game, at a fixed address
     std::vector<Game*> m_free;    // slots of removed games, for reuse
     QHash<qint32, Game*> m_games; // key -> game
-    std::vector<std::unique_ptr<Chunk>> m_chunks;
-    std::vector<qsizetype> m_chunkStart;
-    std::vector<Game*> m_order; // insertion order, nullptr where a game was removed
-    std::unique_ptr<Fenwick> m_alive;
-    QHash<QString, Game*> m_byDirectory; // the first game with each directory
+    SortedList m_shown;           // lstGames
+    InsertionOrder<Game> m_order; // lstGamePath and lstGamePrev
+    // The first game with each directory, keyed by a view of its own text.
+    QHash<QStringView, Game*> m_byDirectory;
     qsizetype m_selected = -1;
     qint64 m_maxKey = -1;
     qint64 m_minKey = 0;

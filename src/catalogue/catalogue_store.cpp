@@ -15,13 +15,10 @@ const QString& kEnd = kEndMark;
 
 void LoadGames(Catalogue& catalogue, const Settings& settings, const QString& section) {
     catalogue.Clear();
-    // One parse of the file serves every read of the load.
-    IniReadGroup snapshot(settings.file());
     catalogue.BeginBulkAdd();
-    for (qint64 n = 0;; ++n) {
-        const QString record = settings.ReadIniEntry(section, kItem + NumberText(n));
-        if (record == kEnd)
-            break;
+    // One pass over one parse of the file: the entries ReadIniEntry would
+    // give for ITEM0, ITEM1, ... up to the first that reads "END".
+    settings.ReadIniEntries(section, kItem, [&](QStringView record) {
         // Fields 1 to 3, exactly as stored; a missing field is empty and
         // fields after the third are ignored.
         const qsizetype first = record.indexOf(u';');
@@ -29,25 +26,29 @@ void LoadGames(Catalogue& catalogue, const Settings& settings, const QString& se
         const qsizetype third = second < 0 ? -1 : record.indexOf(u';', second + 1);
         catalogue.AddGame(
             first < 0 ? record : record.first(first),
-            first < 0 ? QString()
+            first < 0 ? QStringView()
                       : record.sliced(first + 1, (second < 0 ? record.size() : second) - first - 1),
             second < 0
-                ? QString()
+                ? QStringView()
                 : record.sliced(second + 1, (third < 0 ? record.size() : third) - second - 1));
-    }
+    });
     catalogue.EndBulkAdd();
 }
 
 WriteResult SaveGames(const Catalogue& catalogue, Settings& settings) {
-    SettingsWriteGroup group(settings);
+    // Section "Games" is written in one pass, straight from the catalogue:
+    // the same bytes as one WriteIniValue for each game and the terminator.
     const qsizetype count = catalogue.Count();
-    for (qsizetype i = 0; i < count; ++i) {
-        const QString record = catalogue.DescriptionAt(i) + u';' + catalogue.DirectoryAt(i) + u';' +
-                               catalogue.PreviewAt(i);
-        settings.WriteIniValue(kGames, kItem + NumberText(i), record);
-    }
-    settings.WriteIniValue(kGames, kItem + NumberText(count), kEnd);
-    return group.Commit();
+    IniLines lines;
+    lines.Reserve(count + 1, (count + 1) * 64);
+    qsizetype n = 0;
+    catalogue.ForEachRecordShown([&](QStringView record) {
+        lines.BeginLine(kItem + NumberText(n++)).append(record);
+        lines.EndLine();
+    });
+    lines.BeginLine(kItem + NumberText(count)).append(kEnd);
+    lines.EndLine();
+    return settings.WriteIniLines(kGames, std::move(lines));
 }
 
 } // namespace zarvel

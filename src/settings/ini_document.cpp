@@ -59,6 +59,42 @@ QString ValidateIniWrite(QStringView section, QStringView key, QStringView value
     return {};
 }
 
+void IniLines::Reserve(qsizetype lines, qsizetype characters) {
+    m_entries.reserve(std::size_t(lines));
+    m_text.reserve(characters);
+}
+
+QString& IniLines::BeginLine(QStringView key) {
+    const qsizetype nul = key.indexOf(QChar(0));
+    if (nul >= 0)
+        key = key.first(nul);
+    m_entries.push_back(Entry{m_text.size(), key.size(), 0});
+    m_text.append(key).append(u'=');
+    return m_text;
+}
+
+void IniLines::EndLine() {
+    Entry& entry = m_entries.back();
+    const qsizetype valueStart = entry.start + entry.keyLength + 1;
+    const qsizetype nul = m_text.indexOf(QChar(0), valueStart);
+    if (nul >= 0)
+        m_text.truncate(nul);
+    entry.length = m_text.size() - entry.start;
+}
+
+QStringView IniLines::LineAt(qsizetype i) const {
+    const Entry& entry = m_entries[std::size_t(i)];
+    return QStringView(m_text).sliced(entry.start, entry.length);
+}
+
+QStringView IniLines::Key(qsizetype i) const {
+    return LineAt(i).first(m_entries[std::size_t(i)].keyLength);
+}
+
+QStringView IniLines::Value(qsizetype i) const {
+    return LineAt(i).sliced(m_entries[std::size_t(i)].keyLength + 1);
+}
+
 bool operator==(const IniDocument::Name& a, const IniDocument::Name& b) {
     if (a.text.size() != b.text.size())
         return false;
@@ -180,20 +216,30 @@ void IniDocument::indexKey(int section, QStringView content, int id) {
 }
 
 QStringView IniDocument::lineText(const Line& line) const {
-    if (line.replaced >= 0)
-        return m_strings[line.replaced];
-    return QStringView(m_text.constData() + line.start, line.length);
+    const QChar* base =
+        line.replaced >= 0 ? m_strings[line.replaced].constData() : m_text.constData();
+    return QStringView(base + line.start, line.length);
+}
+
+int IniDocument::sectionOf(QStringView section) const {
+    const auto it = m_sectionIndex.constFind(Name{TrimIniBlanks(section)});
+    return it == m_sectionIndex.cend() ? -1 : *it;
 }
 
 std::optional<QStringView> IniDocument::Value(QStringView section, QStringView key) const {
-    const auto sectionIt = m_sectionIndex.constFind(Name{TrimIniBlanks(section)});
-    if (sectionIt == m_sectionIndex.cend())
+    const int found = sectionOf(section);
+    if (found < 0)
         return std::nullopt;
-    const Section& sec = m_sections[*sectionIt];
+    const Section& sec = m_sections[std::size_t(found)];
     const auto keyIt = sec.keys.constFind(Name{TrimIniBlanks(key)});
     if (keyIt == sec.keys.cend())
         return std::nullopt;
-    const QStringView line = lineText(m_lines[*keyIt]);
+    return ValueOfLine(lineText(m_lines[*keyIt]));
+}
+
+// The value of a key line: after its "=", without the blanks around it and
+// without one pair of outer quotes; nothing when the line has no "=".
+std::optional<QStringView> IniDocument::ValueOfLine(QStringView line) {
     const qsizetype eq = line.indexOf(u'=');
     if (eq < 0)
         return std::nullopt;
@@ -214,12 +260,36 @@ QStringView IniDocument::storedName(int line, QStringView name) const {
 
 int IniDocument::appendLine(const QString& text, Eol eol) {
     m_strings.push_back(text);
+    const int id = appendSharedLine(int(m_strings.size()) - 1, 0, text.size());
+    m_lines[id].eol = eol;
+    return id;
+}
+
+// A new line whose text is part of a string that the document keeps.
+int IniDocument::appendSharedLine(int string, qsizetype start, qsizetype length) {
     Line line;
-    line.replaced = int(m_strings.size()) - 1;
+    line.replaced = string;
+    line.start = start;
+    line.length = length;
     line.viewed = true;
-    line.eol = eol;
+    line.eol = m_newLineEol;
     m_lines.push_back(line);
     return int(m_lines.size()) - 1;
+}
+
+// Gives an existing line new text. The index keeps viewing the old text,
+// which names the same key, so that text is never overwritten in place
+// while anything views it.
+void IniDocument::replaceLine(Line& line, QString text) {
+    line.start = 0;
+    line.length = text.size();
+    if (line.replaced >= 0 && !line.viewed) {
+        m_strings[line.replaced] = std::move(text);
+        return;
+    }
+    m_strings.push_back(std::move(text));
+    line.replaced = int(m_strings.size()) - 1;
+    line.viewed = false;
 }
 
 void IniDocument::insertAfter(int anchor, int id) {
@@ -249,20 +319,12 @@ void IniDocument::Set(const QString& section, const QString& key, const QString&
     QString lineText;
     lineText.reserve(key.size() + 1 + value.size());
     lineText.append(key).append(u'=').append(value);
-    const auto sectionIt = m_sectionIndex.constFind(Name{TrimIniBlanks(section)});
-    if (sectionIt != m_sectionIndex.cend()) {
-        Section& sec = m_sections[*sectionIt];
+    const int found = sectionOf(section);
+    if (found >= 0) {
+        Section& sec = m_sections[std::size_t(found)];
         const auto keyIt = sec.keys.constFind(Name{TrimIniBlanks(key)});
         if (keyIt != sec.keys.cend()) {
-            Line& line = m_lines[*keyIt];
-            if (line.replaced >= 0 && !line.viewed) {
-                m_strings[line.replaced] = std::move(lineText);
-            } else {
-                m_strings.push_back(std::move(lineText));
-                line.replaced = int(m_strings.size()) - 1;
-                line.viewed = false;
-            }
-            // The index keeps viewing the old text, which names the same key.
+            replaceLine(m_lines[*keyIt], std::move(lineText));
             return;
         }
         const int id = appendLine(lineText, m_newLineEol);
@@ -288,6 +350,94 @@ void IniDocument::Set(const QString& section, const QString& key, const QString&
     sec.keys.insert(Name{storedName(keyLine, key)}, keyLine);
     m_sectionIndex.insert(Name{storedName(header, section)}, int(m_sections.size()));
     m_sections.push_back(std::move(sec));
+}
+
+void IniDocument::SetLines(const QString& section, IniLines&& lines) {
+    if (lines.size() == 0)
+        return;
+    noteText(section);
+    if (IsWindows1252(m_encoding))
+        noteText(lines.m_text);
+    qsizetype first = 0;
+    if (sectionOf(section) < 0) {
+        // A new section: the first line makes it, as a single write does.
+        Set(section, lines.Key(0).toString(), lines.Value(0).toString());
+        first = 1;
+    }
+    Section& sec = m_sections[std::size_t(sectionOf(section))];
+    const int shared = int(m_strings.size());
+    m_strings.push_back(std::move(lines.m_text));
+    bool used = false;
+    for (qsizetype i = first; i < lines.size(); ++i) {
+        const IniLines::Entry& entry = lines.m_entries[std::size_t(i)];
+        const QStringView text = QStringView(m_strings[shared]).sliced(entry.start, entry.length);
+        const QStringView key = text.first(entry.keyLength);
+        const auto keyIt = sec.keys.constFind(Name{TrimIniBlanks(key)});
+        if (keyIt != sec.keys.cend()) {
+            Line& line = m_lines[*keyIt];
+            if (lineText(line) == text)
+                continue; // the same bytes either way
+            if (line.replaced >= 0 && !line.viewed)
+                m_strings[line.replaced].clear(); // nothing else views it
+            line.replaced = shared;
+            line.start = entry.start;
+            line.length = entry.length;
+            line.viewed = true;
+            used = true;
+            continue;
+        }
+        const int id = appendSharedLine(shared, entry.start, entry.length);
+        insertAfter(sec.lastKeyLine, id);
+        sec.keys.insert(Name{storedName(id, key)}, id);
+        sec.lastKeyLine = id;
+        used = true;
+    }
+    if (!used)
+        m_strings.pop_back(); // every line already read the same
+}
+
+std::vector<QStringView> IniDocument::NumberedValues(QStringView section,
+                                                     QStringView prefix) const {
+    std::vector<QStringView> values;
+    const int found = sectionOf(section);
+    if (found < 0)
+        return values;
+    const Section& sec = m_sections[std::size_t(found)];
+    // Each key of the section that a look-up of prefix followed by a number
+    // would find: the prefix in any case, then the number as NumberText
+    // writes it (no sign, no leading zero). Numbers at or past the count of
+    // keys can never be reached without a gap.
+    const Name folded{prefix};
+    const std::size_t limit = std::size_t(sec.keys.size());
+    std::vector<int> lineOf(limit, -1);
+    for (auto it = sec.keys.cbegin(); it != sec.keys.cend(); ++it) {
+        const QStringView key = it.key().text;
+        if (key.size() <= prefix.size() || !(Name{key.first(prefix.size())} == folded))
+            continue;
+        const QStringView digits = key.sliced(prefix.size());
+        if (digits.size() > 1 && digits[0] == u'0')
+            continue;
+        std::size_t n = 0;
+        bool number = digits.size() <= 18;
+        for (QChar c : digits) {
+            if (c < u'0' || c > u'9') {
+                number = false;
+                break;
+            }
+            n = n * 10 + std::size_t(c.unicode() - u'0');
+        }
+        if (number && n < limit)
+            lineOf[n] = *it;
+    }
+    for (const int id : lineOf) {
+        if (id < 0)
+            break;
+        const std::optional<QStringView> value = ValueOfLine(lineText(m_lines[id]));
+        if (!value)
+            break;
+        values.push_back(*value);
+    }
+    return values;
 }
 
 QByteArray IniDocument::Serialize() const {

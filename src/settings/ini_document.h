@@ -9,6 +9,33 @@
 
 namespace zarvel {
 
+// Many "key=value" lines for one section, gathered in one buffer so that a
+// write of thousands of keys costs a handful of allocations. Each text ends
+// at its first NUL, as a single write's does.
+class IniLines {
+public:
+    void Reserve(qsizetype lines, qsizetype characters);
+    // Starts a line with its key; the caller appends the value to the
+    // buffer given back, then calls EndLine.
+    QString& BeginLine(QStringView key);
+    void EndLine();
+
+    qsizetype size() const { return qsizetype(m_entries.size()); }
+    QStringView Key(qsizetype i) const;
+    QStringView Value(qsizetype i) const;
+
+private:
+    friend class IniDocument;
+    struct Entry {
+        qsizetype start = 0;
+        qsizetype keyLength = 0;
+        qsizetype length = 0; // the whole line
+    };
+    QStringView LineAt(qsizetype i) const;
+    QString m_text;
+    std::vector<Entry> m_entries;
+};
+
 // One settings file held in memory: its text, its lines and an index of its
 // sections and keys. It reads and edits the file the way the Windows profile
 // functions do, and writes back every byte that no edit touched.
@@ -29,6 +56,15 @@ public:
     // Stores value under key, as WritePrivateProfileString does. The caller
     // has checked the names and the value (see ValidateWrite).
     void Set(const QString& section, const QString& key, const QString& value);
+    // Stores every line under its key, with the same result as Set for each
+    // in turn, but sharing one buffer; a line that already reads the same
+    // is left alone. The caller has checked every text.
+    void SetLines(const QString& section, IniLines&& lines);
+
+    // The values of prefix0, prefix1, ... in section, as Value gives them,
+    // up to the first of those keys that is missing or has no "=": one pass
+    // over the section's index instead of one look-up each.
+    std::vector<QStringView> NumberedValues(QStringView section, QStringView prefix) const;
 
     QByteArray Serialize() const;
     TextEncoding encoding() const { return m_encoding; }
@@ -47,9 +83,12 @@ private:
     struct Line {
         qsizetype start = 0;
         qsizetype length = 0;
-        int replaced = -1;   // index into m_strings when the line was rewritten
-        bool viewed = false; // the index views m_strings[replaced]: never overwrite it
-        bool inert = false;  // a span of lines that nothing reads (see appendInertLine)
+        // When the line was rewritten: its text is m_strings[replaced], from
+        // start for length characters.
+        int replaced = -1;
+        bool viewed =
+            false;          // the index or other lines view m_strings[replaced]: never overwrite it
+        bool inert = false; // a span of lines that nothing reads (see appendInertLine)
         Eol eol = NoEol;
         int next = -1;
     };
@@ -65,6 +104,10 @@ private:
     void indexKey(int section, QStringView content, int id);
     QStringView lineText(const Line& line) const;
     int appendLine(const QString& text, Eol eol);
+    int appendSharedLine(int string, qsizetype start, qsizetype length);
+    int sectionOf(QStringView section) const;
+    void replaceLine(Line& line, QString text);
+    static std::optional<QStringView> ValueOfLine(QStringView line);
     QStringView storedName(int line, QStringView name) const;
     void insertAfter(int anchor, int line);
     void noteText(QStringView text);

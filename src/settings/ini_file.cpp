@@ -11,22 +11,6 @@ namespace zarvel {
 
 namespace {
 
-// The first n characters of text, counting a surrogate pair as one
-// character and never splitting one.
-QStringView FirstCharacters(QStringView text, qsizetype n) {
-    if (text.size() <= n)
-        return text;
-    qsizetype units = 0;
-    for (qsizetype chars = 0; chars < n && units < text.size(); ++chars) {
-        if (text[units].isHighSurrogate() && units + 1 < text.size() &&
-            text[units + 1].isLowSurrogate())
-            units += 2;
-        else
-            units += 1;
-    }
-    return text.first(units);
-}
-
 // The file that a write must replace: the target of a symbolic link, so that
 // the link itself stays a link. Nothing when the links run in a loop.
 std::optional<QString> WriteTarget(const QString& path) {
@@ -70,6 +54,20 @@ QString UpToNul(const QString& text) {
 }
 
 } // namespace
+
+QStringView FirstCharacters(QStringView text, qsizetype n) {
+    if (text.size() <= n)
+        return text;
+    qsizetype units = 0;
+    for (qsizetype chars = 0; chars < n && units < text.size(); ++chars) {
+        if (text[units].isHighSurrogate() && units + 1 < text.size() &&
+            text[units + 1].isLowSurrogate())
+            units += 2;
+        else
+            units += 1;
+    }
+    return text.first(units);
+}
 
 IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 IniFile::~IniFile() = default;
@@ -195,15 +193,32 @@ WriteResult IniFile::Write(const QString& sectionText, const QString& keyText,
     const QString key = UpToNul(keyText);
     const QString value = UpToNul(valueText);
     const QString refusal = ValidateIniWrite(section, key, value);
-    if (!refusal.isEmpty()) {
-        const WriteResult failure = WriteResult::Failure(m_path, refusal);
-        if (m_writeGroupDepth > 0 && m_groupResult.ok)
-            m_groupResult = failure;
-        return failure;
+    if (!refusal.isEmpty())
+        return Refuse(refusal);
+    return Apply([&](IniDocument& doc) { doc.Set(section, key, value); });
+}
+
+WriteResult IniFile::WriteLines(const QString& sectionText, IniLines&& lines) {
+    const QString section = UpToNul(sectionText);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString refusal = ValidateIniWrite(section, lines.Key(i), lines.Value(i));
+        if (!refusal.isEmpty())
+            return Refuse(refusal);
     }
+    return Apply([&](IniDocument& doc) { doc.SetLines(section, std::move(lines)); });
+}
+
+WriteResult IniFile::Refuse(const QString& reason) {
+    const WriteResult failure = WriteResult::Failure(m_path, reason);
+    if (m_writeGroupDepth > 0 && m_groupResult.ok)
+        m_groupResult = failure;
+    return failure;
+}
+
+WriteResult IniFile::Apply(const std::function<void(IniDocument&)>& change) {
     if (m_writeGroupDepth > 0) {
         if (m_group)
-            m_group->Set(section, key, value);
+            change(*m_group);
         return {};
     }
     if (WriteResult locked = Lock(); !locked)
@@ -211,12 +226,16 @@ WriteResult IniFile::Write(const QString& sectionText, const QString& keyText,
     auto doc = std::make_unique<IniDocument>();
     WriteResult saved = LoadForWrite(*doc);
     if (saved) {
-        doc->Set(section, key, value);
+        change(*doc);
         saved = Save(*doc);
         KeepAsCache(std::move(doc), saved);
     }
     Unlock();
     return saved;
+}
+
+std::vector<QStringView> IniFile::NumberedValues(QStringView section, QStringView prefix) const {
+    return Snapshot().NumberedValues(section, prefix);
 }
 
 void IniFile::BeginWriteGroup() {

@@ -4,6 +4,7 @@
 #include "platform/file_stamp.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace zarvel {
@@ -21,6 +22,10 @@ struct WriteResult {
         return {false, path, reason};
     }
 };
+
+// The first n characters of text, counting a surrogate pair as one
+// character and never splitting one: what a buffer of n + 1 holds.
+QStringView FirstCharacters(QStringView text, qsizetype n);
 
 // A settings file on disk, read and written as the profile functions do.
 //
@@ -46,6 +51,14 @@ public:
     // group the write is applied in memory and its file error, if any, comes
     // from CommitWriteGroup.
     WriteResult Write(const QString& section, const QString& key, const QString& value);
+    // Many keys of one section in one write, with the same result as Write
+    // for each line in turn; one refused line refuses them all.
+    WriteResult WriteLines(const QString& section, IniLines&& lines);
+
+    // The values of prefix0, prefix1, ... up to the first missing key, as
+    // GetString would find them (not cut to a buffer). The views stay valid
+    // while a read group holds the snapshot.
+    std::vector<QStringView> NumberedValues(QStringView section, QStringView prefix) const;
 
     void BeginReadGroup();
     void EndReadGroup();
@@ -60,6 +73,8 @@ private:
     const IniDocument& Snapshot() const;
     WriteResult LoadForWrite(IniDocument& doc) const;
     WriteResult Save(const IniDocument& doc) const;
+    WriteResult Refuse(const QString& reason);
+    WriteResult Apply(const std::function<void(IniDocument&)>& change);
     WriteResult Lock();
     void Unlock();
     void KeepAsCache(std::unique_ptr<IniDocument> doc, const WriteResult& saved);

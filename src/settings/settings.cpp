@@ -22,19 +22,35 @@ QString IniFilePathFor(const QString& executablePath, QChar separator) {
 
 Settings::Settings(const QString& iniFilePath) : m_file(iniFilePath) {}
 
-QString Settings::ReadIniEntry(const QString& section, const QString& key) const {
-    // The buffer is cleaned as the program always did: blanks at either end
-    // go, the value itself was already stripped by the reader.
-    QString value = m_file.GetString(section, key, kEnd, kBufferSize);
+namespace {
+// The buffer is cleaned as the program always did: blanks at either end go,
+// the value itself was already stripped by the reader.
+QStringView TrimSpaces(QStringView value) {
     qsizetype begin = 0;
     qsizetype end = value.size();
     while (begin < end && value[begin] == u' ')
         ++begin;
     while (end > begin && value[end - 1] == u' ')
         --end;
-    if (begin == 0 && end == value.size())
-        return value;
     return value.sliced(begin, end - begin);
+}
+} // namespace
+
+QString Settings::ReadIniEntry(const QString& section, const QString& key) const {
+    QString value = m_file.GetString(section, key, kEnd, kBufferSize);
+    const QStringView trimmed = TrimSpaces(value);
+    return trimmed.size() == value.size() ? value : trimmed.toString();
+}
+
+void Settings::ReadIniEntries(const QString& section, const QString& prefix,
+                              const std::function<void(QStringView)>& take) const {
+    IniReadGroup snapshot(m_file);
+    for (const QStringView value : m_file.NumberedValues(section, prefix)) {
+        const QStringView entry = TrimSpaces(FirstCharacters(value, kBufferSize - 1));
+        if (entry == kEnd)
+            return;
+        take(entry);
+    }
 }
 
 QString Settings::ReadIniValue(const QString& section, const QString& key) const {

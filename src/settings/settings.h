@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QString>
+#include <functional>
 
 namespace zarvel {
 
@@ -22,6 +23,15 @@ public:
 
     QString ReadIniEntry(const QString& section, const QString& key) const;
     QString ReadIniValue(const QString& section, const QString& key) const;
+    // What ReadIniEntry gives for prefix0, prefix1, ... before the first
+    // that reads "END", read in one pass; each entry is a view that lasts
+    // for its call.
+    void ReadIniEntries(const QString& section, const QString& prefix,
+                        const std::function<void(QStringView)>& take) const;
+    // Many keys of one section in one write (see IniFile::WriteLines).
+    WriteResult WriteIniLines(const QString& section, IniLines&& lines) {
+        return m_file.WriteLines(section, std::move(lines));
+    }
     WriteResult WriteIniValue(const QString& section, const QString& key, const QString& value);
 
     static constexpr qsizetype kBufferSize = 512;
