@@ -31,6 +31,17 @@ void BM_PlainParse(benchmark::State& state) {
     }
 }
 
+// Baseline of the save: one plain replacement of the file with the same
+// bytes, synced as the program syncs it.
+void BM_PlainWrite(benchmark::State& state) {
+    QFile in(FileFor(state.range(0)));
+    in.open(QIODevice::ReadOnly);
+    const QByteArray bytes = in.readAll();
+    const QString out = Dir().filePath(QStringLiteral("plain%1.INI").arg(state.range(0)));
+    for (auto _ : state)
+        WriteFile(out, bytes);
+}
+
 void BM_LoadGames(benchmark::State& state) {
     const QString path = FileFor(state.range(0));
     SystemClock clock;
@@ -65,7 +76,7 @@ void BM_SaveGames(benchmark::State& state) {
 }
 
 void BM_AddOneByOneInRandomOrder(benchmark::State& state) {
-    QList<Machine> machines = Machines().first(state.range(0));
+    QList<Machine> machines = FirstMachines(state.range(0));
     std::shuffle(machines.begin(), machines.end(), *QRandomGenerator::global());
     SystemClock clock;
     QStringList directories;
@@ -84,7 +95,7 @@ void BM_AddOneByOneInRandomOrder(benchmark::State& state) {
 void BM_LookUpEveryDirectory(benchmark::State& state) {
     SystemClock clock;
     Catalogue catalogue(clock);
-    const auto machines = Machines().first(state.range(0));
+    const auto machines = FirstMachines(state.range(0));
     for (const Machine& m : machines)
         catalogue.AddGame(m.description, m.name.toUpper(), QString());
     for (auto _ : state) {
@@ -101,7 +112,7 @@ Catalogue& FilledCatalogue(qsizetype n) {
     auto& catalogue = made[n];
     if (!catalogue) {
         catalogue = std::make_unique<Catalogue>(clock);
-        for (const Machine& m : Machines().first(n))
+        for (const Machine& m : FirstMachines(n))
             catalogue->AddGame(m.description, m.name.toUpper(), QString());
     }
     return *catalogue;
@@ -147,9 +158,9 @@ void BM_FindTypingFiveKeystrokes(benchmark::State& state) {
 
 } // namespace
 
-#define SIZES ->Arg(1000)->Arg(10000)->Arg(45294)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_PlainParse) SIZES;
 BENCHMARK(BM_LoadGames) SIZES;
+BENCHMARK(BM_PlainWrite) SIZES;
 BENCHMARK(BM_SaveGames) SIZES;
 BENCHMARK(BM_AddOneByOneInRandomOrder) SIZES;
 BENCHMARK(BM_LookUpEveryDirectory) SIZES;

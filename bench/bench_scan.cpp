@@ -34,8 +34,8 @@ QString MameFolder(qsizetype n) {
     if (!QFileInfo::exists(folder)) {
         QDir().mkpath(folder);
         QFile(folder + QStringLiteral("/MAME.EXE")).open(QIODevice::WriteOnly);
-        for (qsizetype i = 0; i < n; ++i)
-            QDir().mkdir(folder + u'/' + Machines()[i].name);
+        for (const Machine& m : FirstMachines(n))
+            QDir().mkdir(folder + u'/' + m.name);
     }
     return QStringLiteral("C:\\MAME%1\\MAME.EXE").arg(n);
 }
@@ -75,11 +75,12 @@ void BM_AutoScanHalfKnown(benchmark::State& state) {
     DosFileSystem fs({{u'C', Dir().path()}}, Dir().path());
     NoMessages messages;
     SystemClock clock;
+    const QList<Machine> machines = FirstMachines(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         auto catalogue = std::make_unique<Catalogue>(clock);
-        for (qsizetype i = 0; i < state.range(0); i += 2)
-            catalogue->AddGame(Machines()[i].description, Machines()[i].name.toUpper(), QString());
+        for (qsizetype i = 0; i < machines.size(); i += 2)
+            catalogue->AddGame(machines[i].description, machines[i].name.toUpper(), QString());
         state.ResumeTiming();
         AutoScan(mamePath, fs, messages, *catalogue);
         if (catalogue->Count() != state.range(0))
@@ -92,7 +93,6 @@ void BM_AutoScanHalfKnown(benchmark::State& state) {
 
 } // namespace
 
-#define SIZES ->Arg(1000)->Arg(10000)->Arg(45294)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_Readdir) SIZES;
 BENCHMARK(BM_PlainListingWithAttributes) SIZES;
 BENCHMARK(BM_AutoScanHalfKnown) SIZES;

@@ -73,8 +73,8 @@ void GroupedWrite(benchmark::State& state, bool cold) {
     WriteFile(out, Bytes(FileFor(state.range(0))));
     // The records as the catalogue builds them, made before the measurement.
     QStringList records;
-    for (qint64 i = 0; i < state.range(0); ++i)
-        records << GameRecord(Machines()[i]);
+    for (const Machine& m : FirstMachines(state.range(0)))
+        records << GameRecord(m);
     auto settings = std::make_unique<Settings>(out);
     settings->ReadIniEntry(QStringLiteral("Setup"), QStringLiteral("MAMEPath"));
     for (auto _ : state) {
@@ -102,7 +102,6 @@ void BM_GroupedWriteCold(benchmark::State& state) {
 
 } // namespace
 
-#define SIZES ->Arg(1000)->Arg(10000)->Arg(45294)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_PlainParse) SIZES;
 BENCHMARK(BM_ReadEveryKey) SIZES;
 BENCHMARK(BM_ReadEveryKeyUngrouped) SIZES;

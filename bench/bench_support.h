@@ -3,6 +3,7 @@
 // The MAME 0.251 machine list, and settings files and catalogues built from
 // it, for the benchmarks.
 
+#include "platform/atomic_file.h"
 #include "settings/record.h"
 
 #include <QByteArray>
@@ -17,6 +18,10 @@
 #endif
 #include <stdexcept>
 #include <zlib.h>
+
+// The sizes every benchmark runs at: up to the whole MAME machine list and
+// beyond it.
+#define SIZES ->Arg(1000)->Arg(10000)->Arg(45294)->Arg(200000)->Unit(benchmark::kMillisecond)
 
 namespace zarvel::bench {
 
@@ -55,6 +60,23 @@ inline const QList<Machine>& Machines() {
     return machines;
 }
 
+// The first n machines. Past the real 45,294 the list goes on with copies
+// that differ by a number ("pacman_2", "Pac-Man (Midway) #2"), so that the
+// growth can be measured at 200,000 games.
+inline QList<Machine> FirstMachines(qsizetype n) {
+    const QList<Machine>& real = Machines();
+    if (n <= real.size())
+        return real.first(n);
+    QList<Machine> out = real;
+    out.reserve(n);
+    for (qsizetype i = real.size(); i < n; ++i) {
+        const Machine& m = real[i % real.size()];
+        const QString copy = QString::number(i / real.size() + 1);
+        out.append(Machine{m.name + u'_' + copy, m.description + QStringLiteral(" #") + copy});
+    }
+    return out;
+}
+
 inline QString GameRecord(const Machine& m) {
     return m.description + u';' + m.name.toUpper() + QStringLiteral(";C:\\MAME\\PREVIEWS\\") +
            m.name.toUpper() + QStringLiteral(".BMP");
@@ -65,7 +87,7 @@ inline QString GameRecord(const Machine& m) {
 // them: sorted by description.
 inline QByteArray SettingsText(qsizetype n) {
     QString text = QStringLiteral("[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Games]\r\n");
-    QList<Machine> machines = Machines().first(n);
+    QList<Machine> machines = FirstMachines(n);
     std::stable_sort(machines.begin(), machines.end(), [](const Machine& a, const Machine& b) {
         return QString::compare(a.description, b.description, Qt::CaseInsensitive) < 0;
     });
@@ -78,9 +100,12 @@ inline QByteArray SettingsText(qsizetype n) {
     return text.toUtf8();
 }
 
+// Writes the bytes as the program replaces its settings file (a temporary
+// file in the same folder, synced, renamed over the old one): the machine's
+// limit for a save.
 inline void WriteFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    const QString reason = ReplaceFileAtomically(path, bytes);
+    if (!reason.isEmpty())
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 

@@ -36,9 +36,14 @@ struct Catalogue::Game : SortedList::Place {
     }
     QStringView preview() const { return QStringView(record).sliced(previewStart); }
     void setTexts(QStringView d, QStringView dir, QStringView p) {
-        QString text;
-        text.reserve(d.size() + dir.size() + p.size() + 2);
-        text.append(d).append(u';').append(dir).append(u';').append(p);
+        // One allocation of the exact size, filled by copying.
+        QString text(d.size() + dir.size() + p.size() + 2, Qt::Uninitialized);
+        QChar* out = text.data();
+        out = std::copy(d.begin(), d.end(), out);
+        *out++ = u';';
+        out = std::copy(dir.begin(), dir.end(), out);
+        *out++ = u';';
+        std::copy(p.begin(), p.end(), out);
         record = std::move(text);
         directoryStart = qint32(d.size() + 1);
         previewStart = qint32(d.size() + dir.size() + 2);
@@ -332,9 +337,11 @@ void Catalogue::Clear() {
     endResetModel();
 }
 
-void Catalogue::BeginBulkAdd() {
+void Catalogue::BeginBulkAdd(qsizetype expected) {
     beginResetModel();
     m_bulk = true;
+    m_games.reserve(m_games.size() + expected);
+    m_byDirectory.reserve(m_byDirectory.size() + expected);
 }
 
 void Catalogue::EndBulkAdd() {

@@ -90,8 +90,9 @@ public:
     void Clear();
 
     // Adds between these two calls reach views as one model reset instead
-    // of one insertion each (used by the load at start).
-    void BeginBulkAdd();
+    // of one insertion each (used by the load at start). The hashes make
+    // room for the expected number of new games at once.
+    void BeginBulkAdd(qsizetype expected = 0);
     void EndBulkAdd();
 
     // Why a game with these texts could not be stored in the settings file,

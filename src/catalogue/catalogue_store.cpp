@@ -15,10 +15,12 @@ const QString& kEnd = kEndMark;
 
 void LoadGames(Catalogue& catalogue, const Settings& settings, const QString& section) {
     catalogue.Clear();
-    catalogue.BeginBulkAdd();
     // One pass over one parse of the file: the entries ReadIniEntry would
     // give for ITEM0, ITEM1, ... up to the first that reads "END".
-    settings.ReadIniEntries(section, kItem, [&](QStringView record) {
+    IniReadGroup snapshot(settings.file());
+    const std::vector<QStringView> records = settings.ReadIniEntries(section, kItem);
+    catalogue.BeginBulkAdd(qsizetype(records.size()));
+    for (const QStringView record : records) {
         // Fields 1 to 3, exactly as stored; a missing field is empty and
         // fields after the third are ignored.
         const qsizetype first = record.indexOf(u';');
@@ -31,7 +33,7 @@ void LoadGames(Catalogue& catalogue, const Settings& settings, const QString& se
             second < 0
                 ? QStringView()
                 : record.sliced(second + 1, (third < 0 ? record.size() : third) - second - 1));
-    });
+    }
     catalogue.EndBulkAdd();
 }
 
@@ -39,15 +41,13 @@ WriteResult SaveGames(const Catalogue& catalogue, Settings& settings) {
     // Section "Games" is written in one pass, straight from the catalogue:
     // the same bytes as one WriteIniValue for each game and the terminator.
     const qsizetype count = catalogue.Count();
+    qsizetype characters = 0; // "ITEM", up to 10 digits and "=" a line, then its record
+    catalogue.ForEachRecordShown([&](QStringView record) { characters += 15 + record.size(); });
     IniLines lines;
-    lines.Reserve(count + 1, (count + 1) * 64);
+    lines.Reserve(count + 1, characters + 18);
     qsizetype n = 0;
-    catalogue.ForEachRecordShown([&](QStringView record) {
-        lines.BeginLine(kItem + NumberText(n++)).append(record);
-        lines.EndLine();
-    });
-    lines.BeginLine(kItem + NumberText(count)).append(kEnd);
-    lines.EndLine();
+    catalogue.ForEachRecordShown([&](QStringView record) { lines.Add(kItem, n++, record); });
+    lines.Add(kItem, count, kEnd);
     return settings.WriteIniLines(kGames, std::move(lines));
 }
 

@@ -12,6 +12,8 @@ int CompareDescriptions(QStringView a, QStringView b) {
     for (qsizetype i = 0; i < n; ++i) {
         char16_t x = a[i].unicode();
         char16_t y = b[i].unicode();
+        if (x == y) // neighbours in a sorted list share long beginnings
+            continue;
         if (x < 128 && y < 128) {
             if (x >= u'A' && x <= u'Z')
                 x = char16_t(x + 32);

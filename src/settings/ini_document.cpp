@@ -1,5 +1,8 @@
 #include "ini_document.h"
 
+#include <QStringEncoder>
+#include <algorithm>
+
 namespace zarvel {
 
 namespace {
@@ -11,12 +14,9 @@ inline char16_t FoldUnit(char16_t c) {
 }
 
 bool HasLineBreak(QStringView text) {
-    for (QChar ch : text) {
-        const char16_t c = ch.unicode();
-        if (c <= u'\r' && (c == u'\r' || c == u'\n'))
-            return true;
-    }
-    return false;
+    // Qt's search for one character is vectorised: two of them beat one
+    // loop that looks for both.
+    return text.contains(u'\n') || text.contains(u'\r');
 }
 
 // A surrogate without its partner cannot be encoded in any of the file's
@@ -43,6 +43,22 @@ QStringView TrimIniBlanks(QStringView text) {
     return text.sliced(begin, end - begin);
 }
 
+static bool IniKeyShapeOk(QStringView key) {
+    // The usual key in one look: it starts and ends with no blank, does
+    // not start with "[" or ";", and holds no "=" and no surrogate.
+    if (!key.isEmpty() && !IsIniBlank(key.front()) && !IsIniBlank(key.back()) &&
+        key.front() != u'[' && key.front() != u';') {
+        bool plain = true;
+        for (QChar c : key)
+            plain &= c != u'=' && !c.isSurrogate();
+        if (plain)
+            return true;
+    }
+    const QStringView trimmed = TrimIniBlanks(key);
+    return !trimmed.isEmpty() && !key.contains(u'=') && !trimmed.startsWith(u'[') &&
+           !trimmed.startsWith(u';') && !HasUnpairedSurrogate(key);
+}
+
 QString ValidateIniWrite(QStringView section, QStringView key, QStringView value) {
     if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value))
         return QStringLiteral("The text holds a line break, which the settings file cannot "
@@ -51,9 +67,7 @@ QString ValidateIniWrite(QStringView section, QStringView key, QStringView value
     if (trimmedSection.isEmpty() || section.contains(u']') || HasUnpairedSurrogate(section))
         return QStringLiteral("The section name \"%1\" cannot be stored in the settings file.")
             .arg(section);
-    const QStringView trimmedKey = TrimIniBlanks(key);
-    if (trimmedKey.isEmpty() || key.contains(u'=') || trimmedKey.startsWith(u'[') ||
-        trimmedKey.startsWith(u';') || HasUnpairedSurrogate(key))
+    if (!IniKeyShapeOk(key))
         return QStringLiteral("The key name \"%1\" cannot be stored in the settings file.")
             .arg(key);
     return {};
@@ -61,30 +75,56 @@ QString ValidateIniWrite(QStringView section, QStringView key, QStringView value
 
 void IniLines::Reserve(qsizetype lines, qsizetype characters) {
     m_entries.reserve(std::size_t(lines));
-    m_text.reserve(characters);
+    if (m_text.size() < characters)
+        m_text.resize(characters);
 }
 
-QString& IniLines::BeginLine(QStringView key) {
-    const qsizetype nul = key.indexOf(QChar(0));
-    if (nul >= 0)
+// A place for so many more characters; the buffer grows by half when full.
+QChar* IniLines::Room(qsizetype characters) {
+    if (m_used + characters > m_text.size())
+        m_text.resize(std::max(m_used + characters, m_text.size() + m_text.size() / 2 + 64));
+    return m_text.data() + m_used;
+}
+
+void IniLines::Add(QStringView key, QStringView value) {
+    if (const qsizetype nul = key.indexOf(QChar(0)); nul >= 0)
         key = key.first(nul);
-    m_entries.push_back(Entry{m_text.size(), key.size(), 0});
-    m_text.append(key).append(u'=');
-    return m_text;
+    if (const qsizetype nul = value.indexOf(QChar(0)); nul >= 0)
+        value = value.first(nul);
+    const qsizetype length = key.size() + 1 + value.size();
+    QChar* out = Room(length);
+    out = std::copy(key.begin(), key.end(), out);
+    *out++ = u'=';
+    std::copy(value.begin(), value.end(), out);
+    m_entries.push_back(Entry{m_used, key.size(), length});
+    m_used += length;
 }
 
-void IniLines::EndLine() {
-    Entry& entry = m_entries.back();
-    const qsizetype valueStart = entry.start + entry.keyLength + 1;
-    const qsizetype nul = m_text.indexOf(QChar(0), valueStart);
-    if (nul >= 0)
-        m_text.truncate(nul);
-    entry.length = m_text.size() - entry.start;
+void IniLines::Add(QStringView prefix, qint64 n, QStringView value) {
+    QChar key[64];
+    const qsizetype prefixLength = std::min<qsizetype>(prefix.size(), 40);
+    if (prefixLength < prefix.size()) // a long prefix: the slow way
+        return Add(prefix.toString() + QString::number(n), value);
+    std::copy(prefix.begin(), prefix.end(), key);
+    char16_t digits[24];
+    char16_t* end = digits + std::size(digits);
+    char16_t* at = end;
+    quint64 magnitude = n < 0 ? quint64(0) - quint64(n) : quint64(n);
+    do {
+        *--at = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (n < 0)
+        *--at = u'-';
+    QChar* keyEnd = key + prefixLength;
+    while (at != end)
+        *keyEnd++ = QChar(*at++);
+    Add(QStringView(key, keyEnd), value);
 }
 
 QStringView IniLines::LineAt(qsizetype i) const {
     const Entry& entry = m_entries[std::size_t(i)];
-    return QStringView(m_text).sliced(entry.start, entry.length);
+    return Text().sliced(entry.start, entry.length);
 }
 
 QStringView IniLines::Key(qsizetype i) const {
@@ -93,6 +133,23 @@ QStringView IniLines::Key(qsizetype i) const {
 
 QStringView IniLines::Value(qsizetype i) const {
     return LineAt(i).sliced(m_entries[std::size_t(i)].keyLength + 1);
+}
+
+QString ValidateIniLines(QStringView section, const IniLines& lines) {
+    if (lines.size() == 0)
+        return {};
+    // Most saves hold no refused text at all: one look at the whole buffer
+    // for line breaks, the section once, then only each key's shape.
+    const bool breaks = HasLineBreak(lines.Text());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringView key = lines.Key(i);
+        if (i == 0 || breaks || !IniKeyShapeOk(key)) {
+            QString refusal = ValidateIniWrite(section, key, lines.Value(i));
+            if (!refusal.isEmpty())
+                return refusal;
+        }
+    }
+    return {};
 }
 
 bool operator==(const IniDocument::Name& a, const IniDocument::Name& b) {
@@ -357,7 +414,7 @@ void IniDocument::SetLines(const QString& section, IniLines&& lines) {
         return;
     noteText(section);
     if (IsWindows1252(m_encoding))
-        noteText(lines.m_text);
+        noteText(lines.Text());
     qsizetype first = 0;
     if (sectionOf(section) < 0) {
         // A new section: the first line makes it, as a single write does.
@@ -366,6 +423,7 @@ void IniDocument::SetLines(const QString& section, IniLines&& lines) {
     }
     Section& sec = m_sections[std::size_t(sectionOf(section))];
     const int shared = int(m_strings.size());
+    lines.m_text.truncate(lines.m_used);
     m_strings.push_back(std::move(lines.m_text));
     bool used = false;
     for (qsizetype i = first; i < lines.size(); ++i) {
@@ -440,27 +498,54 @@ std::vector<QStringView> IniDocument::NumberedValues(QStringView section,
     return values;
 }
 
-QByteArray IniDocument::Serialize() const {
-    QString out;
-    out.reserve(m_text.size() + qsizetype(m_strings.size()) * 8 + 16);
+template <class Take> void IniDocument::forEachPiece(Take take) const {
     for (int id = m_first; id >= 0; id = m_lines[id].next) {
         const Line& line = m_lines[id];
-        out += lineText(line);
+        take(lineText(line));
         switch (line.eol) {
         case CrLf:
-            out += u"\r\n";
+            take(u"\r\n");
             break;
         case Lf:
-            out += u'\n';
+            take(u"\n");
             break;
         case Cr:
-            out += u'\r';
+            take(u"\r");
             break;
         case NoEol:
             break;
         }
     }
-    return EncodeSettingsText(out, m_encoding, m_trailing);
+}
+
+QByteArray IniDocument::Serialize() const {
+    qsizetype chars = 0;
+    forEachPiece([&](QStringView piece) { chars += piece.size(); });
+    if (m_encoding != TextEncoding::Utf8 && m_encoding != TextEncoding::Utf8Bom) {
+        QString out;
+        out.reserve(chars);
+        forEachPiece([&](QStringView piece) { out += piece; });
+        return EncodeSettingsText(out, m_encoding, m_trailing);
+    }
+    // UTF-8 is encoded piece by piece straight into the file's bytes, so a
+    // save never holds the whole text a second time in UTF-16. The encoder
+    // keeps its state between pieces, so the bytes are those of encoding
+    // the text at once.
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    QByteArray out;
+    qsizetype used = 0;
+    if (m_encoding == TextEncoding::Utf8Bom)
+        out = QByteArray("\xEF\xBB\xBF");
+    used = out.size();
+    out.resize(used + chars + chars / 8 + 16);
+    forEachPiece([&](QStringView piece) {
+        const qsizetype need = used + encoder.requiredSpace(piece.size());
+        if (need > out.size())
+            out.resize(std::max(need, out.size() + out.size() / 2));
+        used = encoder.appendToBuffer(out.data() + used, piece) - out.constData();
+    });
+    out.truncate(used);
+    return out;
 }
 
 } // namespace zarvel

@@ -14,11 +14,12 @@ namespace zarvel {
 // at its first NUL, as a single write's does.
 class IniLines {
 public:
+    // Room for this many lines and characters, so that adding them
+    // allocates nothing more.
     void Reserve(qsizetype lines, qsizetype characters);
-    // Starts a line with its key; the caller appends the value to the
-    // buffer given back, then calls EndLine.
-    QString& BeginLine(QStringView key);
-    void EndLine();
+    void Add(QStringView key, QStringView value);
+    // The key is the prefix followed by n in decimal ("ITEM12").
+    void Add(QStringView prefix, qint64 n, QStringView value);
 
     qsizetype size() const { return qsizetype(m_entries.size()); }
     QStringView Key(qsizetype i) const;
@@ -26,13 +27,17 @@ public:
 
 private:
     friend class IniDocument;
+    friend QString ValidateIniLines(QStringView section, const IniLines& lines);
     struct Entry {
         qsizetype start = 0;
         qsizetype keyLength = 0;
         qsizetype length = 0; // the whole line
     };
+    QChar* Room(qsizetype characters);
+    QStringView Text() const { return QStringView(m_text).first(m_used); }
     QStringView LineAt(qsizetype i) const;
-    QString m_text;
+    QString m_text; // m_used characters of it are lines
+    qsizetype m_used = 0;
     std::vector<Entry> m_entries;
 };
 
@@ -111,6 +116,7 @@ private:
     QStringView storedName(int line, QStringView name) const;
     void insertAfter(int anchor, int line);
     void noteText(QStringView text);
+    template <class Take> void forEachPiece(Take take) const;
 
     QString m_text;
     TextEncoding m_encoding = TextEncoding::Utf8;
@@ -135,5 +141,8 @@ QStringView TrimIniBlanks(QStringView text);
 // reader would take for something else (or that no encoding can hold) could
 // never be read back. The caller has cut the texts at their first NUL.
 QString ValidateIniWrite(QStringView section, QStringView key, QStringView value);
+// The same checks for many lines of one section, in one pass: the reason
+// the first refused line is refused, or empty text.
+QString ValidateIniLines(QStringView section, const IniLines& lines);
 
 } // namespace zarvel

@@ -200,11 +200,9 @@ WriteResult IniFile::Write(const QString& sectionText, const QString& keyText,
 
 WriteResult IniFile::WriteLines(const QString& sectionText, IniLines&& lines) {
     const QString section = UpToNul(sectionText);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString refusal = ValidateIniWrite(section, lines.Key(i), lines.Value(i));
-        if (!refusal.isEmpty())
-            return Refuse(refusal);
-    }
+    const QString refusal = ValidateIniLines(section, lines);
+    if (!refusal.isEmpty())
+        return Refuse(refusal);
     return Apply([&](IniDocument& doc) { doc.SetLines(section, std::move(lines)); });
 }
 

@@ -42,15 +42,17 @@ QString Settings::ReadIniEntry(const QString& section, const QString& key) const
     return trimmed.size() == value.size() ? value : trimmed.toString();
 }
 
-void Settings::ReadIniEntries(const QString& section, const QString& prefix,
-                              const std::function<void(QStringView)>& take) const {
-    IniReadGroup snapshot(m_file);
-    for (const QStringView value : m_file.NumberedValues(section, prefix)) {
-        const QStringView entry = TrimSpaces(FirstCharacters(value, kBufferSize - 1));
-        if (entry == kEnd)
-            return;
-        take(entry);
+std::vector<QStringView> Settings::ReadIniEntries(const QString& section,
+                                                  const QString& prefix) const {
+    std::vector<QStringView> values = m_file.NumberedValues(section, prefix);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] = TrimSpaces(FirstCharacters(values[i], kBufferSize - 1));
+        if (values[i] == kEnd) {
+            values.resize(i);
+            break;
+        }
     }
+    return values;
 }
 
 QString Settings::ReadIniValue(const QString& section, const QString& key) const {

@@ -4,7 +4,7 @@
 
 #include <QMap>
 #include <QString>
-#include <functional>
+#include <vector>
 
 namespace zarvel {
 
@@ -24,10 +24,9 @@ public:
     QString ReadIniEntry(const QString& section, const QString& key) const;
     QString ReadIniValue(const QString& section, const QString& key) const;
     // What ReadIniEntry gives for prefix0, prefix1, ... before the first
-    // that reads "END", read in one pass; each entry is a view that lasts
-    // for its call.
-    void ReadIniEntries(const QString& section, const QString& prefix,
-                        const std::function<void(QStringView)>& take) const;
+    // that reads "END", read in one pass. The views last while the caller
+    // holds a read group of file().
+    std::vector<QStringView> ReadIniEntries(const QString& section, const QString& prefix) const;
     // Many keys of one section in one write (see IniFile::WriteLines).
     WriteResult WriteIniLines(const QString& section, IniLines&& lines) {
         return m_file.WriteLines(section, std::move(lines));
