@@ -83,8 +83,11 @@ void BM_AutoScanHalfKnown(benchmark::State& state) {
             catalogue->AddGame(machines[i].description, machines[i].name.toUpper(), QString());
         state.ResumeTiming();
         AutoScan(mamePath, fs, messages, *catalogue);
-        if (catalogue->Count() != state.range(0))
-            state.SkipWithError("wrong count");
+        if (catalogue->Count() != state.range(0)) {
+            const std::string why = "wrong count " + std::to_string(catalogue->Count());
+            state.SkipWithError(why.c_str());
+            break;
+        }
         state.PauseTiming();
         catalogue.reset();
         state.ResumeTiming();

@@ -61,7 +61,7 @@ inline const QList<Machine>& Machines() {
 }
 
 // The first n machines. Past the real 45,294 the list goes on with copies
-// that differ by a number ("pacman_2", "Pac-Man (Midway) #2"), so that the
+// that differ by a number ("pacman-2", "Pac-Man (Midway) #2"), so that the
 // growth can be measured at 200,000 games.
 inline QList<Machine> FirstMachines(qsizetype n) {
     const QList<Machine>& real = Machines();
@@ -72,7 +72,7 @@ inline QList<Machine> FirstMachines(qsizetype n) {
     for (qsizetype i = real.size(); i < n; ++i) {
         const Machine& m = real[i % real.size()];
         const QString copy = QString::number(i / real.size() + 1);
-        out.append(Machine{m.name + u'_' + copy, m.description + QStringLiteral(" #") + copy});
+        out.append(Machine{m.name + u'-' + copy, m.description + QStringLiteral(" #") + copy});
     }
     return out;
 }

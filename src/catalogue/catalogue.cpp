@@ -262,6 +262,11 @@ QString Catalogue::DescriptionForDirectory(QString& name) const {
     return it == m_byDirectory.cend() ? QString() : (*it)->description().toString();
 }
 
+bool Catalogue::HasDescriptionForUpperDirectory(QStringView upperName) const {
+    const auto it = m_byDirectory.constFind(upperName);
+    return it != m_byDirectory.cend() && !(*it)->description().isEmpty();
+}
+
 void Catalogue::AddGame(QStringView description, QStringView directory, QStringView preview) {
     const qint32 key = DrawKey();
     Game* game;

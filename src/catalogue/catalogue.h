@@ -70,6 +70,9 @@ public:
     // order of adding) whose stored directory equals it exactly.
     QString KeyTextForDirectory(QString& name) const;
     QString DescriptionForDirectory(QString& name) const;
+    // Whether DescriptionForDirectory would give a non-empty text for a name
+    // that is upper case already, without copying anything.
+    bool HasDescriptionForUpperDirectory(QStringView upperName) const;
 
     void AddGame(QStringView description, QStringView directory, QStringView preview);
     void AddGame(const QString& description, const QString& directory, const QString& preview) {

@@ -69,7 +69,7 @@ void AutoScan(const QString& mamePath, FileSystem& fs, MessageService& messages,
               Catalogue& catalogue) {
     ScanMameFolder(
         mamePath, fs, messages,
-        [&](QString& name) { return !catalogue.DescriptionForDirectory(name).isEmpty(); },
+        [&](QString& name) { return catalogue.HasDescriptionForUpperDirectory(name); },
         [&](const QString& name) { catalogue.AddGame(name, name, QString()); });
 }
 

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cstring>
 
 #ifndef _WIN32
 #include <dirent.h>
@@ -252,7 +253,11 @@ std::optional<QList<FolderEntry>> DosFileSystem::ListFolder(const QString& folde
         }
         if (!directories && isFolder.value_or(false))
             continue;
-        QString name = QFile::decodeName(raw);
+        // Most names are ASCII, which reads the same in every encoding and
+        // is converted without the locale's decoder.
+        const std::size_t length = std::strlen(raw);
+        const bool ascii = std::all_of(raw, raw + length, [](char c) { return uchar(c) < 0x80; });
+        QString name = ascii ? QString::fromLatin1(raw, qsizetype(length)) : QFile::decodeName(raw);
         // A name with a backslash has no DOS form.
         if (name.contains(u'\\'))
             continue;
