@@ -226,6 +226,7 @@ void CatalogueTest::indexesMatchReferenceWalk() {
                 const QString dir = QString::number(rng.bounded(40));
                 c.SelectedDirectory(dir);
                 c.SelectedDescription("e" + dir);
+                c.SelectedPreview("q" + dir);
                 it->directory = dir;
                 it->description = "e" + dir;
             } else {

@@ -30,6 +30,10 @@ private slots:
     void writeKeepsEncoding();
     void writeSwitchesToUtf8WhenNeeded();
     void groupGivesSameBytesAsSingleWrites();
+    void linesGiveSameBytesAsSingleWrites_data();
+    void linesGiveSameBytesAsSingleWrites();
+    void entriesInOnePassMatchOneByOne_data();
+    void entriesInOnePassMatchOneByOne();
     void failedWriteLeavesFileIntact();
     void failedWriteOnFullDisk();
     void writeThroughSymlinkKeepsPermissions();
@@ -367,6 +371,101 @@ void SettingsTest::writeSwitchesToUtf8WhenNeeded() {
     QCOMPARE(ReadBytes(path()),
              QByteArray("[A]\nk=Caf\xC3\xA9 \xE2\x82\xAC\nn=") + game.toUtf8() + "\n");
     QCOMPARE(s.ReadIniEntry("A", "k"), QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC"));
+}
+
+void SettingsTest::linesGiveSameBytesAsSingleWrites_data() {
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QStringList>("lines"); // key=value, written to section "Games"
+    const QStringList items = {"ITEM0=a;A;", "ITEM1=b;B;", "ITEM2=c;C;", "ITEM3=END"};
+    QTest::newRow("no file") << QByteArray() << items;
+    QTest::newRow("no section, no final line break")
+        << QByteArray("[Setup]\r\nMAMEPath=x") << items;
+    QTest::newRow("same lines stay")
+        << QByteArray("[Games]\r\nITEM0=a;A;\r\nITEM1=b;B;\r\n") << items;
+    QTest::newRow("odd forms of the keys")
+        << QByteArray("[games]\nitem1 = old\n; note\n  ITEM0=\"q\"\nITEM1=second\nITEM9=keep\n"
+                      "[Default]\nITEM0=1\n")
+        << items;
+    QTest::newRow("section repeated later")
+        << QByteArray("[Games]\nITEM0=x\n[Other]\nk=v\n[Games]\nITEM1=y\n") << items;
+    QTest::newRow("a key twice in one write")
+        << QByteArray("[Games]\nITEM0=x\n") << QStringList({"ITEM1=one", "ITEM1=two", "ITEM0=z"});
+    QTest::newRow("text cut at NUL")
+        << QByteArray("[Games]\n") << QStringList({QStringLiteral("ITEM0=a") + QChar(0) + "b"});
+    QTest::newRow("Windows-1252 file, new text beyond it")
+        << QByteArray("[Games]\nITEM0=caf\xe9\n") << QStringList({"ITEM1=\u20ac", "ITEM2=\u4e00"});
+}
+
+void SettingsTest::linesGiveSameBytesAsSingleWrites() {
+    QFETCH(QByteArray, start);
+    QFETCH(QStringList, lines);
+    const auto prepare = [&](const QString& name) {
+        if (!start.isNull())
+            WriteBytes(path(name), start);
+        return path(name);
+    };
+    Settings one(prepare("ONE.INI"));
+    IniLines batch;
+    for (const QString& line : lines) {
+        const qsizetype eq = line.indexOf(u'=');
+        QVERIFY(one.WriteIniValue("Games", line.left(eq), line.mid(eq + 1)));
+        batch.Add(QStringView(line).first(eq), QStringView(line).sliced(eq + 1));
+    }
+    Settings many(prepare("MANY.INI"));
+    QVERIFY(many.WriteIniLines("Games", std::move(batch)));
+    QCOMPARE(ReadBytes(path("MANY.INI")), ReadBytes(path("ONE.INI")));
+    // The document kept after the write reads and writes on like the other.
+    QVERIFY(one.WriteIniValue("Games", "ITEM1", "after"));
+    QVERIFY(many.WriteIniValue("Games", "ITEM1", "after"));
+    QCOMPARE(many.ReadIniEntry("Games", "ITEM0"), one.ReadIniEntry("Games", "ITEM0"));
+    QCOMPARE(ReadBytes(path("MANY.INI")), ReadBytes(path("ONE.INI")));
+
+    // One refused line refuses them all, and the file stays as it was.
+    const QByteArray before = ReadBytes(path("MANY.INI"));
+    IniLines refused;
+    refused.Add(u"ITEM0", u"fine");
+    refused.Add(u"ITEM1", u"two\nlines");
+    const WriteResult result = many.WriteIniLines("Games", std::move(refused));
+    QVERIFY(!result);
+    QVERIFY(result.reason.contains("line break"));
+    QCOMPARE(ReadBytes(path("MANY.INI")), before);
+}
+
+void SettingsTest::entriesInOnePassMatchOneByOne_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("no section") << QByteArray("[Setup]\nITEM0=a\n");
+    QTest::newRow("plain") << QByteArray("[Games]\nITEM0=a\nITEM1=b\nITEM2=END\nITEM3=c\n");
+    QTest::newRow("keys out of order, any case, blanks")
+        << QByteArray("[GAMES]\nitem2 = c\n ITEM0=  a  \nItem1=\"b \"\nITEM3='END'\n");
+    QTest::newRow("first line of a key wins") << QByteArray("[Games]\nITEM0=a\nITEM0=b\n");
+    QTest::newRow("leading zero or sign is another key")
+        << QByteArray("[Games]\nITEM00=a\nITEM+1=b\nITEM0=c\nITEM01=d\n");
+    QTest::newRow("a line without = ends the list")
+        << QByteArray("[Games]\nITEM0=a\nITEM1\nITEM2=c\n");
+    QTest::newRow("gap ends the list") << QByteArray("[Games]\nITEM0=a\nITEM2=c\n");
+    QTest::newRow("END after the cut to 511 characters")
+        << (QByteArray("[Games]\nITEM0=\"") + QByteArray(508, ' ') + "END and more\"\nITEM1=b\n");
+    QTest::newRow("empty value is an entry") << QByteArray("[Games]\nITEM0=\nITEM1= END \n");
+    QTest::newRow("other digits are not numbers")
+        << QByteArray("[Games]\nITEM0=a\nITEM\xd9\xa1=b\nITEM1=c\n");
+}
+
+void SettingsTest::entriesInOnePassMatchOneByOne() {
+    QFETCH(QByteArray, content);
+    WriteBytes(path(), content);
+    Settings settings(path());
+    QStringList oneByOne;
+    for (qint64 n = 0;; ++n) {
+        const QString entry = settings.ReadIniEntry("Games", "ITEM" + QString::number(n));
+        if (entry == "END")
+            break;
+        oneByOne << entry;
+    }
+    IniReadGroup snapshot(settings.file());
+    QStringList onePass;
+    for (const QStringView entry : settings.ReadIniEntries("Games", "ITEM"))
+        onePass << entry.toString();
+    QCOMPARE(onePass, oneByOne);
 }
 
 void SettingsTest::groupGivesSameBytesAsSingleWrites() {
