@@ -28,6 +28,8 @@ private slots:
     void buildContributions();
     void editable_data();
     void editable();
+    void numberBox_data();
+    void numberBox();
     void shippedSchemaIsAcceptedByMame();
 
 private:
@@ -312,6 +314,37 @@ void OptionsTest::shippedSchemaIsAcceptedByMame() {
         }
     }
     QCOMPARE(types, QSet<int>({1, 4, 5}));
+}
+
+void OptionsTest::numberBox_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("number") << "12" << 0 << 100 << 12 << false;
+    QTest::newRow("blanks, sign") << " \t+5" << 0 << 100 << 5 << false;
+    QTest::newRow("negative within") << "-3" << -10 << 10 << -3 << false;
+    QTest::newRow("half rounds to even") << "2.5" << 0 << 10 << 2 << false;
+    QTest::newRow("other half rounds up") << "3.5" << 0 << 10 << 4 << false;
+    QTest::newRow("text after the number") << "12px" << 0 << 100 << 12 << false;
+    QTest::newRow("comma is not a decimal point") << "1,5" << 0 << 10 << 1 << false;
+    QTest::newRow("no number is 0") << "abc" << 0 << 10 << 0 << false;
+    QTest::newRow("no number below the minimum") << "abc" << 1 << 10 << 1 << true;
+    QTest::newRow("above the maximum") << "500" << 0 << 100 << 0 << true;
+    QTest::newRow("below the minimum") << "-5" << 2 << 9 << 2 << true;
+    QTest::newRow("beyond 16 bits") << "99999" << 0 << 32767 << 32767 << false;
+}
+
+void OptionsTest::numberBox() {
+    QFETCH(QString, text);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, value);
+    QFETCH(bool, reset);
+    const NumberBoxReading reading = ReadNumberBox(text, minimum, maximum);
+    QCOMPARE(reading.value, value);
+    QCOMPARE(reading.reset, reset);
 }
 
 QTEST_GUILESS_MAIN(OptionsTest)

@@ -91,7 +91,7 @@ void OptionsDialogTest::workedExample() {
     QVERIFY(List()->selectedItems().isEmpty());
     QVERIFY(VisibleFrames().isEmpty());
     QCOMPARE(m_schema->CurrentIndex, 0);
-    QCOMPARE(m_schema->CurrentType, 1);
+    QCOMPARE(m_schema->CurrentType, OptionType::Switch);
     QCOMPARE(m_schema->CurrentEnabled, 1);
     QCOMPARE(m_schema->CurrentValue, 1);
     QCOMPARE(m_dialog->focusWidget(), W<QPushButton>("cmdOk"));

@@ -1,13 +1,20 @@
 #include "option_schema.h"
 
 #include "settings/names.h"
+#include "settings/numbers.h"
 #include "settings/record.h"
 #include "settings/settings.h"
+
+#include <algorithm>
 
 namespace zarvel {
 
 namespace {
 const QString& kItem = kItemPrefix;
+
+bool IsCheckState(int state) {
+    return state >= kUnchecked && state <= kGreyed;
+}
 
 std::optional<int> IntField(const QString& record, int n) {
     return RecordField(record, u';', n).toInt16();
@@ -28,7 +35,7 @@ void OptionSchema::LoadOptionSchema(const QString& section) {
         const QString text = m_settings.ReadIniValue(section, kItem + NumberText(n));
         if (text.isEmpty())
             break;
-        m_captions << TextField(text, 2);
+        m_captions << TextField(text, OptionField::Caption);
         m_records << text;
     }
 }
@@ -37,17 +44,17 @@ void OptionSchema::SetCurrent(qsizetype index) {
     CurrentIndex = index;
     CurrentRecord = index >= 0 && index < m_records.size() ? m_records[index] : QString();
     CurrentEditable = IsEditableOptionRecord(CurrentRecord);
-    CurrentType = IntField(CurrentRecord, 1).value_or(0);
-    CurrentEnabled = IntField(CurrentRecord, 3).value_or(0);
-    CurrentValue = IntField(CurrentRecord, 4).value_or(0);
+    CurrentType = OptionType(IntField(CurrentRecord, OptionField::Type).value_or(0));
+    CurrentEnabled = IntField(CurrentRecord, OptionField::State).value_or(0);
+    CurrentValue = IntField(CurrentRecord, OptionField::Value).value_or(0);
 }
 
 void OptionSchema::CommitCurrentOption() {
     if (!CurrentEditable || CurrentIndex < 0 || CurrentIndex >= m_records.size())
         return;
     QString& slot = m_records[CurrentIndex];
-    slot = RecordField(slot, u';', 3, double(CurrentEnabled));
-    slot = RecordField(slot, u';', 4, double(CurrentValue));
+    slot = RecordField(slot, u';', OptionField::State, double(CurrentEnabled));
+    slot = RecordField(slot, u';', OptionField::Value, double(CurrentValue));
 }
 
 WriteResult OptionSchema::SaveOptionSchema(const QString& section) {
@@ -60,7 +67,7 @@ WriteResult OptionSchema::SaveOptionSchema(const QString& section) {
 
 QStringList OptionLabels(const QString& record) {
     QStringList labels;
-    for (int field = 6; field <= 32767; field += 2) {
+    for (int field = OptionField::FirstLabel; field <= 32767; field += 2) {
         const QString label = TextField(record, field);
         if (label.isEmpty())
             break;
@@ -70,26 +77,42 @@ QStringList OptionLabels(const QString& record) {
 }
 
 bool IsEditableOptionRecord(const QString& record) {
-    const auto type = IntField(record, 1);
-    const auto state = IntField(record, 3);
-    const auto value = IntField(record, 4);
+    const auto type = IntField(record, OptionField::Type);
+    const auto state = IntField(record, OptionField::State);
+    const auto value = IntField(record, OptionField::Value);
     if (!type || !state || !value)
         return false;
-    const auto isCheckState = [](int s) { return s >= 0 && s <= 2; };
-    switch (*type) {
-    case 1:
-        return isCheckState(*value);
-    case 4:
-        return isCheckState(*state) && *value >= -1 && *value < OptionLabels(record).size();
-    case 5: {
-        const auto min = IntField(record, 5);
-        const auto max = IntField(record, 6);
-        return isCheckState(*state) && min && max && *min <= *max && *value >= *min &&
+    switch (OptionType(*type)) {
+    case OptionType::Switch:
+        return IsCheckState(*value);
+    case OptionType::Choice:
+        return IsCheckState(*state) && *value >= -1 && *value < OptionLabels(record).size();
+    case OptionType::Number: {
+        const auto min = IntField(record, OptionField::Minimum);
+        const auto max = IntField(record, OptionField::Maximum);
+        return IsCheckState(*state) && min && max && *min <= *max && *value >= *min &&
                *value <= *max;
     }
-    default:
-        return false;
+    case OptionType::None:
+        break;
     }
+    return false;
+}
+
+NumberBoxReading ReadNumberBox(const QString& text, int minimum, int maximum) {
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    qsizetype end = i;
+    if (end < text.size() && (text[end] == u'+' || text[end] == u'-'))
+        ++end;
+    while (end < text.size() && (text[end].isDigit() || text[end] == u'.'))
+        ++end;
+    const std::optional<double> number = ReadNumber(QStringView(text).sliced(i, end - i));
+    const int value = number ? int(std::clamp(RoundHalfEven(*number), -32768.0, 32767.0)) : 0;
+    if (value > maximum || value < minimum)
+        return {minimum, true};
+    return {value, false};
 }
 
 QString SignedNumberText(int value) {
@@ -100,23 +123,26 @@ QString BuildOptionArgs(OptionSchema& schema, const QString& section) {
     schema.LoadOptionSchema(section);
     QString result;
     for (const QString& record : schema.OptionRecords()) {
-        const FieldValue state = RecordField(record, u';', 3);
+        const FieldValue state = RecordField(record, u';', OptionField::State);
         if (!state.isNumber || state.number <= 0)
             continue;
-        const FieldValue type = RecordField(record, u';', 1);
-        const std::optional<int> n = RecordField(record, u';', 4).toInt16();
+        const FieldValue type = RecordField(record, u';', OptionField::Type);
+        const std::optional<int> n = RecordField(record, u';', OptionField::Value).toInt16();
         // Records that cannot be understood contribute nothing at all.
         if (!type.isNumber || !n)
             continue;
         QString contribution;
-        if (type.number == 1) {
-            contribution = TextField(record, 6);
-        } else if (type.number == 4) {
-            if (*n < 0 || 7 + 2 * qint64(*n) > 32767)
+        if (type.number == double(OptionType::Switch)) {
+            contribution = TextField(record, OptionField::SwitchArgument);
+        } else if (type.number == double(OptionType::Choice)) {
+            const qint64 argument = OptionField::FirstArgument + 2 * qint64(*n);
+            if (*n < 0 || argument > 32767)
                 continue;
-            contribution = TextField(record, 5) + u' ' + TextField(record, 7 + 2 * *n);
-        } else if (type.number == 5) {
-            contribution = TextField(record, 7) + u' ' + SignedNumberText(*n);
+            contribution = TextField(record, OptionField::ChoiceOption) + u' ' +
+                           TextField(record, int(argument));
+        } else if (type.number == double(OptionType::Number)) {
+            contribution =
+                TextField(record, OptionField::NumberOption) + u' ' + SignedNumberText(*n);
         }
         result += contribution + u' ';
     }

@@ -9,6 +9,34 @@ namespace zarvel {
 
 class Settings;
 
+// What field 1 of an option record says the option is. Other numbers may
+// stand there; such records are listed but never edited.
+enum class OptionType : int {
+    None = 0,
+    Switch = 1, // a check box; on adds field 6 to the command line
+    Choice = 4, // a check box and a list of labels, each with its own argument
+    Number = 5, // a check box and a whole number within limits
+};
+
+// The fields of an option record ("type;caption;state;value;..."), by number.
+struct OptionField {
+    static constexpr int Type = 1;
+    static constexpr int Caption = 2;
+    static constexpr int State = 3;         // the check box: 0 off, 1 on, 2 greyed
+    static constexpr int Value = 4;         // a switch's own state, a choice's index, a number
+    static constexpr int SwitchCaption = 5; // Switch: the check box's text
+    static constexpr int SwitchArgument = 6;
+    static constexpr int ChoiceOption = 5;  // Choice: the option's name
+    static constexpr int FirstLabel = 6;    // Choice: label n is field 6 + 2n,
+    static constexpr int FirstArgument = 7; // and its argument field 7 + 2n
+    static constexpr int Minimum = 5;       // Number: the limits and the option's name
+    static constexpr int Maximum = 6;
+    static constexpr int NumberOption = 7;
+};
+
+// The check box states stored in fields 3 and 4.
+enum CheckState : int { kUnchecked = 0, kChecked = 1, kGreyed = 2 };
+
 // The emulator options offered to the user: the option records of a section
 // of the settings file, their captions, and the edit of one record that the
 // options dialog has in hand.
@@ -35,7 +63,7 @@ public:
     // The pending edit.
     qsizetype CurrentIndex = 0;
     QString CurrentRecord;
-    int CurrentType = 0;
+    OptionType CurrentType = OptionType::None;
     int CurrentEnabled = 0;
     int CurrentValue = 0;
     // False while the current record is one the dialog cannot edit: it is
@@ -59,6 +87,16 @@ bool IsEditableOptionRecord(const QString& record);
 // The labels of a type-4 record: fields 6, 8, 10, ... up to the first empty
 // or missing one, in their text form.
 QStringList OptionLabels(const QString& record);
+
+// What the number box holds after the user typed text into it: the number
+// the text starts with (blanks skipped, rounded, 0 when there is none), or
+// the minimum when that number lies outside the limits (reset tells the
+// box to show the minimum then).
+struct NumberBoxReading {
+    int value = 0;
+    bool reset = false;
+};
+NumberBoxReading ReadNumberBox(const QString& text, int minimum, int maximum);
 
 // A number as the number box and the command line show it: a blank before
 // a number of 0 or more, the minus sign before a negative one.

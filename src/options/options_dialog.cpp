@@ -28,23 +28,6 @@ const QString& kSection = kDefaultSection;
 constexpr int kShownLeft = 3600, kShownTop = 480;
 constexpr int kParkedLeft = 120, kParkedTop = 3360;
 
-// The number at the start of a text, as the number box reads it: blanks
-// skipped, 0 when the text does not start with a number.
-int LeadingNumber(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
-        ++i;
-    qsizetype end = i;
-    if (end < text.size() && (text[end] == u'+' || text[end] == u'-'))
-        ++end;
-    while (end < text.size() && (text[end].isDigit() || text[end] == u'.'))
-        ++end;
-    const std::optional<double> number = ReadNumber(text.mid(i, end - i));
-    if (!number)
-        return 0;
-    return int(std::clamp(RoundHalfEven(*number), -32768.0, 32767.0));
-}
-
 } // namespace
 
 OptionsDialog::OptionsDialog(OptionSchema& schema, MessageService& messages, QWidget* parent)
@@ -85,61 +68,9 @@ void OptionsDialog::createWidgets() {
     PlaceInTwips(m_lblReadOnly, 3600, 480, 3015, 615);
     m_lblReadOnly->hide();
 
-    const auto makeFrame = [this](int type, const QString& caption, int left, int top) {
-        auto* frame = new QGroupBox(caption, this);
-        frame->setObjectName(QStringLiteral("fraOption(%1)").arg(type));
-        PlaceInTwips(frame, left, top, 3015, 615);
-        frame->hide();
-        m_fraOption.insert(type, frame);
-        return frame;
-    };
-    const auto makeCheck = [](QGroupBox* frame, const char* name, const QString& caption,
-                              int width) {
-        auto* check = new ProgramCheckBox(caption, frame);
-        check->setObjectName(QString::fromLatin1(name));
-        PlaceInTwips(check, 120, 240, width, 255);
-        check->setState(1);
-        return check;
-    };
-
-    QGroupBox* fra1 = makeFrame(1, QStringLiteral("Type1"), 3480, 2640);
-    m_chkType1 = makeCheck(fra1, "chkType1", QStringLiteral("Check1"), 2775);
-
-    QGroupBox* fra4 = makeFrame(4, QStringLiteral("Type4"), kShownLeft, kShownTop);
-    m_chkType4 = makeCheck(fra4, "chkType4", QStringLiteral("Check2"), 255);
-    m_cboType4 = new QComboBox(fra4);
-    m_cboType4->setObjectName(QStringLiteral("cboType4"));
-    PlaceInTwips(m_cboType4, 480, 240, 2415, 315);
-    // Typing into the field changes nothing: no insertion, no completion,
-    // and finishing an edit does not pick the entry whose label was typed
-    // (QComboBox would). The guard is raised by a slot that runs before the
-    // combo box's own and lowered by one that runs after it.
-    auto* field = new QLineEdit;
-    connect(field, &QLineEdit::editingFinished, this, [this] {
-        m_typedIndex = m_cboType4->currentIndex();
-        m_typing = true;
-    });
-    m_cboType4->setLineEdit(field);
-    connect(field, &QLineEdit::editingFinished, this, [this] { m_typing = false; });
-    m_cboType4->setInsertPolicy(QComboBox::NoInsert);
-    m_cboType4->setDuplicatesEnabled(true);
-    m_cboType4->setCompleter(nullptr);
-
-    QGroupBox* fra5 = makeFrame(5, QStringLiteral("Type5"), 240, 2520);
-    m_chkType5 = makeCheck(fra5, "chkType5", QStringLiteral("Check1"), 255);
-    m_hsc5 = new QScrollBar(Qt::Horizontal, fra5);
-    m_hsc5->setObjectName(QStringLiteral("hsc5"));
-    PlaceInTwips(m_hsc5, 480, 240, 1575, 255);
-    m_hsc5->setRange(0, 32767);
-    m_hsc5->setSingleStep(1);
-    m_hsc5->setPageStep(1);
-    m_hsc5->setTracking(false);         // a drag counts when the thumb is released
-    m_hsc5->setInvertedControls(false); // Right and Up raise the number
-    m_hsc5->setFocusPolicy(Qt::StrongFocus);
-    m_txtHSC5 = new QLineEdit(fra5);
-    m_txtHSC5->setObjectName(QStringLiteral("txtHSC5"));
-    PlaceInTwips(m_txtHSC5, 2280, 240, 615, 285);
-    m_txtHSC5->setReadOnly(true);
+    createSwitchEditor();
+    createChoiceEditor();
+    createNumberEditor();
 
     m_cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
     m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
@@ -159,6 +90,71 @@ void OptionsDialog::createWidgets() {
     setTabOrder(m_chkType5, m_hsc5);
     setTabOrder(m_hsc5, m_txtHSC5);
     setTabOrder(m_txtHSC5, m_lstOptionsMenu);
+}
+
+QGroupBox* OptionsDialog::createEditorFrame(OptionType type, const QString& caption, int left,
+                                            int top) {
+    auto* frame = new QGroupBox(caption, this);
+    frame->setObjectName(QStringLiteral("fraOption(%1)").arg(int(type)));
+    PlaceInTwips(frame, left, top, 3015, 615);
+    frame->hide();
+    m_fraOption.insert(type, frame);
+    return frame;
+}
+
+ProgramCheckBox* OptionsDialog::createEditorCheck(QGroupBox* frame, const char* name,
+                                                  const QString& caption, int width) {
+    auto* check = new ProgramCheckBox(caption, frame);
+    check->setObjectName(QString::fromLatin1(name));
+    PlaceInTwips(check, 120, 240, width, 255);
+    check->setState(kChecked);
+    return check;
+}
+
+void OptionsDialog::createSwitchEditor() {
+    QGroupBox* fra1 = createEditorFrame(OptionType::Switch, QStringLiteral("Type1"), 3480, 2640);
+    m_chkType1 = createEditorCheck(fra1, "chkType1", QStringLiteral("Check1"), 2775);
+}
+
+void OptionsDialog::createChoiceEditor() {
+    QGroupBox* fra4 =
+        createEditorFrame(OptionType::Choice, QStringLiteral("Type4"), kShownLeft, kShownTop);
+    m_chkType4 = createEditorCheck(fra4, "chkType4", QStringLiteral("Check2"), 255);
+    m_cboType4 = new QComboBox(fra4);
+    m_cboType4->setObjectName(QStringLiteral("cboType4"));
+    PlaceInTwips(m_cboType4, 480, 240, 2415, 315);
+    // Typing into the field changes nothing: no insertion, no completion,
+    // and finishing an edit does not pick the entry whose label was typed
+    // (QComboBox would). The guard is raised by a slot that runs before the
+    // combo box's own and lowered by one that runs after it.
+    auto* field = new QLineEdit;
+    connect(field, &QLineEdit::editingFinished, this, [this] {
+        m_typedIndex = m_cboType4->currentIndex();
+        m_typing = true;
+    });
+    m_cboType4->setLineEdit(field);
+    connect(field, &QLineEdit::editingFinished, this, [this] { m_typing = false; });
+    m_cboType4->setInsertPolicy(QComboBox::NoInsert);
+    m_cboType4->setDuplicatesEnabled(true);
+    m_cboType4->setCompleter(nullptr);
+}
+
+void OptionsDialog::createNumberEditor() {
+    QGroupBox* fra5 = createEditorFrame(OptionType::Number, QStringLiteral("Type5"), 240, 2520);
+    m_chkType5 = createEditorCheck(fra5, "chkType5", QStringLiteral("Check1"), 255);
+    m_hsc5 = new QScrollBar(Qt::Horizontal, fra5);
+    m_hsc5->setObjectName(QStringLiteral("hsc5"));
+    PlaceInTwips(m_hsc5, 480, 240, 1575, 255);
+    m_hsc5->setRange(0, 32767);
+    m_hsc5->setSingleStep(1);
+    m_hsc5->setPageStep(1);
+    m_hsc5->setTracking(false);         // a drag counts when the thumb is released
+    m_hsc5->setInvertedControls(false); // Right and Up raise the number
+    m_hsc5->setFocusPolicy(Qt::StrongFocus);
+    m_txtHSC5 = new QLineEdit(fra5);
+    m_txtHSC5->setObjectName(QStringLiteral("txtHSC5"));
+    PlaceInTwips(m_txtHSC5, 2280, 240, 615, 285);
+    m_txtHSC5->setReadOnly(true);
 }
 
 void OptionsDialog::connectWidgets() {
@@ -230,7 +226,7 @@ void OptionsDialog::ShowOptionEditor() {
         return;
     m_schema.SetCurrent(m_lstOptionsMenu->row(selected.first()));
     const QString& record = m_schema.CurrentRecord;
-    const QString caption = RecordField(record, u';', 2).toText();
+    const QString caption = RecordField(record, u';', OptionField::Caption).toText();
     QGroupBox* frame = EditorFrame(m_schema.CurrentType);
     if (!m_schema.CurrentEditable || !frame) {
         // A record the editors cannot show faithfully is listed but left
@@ -245,11 +241,11 @@ void OptionsDialog::ShowOptionEditor() {
     const int state = m_schema.CurrentEnabled;
     const int value = m_schema.CurrentValue;
     switch (m_schema.CurrentType) {
-    case 1:
+    case OptionType::Switch:
         m_chkType1->setState(value);
-        m_chkType1->setText(RecordField(record, u';', 5).toText());
+        m_chkType1->setText(RecordField(record, u';', OptionField::SwitchCaption).toText());
         break;
-    case 4: {
+    case OptionType::Choice: {
         {
             const QSignalBlocker block(m_cboType4);
             m_cboType4->clear();
@@ -261,28 +257,29 @@ void OptionsDialog::ShowOptionEditor() {
         m_cboType4->setCurrentIndex(value);
         break;
     }
-    case 5:
+    case OptionType::Number:
         m_chkType5->setAccessibleName(caption);
         m_hsc5->setAccessibleName(caption);
         m_txtHSC5->setAccessibleName(caption);
-        m_hsc5->setMinimum(RecordField(record, u';', 5).toInt16().value_or(0));
-        m_hsc5->setMaximum(RecordField(record, u';', 6).toInt16().value_or(0));
+        m_hsc5->setMinimum(RecordField(record, u';', OptionField::Minimum).toInt16().value_or(0));
+        m_hsc5->setMaximum(RecordField(record, u';', OptionField::Maximum).toInt16().value_or(0));
         m_hsc5->setValue(value);
         // When the value was already the scroll bar's, no change told the
         // number box; it shows the value all the same.
         m_txtHSC5->setText(SignedNumberText(m_hsc5->value()));
         m_chkType5->setState(state);
         break;
+    case OptionType::None:
+        break;
     }
 }
 
 void OptionsDialog::CheckNumberBox() {
-    int v = LeadingNumber(m_txtHSC5->text());
-    if (v > m_hsc5->maximum() || v < m_hsc5->minimum()) {
-        m_txtHSC5->setText(NumberText(m_hsc5->minimum()));
-        v = m_hsc5->minimum();
-    }
-    m_hsc5->setValue(v);
+    const NumberBoxReading reading =
+        ReadNumberBox(m_txtHSC5->text(), m_hsc5->minimum(), m_hsc5->maximum());
+    if (reading.reset)
+        m_txtHSC5->setText(NumberText(reading.value));
+    m_hsc5->setValue(reading.value);
 }
 
 void OptionsDialog::OnOk() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "option_schema.h"
+
 #include <QDialog>
 #include <QMap>
 
@@ -14,7 +16,6 @@ class QScrollBar;
 namespace zarvel {
 
 class MessageService;
-class OptionSchema;
 class ProgramCheckBox;
 
 // frmOptions: switches the options of the schema on and off and sets their
@@ -35,14 +36,20 @@ protected:
 
 private:
     void createWidgets();
+    void createSwitchEditor();
+    void createChoiceEditor();
+    void createNumberEditor();
+    QGroupBox* createEditorFrame(OptionType type, const QString& caption, int left, int top);
+    ProgramCheckBox* createEditorCheck(QGroupBox* frame, const char* name, const QString& caption,
+                                       int width);
     void connectWidgets();
     void CheckNumberBox();
-    QGroupBox* EditorFrame(int type) const { return m_fraOption.value(type, nullptr); }
+    QGroupBox* EditorFrame(OptionType type) const { return m_fraOption.value(type, nullptr); }
 
     OptionSchema& m_schema;
     MessageService& m_messages;
     QListWidget* m_lstOptionsMenu = nullptr;
-    QMap<int, QGroupBox*> m_fraOption;
+    QMap<OptionType, QGroupBox*> m_fraOption;
     ProgramCheckBox* m_chkType1 = nullptr;
     ProgramCheckBox* m_chkType4 = nullptr;
     QComboBox* m_cboType4 = nullptr;
