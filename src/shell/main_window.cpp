@@ -114,7 +114,6 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     createMenus();
     connectWidgets();
     ApplySelectionState(SelectionState::NoSelection);
-    UpdateCatalogueCommands();
     FitFontToControls(this);
     setFixedSize(TwipsToPixels(this, 6135),
                  TwipsToPixels(this, 4335) + menuBar()->sizeHint().height());
@@ -221,8 +220,8 @@ void MainWindow::connectWidgets() {
     connect(m_editFind, &QAction::triggered, this, &MainWindow::OpenFind);
     connect(m_editNames, &QAction::triggered, this, &MainWindow::NameGamesFromMame);
     for (const auto signal : {&Catalogue::rowsInserted, &Catalogue::rowsRemoved})
-        connect(&m_catalogue, signal, this, &MainWindow::UpdateCatalogueCommands);
-    connect(&m_catalogue, &Catalogue::modelReset, this, &MainWindow::UpdateCatalogueCommands);
+        connect(&m_catalogue, signal, this, &MainWindow::UpdateCommands);
+    connect(&m_catalogue, &Catalogue::modelReset, this, &MainWindow::UpdateCommands);
     // Only a double-click starts a game from the list; Enter reaches cmdRun
     // through keyPressEvent, so the list's activated signal stays unused.
     connect(m_lstGames, &QListView::doubleClicked, this, &MainWindow::RunGame);
@@ -236,16 +235,21 @@ void MainWindow::connectWidgets() {
 }
 
 void MainWindow::ApplySelectionState(SelectionState state) {
-    const bool selected = state == SelectionState::GameSelected;
+    m_selectionState = state;
+    UpdateCommands();
+}
+
+// The enabled state of every command, set in this one place from the
+// window's state: the selection, the catalogue and MAME's path.
+void MainWindow::UpdateCommands() {
+    const bool selected = m_selectionState == SelectionState::GameSelected;
     for (QPushButton* button : {m_cmdRun, m_cmdEdit, m_cmdRemove})
         button->setEnabled(selected);
     for (QAction* action : {m_editEdit, m_editDelete})
         action->setEnabled(selected);
     m_cmdAdd->setEnabled(true);
     m_editAdd->setEnabled(true);
-}
-
-void MainWindow::UpdateCatalogueCommands() {
+    m_cmdAuto->setEnabled(m_autoScanAllowed);
     m_editFind->setEnabled(m_catalogue.Count() > 0);
     m_editNames->setEnabled(!m_mamePath.isEmpty());
 }
@@ -260,9 +264,9 @@ void MainWindow::StartUp() {
     if (m_mamePath.isEmpty())
         OpenSetup();
     if (m_mamePath.isEmpty())
-        m_cmdAuto->setEnabled(false);
+        m_autoScanAllowed = false;
     LoadGames(m_catalogue, m_services.settings, kGamesSection);
-    UpdateCatalogueCommands();
+    UpdateCommands();
 }
 
 void MainWindow::ShutDown() {
@@ -321,8 +325,8 @@ void MainWindow::OpenSetup() {
         return;
     m_mamePath = dialog.path();
     if (!m_mamePath.isEmpty())
-        m_cmdAuto->setEnabled(true);
-    UpdateCatalogueCommands();
+        m_autoScanAllowed = true;
+    UpdateCommands();
 }
 
 void MainWindow::OpenOptions() {

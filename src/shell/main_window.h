@@ -57,10 +57,8 @@ private:
     void createMenus();
     void connectWidgets();
     void ApplySelectionState(SelectionState state);
-    // The commands whose state follows the catalogue and MAME's path rather
-    // than the selection: Auto Scan is never enabled here, only disabled at
-    // start and enabled by the setup dialog.
-    void UpdateCatalogueCommands();
+    // Sets the enabled state of every command from the state below.
+    void UpdateCommands();
     void SelectRow(qsizetype row);
     void OnGameSelected();
     void OpenGameEditor(GameEditorDialog::Mode mode);
@@ -71,6 +69,10 @@ private:
     QString m_mamePath;
     GameEditorDialog::Mode m_editMode = GameEditorDialog::Adding;
     bool m_shutDown = false;
+    // What the commands follow. Auto Scan is refused from a start without
+    // MAME's path until the setup dialog gives one.
+    SelectionState m_selectionState = SelectionState::NoSelection;
+    bool m_autoScanAllowed = true;
 
     QListView* m_lstGames = nullptr;
     QLabel* m_imgGamePrev = nullptr;
