@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "game_search.h"
 #include "ui/artwork.h"
+#include "ui/fixed_dialog.h"
 #include "ui/twips.h"
 
 #include <QAbstractListModel>
@@ -39,18 +40,15 @@ private:
 };
 
 FindDialog::FindDialog(const Catalogue& catalogue, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      m_catalogue(catalogue), m_search(std::make_unique<GameSearch>(catalogue)),
+    : QDialog(parent, kFixedDialogFlags), m_catalogue(catalogue),
+      m_search(std::make_unique<GameSearch>(catalogue)),
       m_model(std::make_unique<MatchModel>(catalogue)) {
-    setObjectName(QStringLiteral("frmFind"));
-    setWindowTitle(QStringLiteral("Find game"));
-    setWindowIcon(ProgramIcon());
-    FixInnerSizeInTwips(this, 5415, 4095);
-    createWidgets();
-    connectWidgets();
-    FitFontToControls(this);
-    CenterForm(this);
+    BuildFixedDialog(
+        this, {QStringLiteral("frmFind"), QStringLiteral("Find game"), ProgramIcon(), 5415, 4095},
+        [this] {
+            createWidgets();
+            connectWidgets();
+        });
     UpdateMatches();
 }
 

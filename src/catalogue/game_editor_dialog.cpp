@@ -5,6 +5,7 @@
 #include "settings/names.h"
 #include "settings/text_case.h"
 #include "ui/artwork.h"
+#include "ui/fixed_dialog.h"
 #include "ui/twips.h"
 
 #include <QLabel>
@@ -20,18 +21,14 @@ const QString& kTitle = kProgramTitle;
 GameEditorDialog::GameEditorDialog(Mode editMode, Catalogue& catalogue, const AppServices& services,
                                    DirectoryPicker pickDirectory, std::function<void()> showPreview,
                                    QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      m_editMode(editMode), m_catalogue(catalogue), m_services(services),
-      m_pickDirectory(std::move(pickDirectory)), m_showPreview(std::move(showPreview)) {
-    setObjectName(QStringLiteral("frmAdd"));
-    setWindowTitle(QStringLiteral("Add"));
-    setWindowIcon(ProgramIcon());
-    FixInnerSizeInTwips(this, 5415, 1695);
-    createWidgets();
-    connectWidgets();
-    FitFontToControls(this);
-    CenterForm(this);
+    : QDialog(parent, kFixedDialogFlags), m_editMode(editMode), m_catalogue(catalogue),
+      m_services(services), m_pickDirectory(std::move(pickDirectory)),
+      m_showPreview(std::move(showPreview)) {
+    BuildFixedDialog(
+        this, {QStringLiteral("frmAdd"), QStringLiteral("Add"), ProgramIcon(), 5415, 1695}, [this] {
+            createWidgets();
+            connectWidgets();
+        });
 
     if (m_editMode == Editing) {
         setWindowTitle(QStringLiteral("Edit game"));

@@ -21,10 +21,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void createWidgets();
+    void connectWidgets();
     void OnOk();
 
     QListWidget* m_lstGameDir = nullptr;
     QPushButton* m_cmdOk = nullptr;
+    QPushButton* m_cmdCancel = nullptr;
     QString m_chosen;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "ui/artwork.h"
+#include "ui/fixed_dialog.h"
 #include "ui/twips.h"
 
 #include <QLabel>
@@ -11,41 +12,43 @@
 namespace zarvel {
 
 SetupDialog::SetupDialog(const QString& mamePath, FileChooser& chooser, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      m_mamePath(mamePath), m_chooser(chooser) {
-    setObjectName(QStringLiteral("frmSetup"));
-    setWindowTitle(QStringLiteral("Setup"));
-    setWindowIcon(ProgramIcon());
-    FixInnerSizeInTwips(this, 5655, 975);
+    : QDialog(parent, kFixedDialogFlags), m_mamePath(mamePath), m_chooser(chooser) {
+    BuildFixedDialog(
+        this, {QStringLiteral("frmSetup"), QStringLiteral("Setup"), ProgramIcon(), 5655, 975},
+        [this] {
+            createWidgets();
+            connectWidgets();
+        });
+}
 
+void SetupDialog::createWidgets() {
     auto* label = new QLabel(QStringLiteral("MAME Path:"), this);
     label->setObjectName(QStringLiteral("Label1"));
     PlaceInTwips(label, 120, 120, 975, 255);
-    m_txtMAMEPath = new QLineEdit(mamePath, this);
+    m_txtMAMEPath = new QLineEdit(m_mamePath, this);
     m_txtMAMEPath->setObjectName(QStringLiteral("txtMAMEPath"));
     m_txtMAMEPath->setAccessibleName(QStringLiteral("MAME Path:"));
     PlaceInTwips(m_txtMAMEPath, 1200, 120, 3855, 285);
     label->setBuddy(m_txtMAMEPath);
 
-    auto* browse = new QPushButton(QStringLiteral("..."), this);
-    browse->setObjectName(QStringLiteral("cmdBrowse"));
-    browse->setAccessibleName(QStringLiteral("Choose MAME"));
-    PlaceInTwips(browse, 5160, 120, 375, 255);
-    auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
-    ok->setObjectName(QStringLiteral("cmdOk"));
-    PlaceInTwips(ok, 1680, 480, 1095, 375);
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    PlaceInTwips(cancel, 3000, 480, 1095, 375);
-
-    connect(browse, &QPushButton::clicked, this, &SetupDialog::OnBrowse);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_cmdBrowse = new QPushButton(QStringLiteral("..."), this);
+    m_cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
+    m_cmdBrowse->setAccessibleName(QStringLiteral("Choose MAME"));
+    PlaceInTwips(m_cmdBrowse, 5160, 120, 375, 255);
+    m_cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    PlaceInTwips(m_cmdOk, 1680, 480, 1095, 375);
+    m_cmdOk->setDefault(true);
+    m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    PlaceInTwips(m_cmdCancel, 3000, 480, 1095, 375);
     m_txtMAMEPath->setFocus();
-    FitFontToControls(this);
-    CenterForm(this);
+}
+
+void SetupDialog::connectWidgets() {
+    connect(m_cmdBrowse, &QPushButton::clicked, this, &SetupDialog::OnBrowse);
+    connect(m_cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QString SetupDialog::path() const {

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLineEdit;
+class QPushButton;
 
 namespace zarvel {
 
@@ -19,10 +20,16 @@ public:
     void OnBrowse();
 
 private:
+    void createWidgets();
+    void connectWidgets();
+
     QString m_mamePath;
     QString m_chooserName; // what the chooser reported last in this opening
     FileChooser& m_chooser;
     QLineEdit* m_txtMAMEPath = nullptr;
+    QPushButton* m_cmdBrowse = nullptr;
+    QPushButton* m_cmdOk = nullptr;
+    QPushButton* m_cmdCancel = nullptr;
 };
 
 } // namespace zarvel

@@ -5,6 +5,7 @@
 #include "settings/names.h"
 #include "settings/record.h"
 #include "settings/settings.h"
+#include "ui/fixed_dialog.h"
 #include "ui/save_failure.h"
 #include "ui/twips.h"
 
@@ -31,17 +32,13 @@ constexpr int kParkedLeft = 120, kParkedTop = 3360;
 } // namespace
 
 OptionsDialog::OptionsDialog(OptionSchema& schema, MessageService& messages, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
-      m_schema(schema), m_messages(messages) {
-    setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("Options"));
-    setWindowIcon(QIcon());
-    FixInnerSizeInTwips(this, 6855, 2295);
-    createWidgets();
-    connectWidgets();
-    FitFontToControls(this);
-    CenterForm(this);
+    : QDialog(parent, kFixedDialogFlags), m_schema(schema), m_messages(messages) {
+    BuildFixedDialog(this,
+                     {QStringLiteral("frmOptions"), QStringLiteral("Options"), QIcon(), 6855, 2295},
+                     [this] {
+                         createWidgets();
+                         connectWidgets();
+                     });
 
     m_schema.LoadOptionSchema(kSection);
     m_lstOptionsMenu->addItems(m_schema.Captions());

@@ -1,6 +1,7 @@
 #include "about_dialog.h"
 
 #include "ui/artwork.h"
+#include "ui/fixed_dialog.h"
 #include "ui/twips.h"
 
 #include <QLabel>
@@ -8,14 +9,17 @@
 
 namespace zarvel {
 
-AboutDialog::AboutDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Zarvel"));
-    setWindowIcon(ProgramIcon());
-    FixInnerSizeInTwips(this, 3855, 1800);
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent, kFixedDialogFlags) {
+    BuildFixedDialog(
+        this,
+        {QStringLiteral("frmAbout"), QStringLiteral("About Zarvel"), ProgramIcon(), 3855, 1800},
+        [this] {
+            createWidgets();
+            connectWidgets();
+        });
+}
 
+void AboutDialog::createWidgets() {
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
     image->setAccessibleName(QStringLiteral("Zarvel"));
@@ -40,13 +44,14 @@ AboutDialog::AboutDialog(QWidget* parent)
         PlaceInTwips(label, l.left, l.top, l.width, 255);
     }
 
-    auto* ok = new QPushButton(QStringLiteral("&Ok"), this);
-    ok->setObjectName(QStringLiteral("cmdOk"));
-    PlaceInTwips(ok, 1320, 1320, 1215, 375);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    FitFontToControls(this);
-    CenterForm(this);
+    m_cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
+    PlaceInTwips(m_cmdOk, 1320, 1320, 1215, 375);
+    m_cmdOk->setDefault(true);
+}
+
+void AboutDialog::connectWidgets() {
+    connect(m_cmdOk, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 } // namespace zarvel

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+class QPushButton;
+
 namespace zarvel {
 
 // frmAbout: the program's icon, name and version, and where to reach us.
@@ -9,6 +11,12 @@ class AboutDialog : public QDialog {
     Q_OBJECT
 public:
     explicit AboutDialog(QWidget* parent = nullptr);
+
+private:
+    void createWidgets();
+    void connectWidgets();
+
+    QPushButton* m_cmdOk = nullptr;
 };
 
 } // namespace zarvel

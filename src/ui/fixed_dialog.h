@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+#include <QIcon>
+#include <QString>
+#include <functional>
+
+namespace zarvel {
+
+// The window flags of every dialog of fixed size: a title and a close box,
+// no resizing.
+inline constexpr Qt::WindowFlags kFixedDialogFlags =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
+// What names and sizes a fixed dialog.
+struct FixedDialogFrame {
+    QString name;  // the object name, e.g. "frmSetup"
+    QString title; // the window title
+    QIcon icon;    // the title bar's icon (an empty icon shows none)
+    int widthTwips = 0;
+    int heightTwips = 0; // the inner size
+};
+
+// What every fixed dialog's constructor does, in one order: its name, title,
+// icon and inner size; then build(), which makes and connects its widgets
+// (createWidgets, connectWidgets); then its font fitted to the controls and
+// the dialog centred on the screen.
+void BuildFixedDialog(QDialog* dialog, const FixedDialogFrame& frame,
+                      const std::function<void()>& build);
+
+} // namespace zarvel
