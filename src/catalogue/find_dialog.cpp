@@ -77,13 +77,9 @@ void FindDialog::createWidgets() {
     m_lblCount->setObjectName(QStringLiteral("lblCount"));
     PlaceInTwips(m_lblCount, 120, 3420, 2775, 255);
 
-    m_cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    PlaceInTwips(m_cmdOk, 2880, 3600, 1095, 375);
+    m_cmdOk = MakeDialogButton(this, "cmdOk", QStringLiteral("&Ok"), 2880, 3600, 1095);
     m_cmdOk->setDefault(true);
-    m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    PlaceInTwips(m_cmdCancel, 4200, 3600, 1095, 375);
+    m_cmdCancel = MakeDialogButton(this, "cmdCancel", QStringLiteral("&Cancel"), 4200, 3600, 1095);
 
     setTabOrder(m_txtFind, m_lstMatches);
     setTabOrder(m_lstMatches, m_cmdOk);

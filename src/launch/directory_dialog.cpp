@@ -34,13 +34,9 @@ void DirectoryDialog::createWidgets() {
     m_lstGameDir->setAccessibleName(QStringLiteral("Directory"));
     PlaceInTwips(m_lstGameDir, 120, 120, 2415, 1620);
 
-    m_cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    PlaceInTwips(m_cmdOk, 120, 1920, 1095, 375);
+    m_cmdOk = MakeDialogButton(this, "cmdOk", QStringLiteral("&Ok"), 120, 1920, 1095);
     m_cmdOk->setEnabled(false);
-    m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    PlaceInTwips(m_cmdCancel, 1440, 1920, 1095, 375);
+    m_cmdCancel = MakeDialogButton(this, "cmdCancel", QStringLiteral("&Cancel"), 1440, 1920, 1095);
     // Neither button is the default, so Enter in the list does not close the
     // picker (an auto-default button would become the default when the
     // dialog shows); keyPressEvent lets Enter press a focused button. Esc

@@ -35,13 +35,9 @@ void SetupDialog::createWidgets() {
     m_cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     m_cmdBrowse->setAccessibleName(QStringLiteral("Choose MAME"));
     PlaceInTwips(m_cmdBrowse, 5160, 120, 375, 255);
-    m_cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    PlaceInTwips(m_cmdOk, 1680, 480, 1095, 375);
+    m_cmdOk = MakeDialogButton(this, "cmdOk", QStringLiteral("&Ok"), 1680, 480, 1095);
     m_cmdOk->setDefault(true);
-    m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    PlaceInTwips(m_cmdCancel, 3000, 480, 1095, 375);
+    m_cmdCancel = MakeDialogButton(this, "cmdCancel", QStringLiteral("&Cancel"), 3000, 480, 1095);
     m_txtMAMEPath->setFocus();
 }
 

@@ -69,13 +69,9 @@ void OptionsDialog::createWidgets() {
     createChoiceEditor();
     createNumberEditor();
 
-    m_cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    PlaceInTwips(m_cmdOk, 2160, 1800, 1215, 375);
+    m_cmdOk = MakeDialogButton(this, "cmdOk", QStringLiteral("&Ok"), 2160, 1800, 1215);
     m_cmdOk->setDefault(true);
-    m_cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    PlaceInTwips(m_cmdCancel, 3480, 1800, 1215, 375);
+    m_cmdCancel = MakeDialogButton(this, "cmdCancel", QStringLiteral("&Cancel"), 3480, 1800, 1215);
 
     frame2->lower();
     frame1->lower();

@@ -44,9 +44,7 @@ void AboutDialog::createWidgets() {
         PlaceInTwips(label, l.left, l.top, l.width, 255);
     }
 
-    m_cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
-    m_cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    PlaceInTwips(m_cmdOk, 1320, 1320, 1215, 375);
+    m_cmdOk = MakeDialogButton(this, "cmdOk", QStringLiteral("&Ok"), 1320, 1320, 1215);
     m_cmdOk->setDefault(true);
 }
 

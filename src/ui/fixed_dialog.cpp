@@ -2,6 +2,8 @@
 
 #include "twips.h"
 
+#include <QPushButton>
+
 namespace zarvel {
 
 void BuildFixedDialog(QDialog* dialog, const FixedDialogFrame& frame,
@@ -13,6 +15,14 @@ void BuildFixedDialog(QDialog* dialog, const FixedDialogFrame& frame,
     build();
     FitFontToControls(dialog);
     CenterForm(dialog);
+}
+
+QPushButton* MakeDialogButton(QWidget* parent, const char* name, const QString& caption, int left,
+                              int top, int width) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    PlaceInTwips(button, left, top, width, 375);
+    return button;
 }
 
 } // namespace zarvel

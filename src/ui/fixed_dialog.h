@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+class QPushButton;
+
 namespace zarvel {
 
 // The window flags of every dialog of fixed size: a title and a close box,
@@ -27,5 +29,10 @@ struct FixedDialogFrame {
 // the dialog centred on the screen.
 void BuildFixedDialog(QDialog* dialog, const FixedDialogFrame& frame,
                       const std::function<void()>& build);
+
+// A push button of a dialog, named, with its caption, at its place in
+// twips (375 twips high, as every dialog button is).
+QPushButton* MakeDialogButton(QWidget* parent, const char* name, const QString& caption, int left,
+                              int top, int width);
 
 } // namespace zarvel
