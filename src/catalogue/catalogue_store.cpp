@@ -15,40 +15,55 @@ const QString& kEnd = kEndMark;
 
 void LoadGames(Catalogue& catalogue, const Settings& settings, const QString& section) {
     catalogue.Clear();
-    // One pass over one parse of the file: the entries ReadIniEntry would
-    // give for ITEM0, ITEM1, ... up to the first that reads "END".
-    IniReadGroup snapshot(settings.file());
-    const std::vector<QStringView> records = settings.ReadIniEntries(section, kItem);
-    catalogue.BeginBulkAdd(qsizetype(records.size()));
-    for (const QStringView record : records) {
-        // Fields 1 to 3, exactly as stored; a missing field is empty and
-        // fields after the third are ignored.
-        const qsizetype first = record.indexOf(u';');
-        const qsizetype second = first < 0 ? -1 : record.indexOf(u';', first + 1);
-        const qsizetype third = second < 0 ? -1 : record.indexOf(u';', second + 1);
-        catalogue.AddGame(
-            first < 0 ? record : record.first(first),
-            first < 0 ? QStringView()
-                      : record.sliced(first + 1, (second < 0 ? record.size() : second) - first - 1),
-            second < 0
-                ? QStringView()
-                : record.sliced(second + 1, (third < 0 ? record.size() : third) - second - 1));
+    {
+        // One pass over one parse of the file: the entries ReadIniEntry
+        // would give for ITEM0, ITEM1, ... up to the first that reads "END".
+        IniReadGroup snapshot(settings.file());
+        const std::vector<QStringView> records = settings.ReadIniEntries(section, kItem);
+        catalogue.BeginBulkAdd(qsizetype(records.size()));
+        for (const QStringView record : records) {
+            // Fields 1 to 3, exactly as stored; a missing field is empty
+            // and fields after the third are ignored.
+            const qsizetype first = record.indexOf(u';');
+            const qsizetype second = first < 0 ? -1 : record.indexOf(u';', first + 1);
+            const qsizetype third = second < 0 ? -1 : record.indexOf(u';', second + 1);
+            catalogue.AddGame(
+                first < 0 ? record : record.first(first),
+                first < 0
+                    ? QStringView()
+                    : record.sliced(first + 1, (second < 0 ? record.size() : second) - first - 1),
+                second < 0
+                    ? QStringView()
+                    : record.sliced(second + 1, (third < 0 ? record.size() : third) - second - 1));
+        }
+        catalogue.EndBulkAdd();
     }
-    catalogue.EndBulkAdd();
+    // The catalogue now holds the games: the parse of the whole file is not
+    // kept beside it (with 45,000 games it would be a third of the
+    // program's memory). A later read or the exit save parses again.
+    settings.file().ReleaseSnapshot();
 }
 
 WriteResult SaveGames(const Catalogue& catalogue, Settings& settings) {
-    // Section "Games" is written in one pass, straight from the catalogue:
-    // the same bytes as one WriteIniValue for each game and the terminator.
-    const qsizetype count = catalogue.Count();
-    qsizetype characters = 0; // "ITEM", up to 10 digits and "=" a line, then its record
-    catalogue.ForEachRecordShown([&](QStringView record) { characters += 15 + record.size(); });
+    // Section "Games" is written straight from the catalogue, in batches of
+    // lines that each cost one buffer: the same bytes as one WriteIniValue
+    // for each game and the terminator. A batch whose lines the file holds
+    // already is let go at once, so an unchanged catalogue never holds a
+    // second copy of its records.
+    constexpr qsizetype kBatch = 4096;
+    SettingsWriteGroup group(settings);
     IniLines lines;
-    lines.Reserve(count + 1, characters + 18);
     qsizetype n = 0;
-    catalogue.ForEachRecordShown([&](QStringView record) { lines.Add(kItem, n++, record); });
-    lines.Add(kItem, count, kEnd);
-    return settings.WriteIniLines(kGames, std::move(lines));
+    catalogue.ForEachRecordShown([&](QStringView record) {
+        lines.Add(kItem, n++, record);
+        if (lines.size() == kBatch) {
+            settings.WriteIniLines(kGames, std::move(lines));
+            lines = IniLines();
+        }
+    });
+    lines.Add(kItem, n, kEnd);
+    settings.WriteIniLines(kGames, std::move(lines));
+    return group.Commit();
 }
 
 } // namespace zarvel

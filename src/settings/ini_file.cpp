@@ -1,6 +1,7 @@
 #include "ini_file.h"
 
 #include "platform/atomic_file.h"
+#include "platform/platform.h"
 #include "platform/write_lock.h"
 
 #include <QDir>
@@ -95,6 +96,13 @@ QString IniFile::GetString(QStringView section, QStringView key, const QString& 
     return FirstCharacters(value ? *value : QStringView(defaultValue),
                            std::max<qsizetype>(bufferSize - 1, 0))
         .toString();
+}
+
+void IniFile::ReleaseSnapshot() {
+    if (m_readGroupDepth > 0 || !m_cache)
+        return;
+    m_cache.reset();
+    ReturnFreedMemory();
 }
 
 void IniFile::BeginReadGroup() {

@@ -60,6 +60,10 @@ public:
     // while a read group holds the snapshot.
     std::vector<QStringView> NumberedValues(QStringView section, QStringView prefix) const;
 
+    // Lets the kept parse of the file go (outside a read group), for when
+    // its content lives on elsewhere: the next read or write parses again.
+    void ReleaseSnapshot();
+
     void BeginReadGroup();
     void EndReadGroup();
 

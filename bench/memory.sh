@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Memory of the real program with a catalogue of N games (default: the
+# 45,294 machines of the bundled MAME list; more are numbered copies):
+# resident memory held once the window is up and idle, and the peak over
+# the whole run, which ends with the exit save. Runs Zarvel under Xvfb with
+# openbox and closes it as a user would (Alt+F4).
+#   bench/memory.sh [N ...]        e.g. bench/memory.sh 0 45294 200000
+set -euo pipefail
+cd "$(dirname "$0")/.."
+zarvel=build/src/zarvel
+[ -x "$zarvel" ] || { echo "build first: $zarvel is missing" >&2; exit 1; }
+work=$(mktemp -d)
+display=:58
+Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+sleep 1
+DISPLAY=$display openbox >/dev/null 2>&1 &
+sleep 1
+printf '%-8s %12s %12s %10s\n' games held_MB peak_MB start_s
+for n in "${@:-0 45294}"; do
+    folder=$work/z$n
+    mkdir -p "$folder"
+    cp "$zarvel" "$folder/zarvel"
+    python3 - "$n" bench/data/mame-0.251-listfull.txt.gz >"$folder/zarvel.INI" <<'PY'
+import gzip, sys
+n = int(sys.argv[1])
+machines = []
+with gzip.open(sys.argv[2], 'rt', encoding='utf-8') as f:
+    next(f)
+    for line in f:
+        if '"' not in line:
+            continue
+        name, _, rest = line.partition('"')
+        machines.append((name.strip(), rest.rstrip().rstrip('"').replace(';', ',')))
+base = len(machines)
+games = []
+for i in range(n):
+    name, desc = machines[i % base]
+    if i >= base:
+        k = str(i // base + 1)
+        name, desc = name + '-' + k, desc + ' #' + k
+    games.append((desc, name.upper()))
+games.sort(key=lambda g: g[0].casefold())
+out = ['[Setup]', 'MAMEPath=C:\\MAME\\MAME.EXE', '[Games]']
+for i, (desc, name) in enumerate(games):
+    out.append('ITEM%d=%s;%s;C:\\MAME\\PREVIEWS\\%s.BMP' % (i, desc, name, name))
+out.append('ITEM%d=END' % n)
+out += ['[Default]', 'ITEM0=1;Window mode;1;1;Run in a window;-window', '']
+sys.stdout.buffer.write('\r\n'.join(out).encode('utf-8'))
+PY
+    start=$(date +%s.%N)
+    DISPLAY=$display /usr/bin/time -f %M -o "$work/peak$n" "$folder/zarvel" &
+    pid=$!
+    window=$(DISPLAY=$display xdotool search --sync --name '^Zarvel$' | head -1)
+    painted=$(date +%s.%N)
+    sleep 2
+    app=$(pgrep -P "$pid" zarvel || echo "$pid")
+    held=$(awk '/VmRSS/ {print $2}' "/proc/$app/status")
+    DISPLAY=$display xdotool windowactivate --sync "$window" key alt+F4
+    wait "$pid"
+    printf '%-8s %12.1f %12.1f %10.2f\n' "$n" "$(echo "$held / 1024" | bc -l)" \
+        "$(echo "$(cat "$work/peak$n") / 1024" | bc -l)" "$(echo "$painted - $start" | bc -l)"
+done
