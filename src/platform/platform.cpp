@@ -6,10 +6,6 @@
 #include "dos_file_system.h"
 #endif
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace zarvel {
 
 std::unique_ptr<FileSystem> CreatePlatformFileSystem(const QMap<QChar, QString>& drives) {
@@ -18,12 +14,6 @@ std::unique_ptr<FileSystem> CreatePlatformFileSystem(const QMap<QChar, QString>&
     return std::make_unique<WinFileSystem>();
 #else
     return std::make_unique<DosFileSystem>(drives);
-#endif
-}
-
-void ReturnFreedMemory() {
-#ifdef __GLIBC__
-    ::malloc_trim(0);
 #endif
 }
 

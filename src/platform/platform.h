@@ -11,9 +11,4 @@ namespace zarvel {
 // used only where drives are not real (everywhere but Windows).
 std::unique_ptr<FileSystem> CreatePlatformFileSystem(const QMap<QChar, QString>& drives);
 
-// Hands memory that the program freed back to the system where the C
-// library keeps it for reuse (glibc keeps freed blocks of its heap), after
-// a large structure was let go for good.
-void ReturnFreedMemory();
-
 } // namespace zarvel

@@ -1,7 +1,6 @@
 #include "ini_file.h"
 
 #include "platform/atomic_file.h"
-#include "platform/platform.h"
 #include "platform/write_lock.h"
 
 #include <QDir>
@@ -102,7 +101,6 @@ void IniFile::ReleaseSnapshot() {
     if (m_readGroupDepth > 0 || !m_cache)
         return;
     m_cache.reset();
-    ReturnFreedMemory();
 }
 
 void IniFile::BeginReadGroup() {
