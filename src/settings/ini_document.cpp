@@ -166,6 +166,12 @@ size_t qHash(const IniDocument::Name& name, size_t seed) {
     size_t h = seed ^ 0xcbf29ce484222325ull;
     for (QChar c : name.text)
         h = (h ^ FoldUnit(c.unicode())) * 0x100000001b3ull;
+    // FNV leaves the last characters in the high bits only, and the hash
+    // picks buckets by its low bits: keys that differ at the end ("ITEM10",
+    // "ITEM11") would crowd together. A final mix spreads every bit.
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
     return h;
 }
 
@@ -267,8 +273,11 @@ void IniDocument::indexKey(int section, QStringView content, int id) {
     const qsizetype eq = content.indexOf(u'=');
     Section& sec = m_sections[std::size_t(section)];
     const Name key{TrimIniBlanks(eq >= 0 ? content.first(eq) : content)};
-    if (!sec.keys.contains(key))
-        sec.keys.insert(key, id); // the first line of a key wins
+    // The first line of a key wins. One look-up: a new entry starts as 0,
+    // which no key line can be (a section header always comes first).
+    int& line = sec.keys[key];
+    if (line == 0)
+        line = id;
     sec.lastKeyLine = id;
 }
 

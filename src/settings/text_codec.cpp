@@ -1,5 +1,7 @@
 #include "text_codec.h"
 
+#include <cstring>
+
 #include <QStringDecoder>
 #include <QtEndian>
 #include <array>
@@ -32,6 +34,15 @@ bool IsValidUtf8(const char* data, qsizetype size) {
     const auto* p = reinterpret_cast<const unsigned char*>(data);
     qsizetype i = 0;
     while (i < size) {
+        // Eight ASCII bytes at a time: most of a settings file is ASCII.
+        if (i + 8 <= size) {
+            quint64 word;
+            std::memcpy(&word, p + i, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const unsigned char c = p[i];
         if (c < 0x80) {
             ++i;
