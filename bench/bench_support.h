@@ -104,8 +104,7 @@ inline QByteArray SettingsText(qsizetype n) {
 // file in the same folder, synced, renamed over the old one): the machine's
 // limit for a save.
 inline void WriteFile(const QString& path, const QByteArray& bytes) {
-    const QString reason = ReplaceFileAtomically(path, bytes);
-    if (!reason.isEmpty())
+    if (!ReplaceFileAtomically(path, bytes))
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 

@@ -308,7 +308,9 @@ void CatalogueTest::checkGameTexts() {
     QFETCH(QString, directory);
     QFETCH(QString, preview);
     QFETCH(bool, ok);
-    QCOMPARE(Catalogue::CheckGameTexts(description, directory, preview).isEmpty(), ok);
+    const Result result = Catalogue::CheckGameTexts(description, directory, preview);
+    QCOMPARE(bool(result), ok);
+    QCOMPARE(result.reason.isEmpty(), ok);
 }
 
 void CatalogueTest::saveWorkedExample() {

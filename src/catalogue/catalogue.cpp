@@ -354,26 +354,28 @@ void Catalogue::EndBulkAdd() {
     endResetModel();
 }
 
-QString Catalogue::CheckGameTexts(const QString& description, const QString& directory,
-                                  const QString& preview) {
+Result Catalogue::CheckGameTexts(const QString& description, const QString& directory,
+                                 const QString& preview) {
     for (const QString* text : {&description, &directory, &preview}) {
         if (text->contains(u';'))
-            return QStringLiteral("A game's texts cannot contain \";\".");
+            return Result::Refusal(QStringLiteral("A game's texts cannot contain \";\"."));
         if (text->contains(u'\r') || text->contains(u'\n'))
-            return QStringLiteral("A game's texts cannot contain line breaks.");
+            return Result::Refusal(QStringLiteral("A game's texts cannot contain line breaks."));
         if (text->contains(QChar(0)))
-            return QStringLiteral("A game's texts cannot contain NUL characters, which the "
-                                  "settings file cannot store; one came from the file itself. "
-                                  "Retype the text to remove it.");
+            return Result::Refusal(
+                QStringLiteral("A game's texts cannot contain NUL characters, which the "
+                               "settings file cannot store; one came from the file itself. "
+                               "Retype the text to remove it."));
     }
     const qsizetype length =
         CharacterCount(description) + CharacterCount(directory) + CharacterCount(preview) + 2;
     if (length > kRecordMax)
-        return QStringLiteral("The description, directory and preview path together are %1 "
-                              "characters long; at most %2 can be stored.")
-            .arg(length - 2)
-            .arg(kRecordMax - 2);
-    return {};
+        return Result::Refusal(
+            QStringLiteral("The description, directory and preview path together are %1 "
+                           "characters long; at most %2 can be stored.")
+                .arg(length - 2)
+                .arg(kRecordMax - 2));
+    return Result::Success();
 }
 
 } // namespace zarvel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "insertion_order.h"
+#include "platform/result.h"
 #include "sorted_list.h"
 
 #include <QAbstractListModel>
@@ -98,10 +99,10 @@ public:
     void BeginBulkAdd(qsizetype expected = 0);
     void EndBulkAdd();
 
-    // Why a game with these texts could not be stored in the settings file,
-    // or empty text when it can.
-    static QString CheckGameTexts(const QString& description, const QString& directory,
-                                  const QString& preview);
+    // Whether a game with these texts can be stored in the settings file,
+    // and if not, why.
+    static Result CheckGameTexts(const QString& description, const QString& directory,
+                                 const QString& preview);
 
 private:
     struct Game;

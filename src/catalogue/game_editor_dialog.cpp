@@ -99,9 +99,9 @@ void GameEditorDialog::OnOk() {
     const QString directory = m_txtPath->text();
     const QString preview = m_txtPrev->text();
     // The settings file could not give such texts back whole.
-    const QString refusal = Catalogue::CheckGameTexts(description, directory, preview);
-    if (!refusal.isEmpty()) {
-        m_services.messages.Show(kTitle, refusal, MessageIcon::Stop);
+    if (const Result checked = Catalogue::CheckGameTexts(description, directory, preview);
+        !checked) {
+        m_services.messages.Show(kTitle, checked.reason, MessageIcon::Stop);
         return;
     }
     if (m_editMode == Adding) {

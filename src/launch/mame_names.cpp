@@ -50,7 +50,7 @@ NamingResult NameGamesFromMame(Catalogue& catalogue, const QHash<QString, QStrin
         }
         QString description = *it;
         description.replace(u';', QChar(kSeparatorStandIn));
-        if (!Catalogue::CheckGameTexts(description, directory, catalogue.PreviewAt(row)).isEmpty())
+        if (!Catalogue::CheckGameTexts(description, directory, catalogue.PreviewAt(row)))
             continue;
         renames.emplace_back(catalogue.KeyAt(Catalogue::List::Games, row), description);
     }

@@ -35,7 +35,8 @@ void RemoveStaleTemporaries(const QString& path) {
 
 #ifdef _WIN32
 
-QString ReplaceFileAtomically(const QString& path, const QByteArray& bytes) {
+// The replacement itself: empty text when it succeeded, else the reason.
+static QString ReplaceOrReason(const QString& path, const QByteArray& bytes) {
     RemoveStaleTemporaries(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -86,7 +87,8 @@ mode_t CurrentUmask() {
 
 } // namespace
 
-QString ReplaceFileAtomically(const QString& path, const QByteArray& bytes) {
+// The replacement itself: empty text when it succeeded, else the reason.
+static QString ReplaceOrReason(const QString& path, const QByteArray& bytes) {
     RemoveStaleTemporaries(path);
     const QByteArray target = QFile::encodeName(path);
     struct stat old {};
@@ -145,5 +147,10 @@ QString ReplaceFileAtomically(const QString& path, const QByteArray& bytes) {
 }
 
 #endif
+
+Result ReplaceFileAtomically(const QString& path, const QByteArray& bytes) {
+    const QString reason = ReplaceOrReason(path, bytes);
+    return reason.isEmpty() ? Result::Success() : Result::Failure(path, reason);
+}
 
 } // namespace zarvel

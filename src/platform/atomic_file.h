@@ -1,5 +1,7 @@
 #pragma once
 
+#include "result.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,7 +19,7 @@ namespace zarvel {
 // process may set them. Temporary files that an earlier, killed save left
 // behind are removed first; the caller holds the file's write lock, so no
 // other save can be using them.
-QString ReplaceFileAtomically(const QString& path, const QByteArray& bytes);
+Result ReplaceFileAtomically(const QString& path, const QByteArray& bytes);
 
 // The name prefix of this program's temporary files beside a file.
 QString TemporaryFilePrefix(const QString& path);

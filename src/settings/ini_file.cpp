@@ -150,9 +150,8 @@ WriteResult IniFile::Save(const IniDocument& doc) const {
     if (!info.dir().exists())
         return WriteResult::Failure(m_path, QStringLiteral("The folder %1 does not exist.")
                                                 .arg(QDir::toNativeSeparators(info.path())));
-    const QString reason = ReplaceFileAtomically(*target, doc.Serialize());
-    if (!reason.isEmpty())
-        return WriteResult::Failure(m_path, reason);
+    if (const Result replaced = ReplaceFileAtomically(*target, doc.Serialize()); !replaced)
+        return WriteResult::Failure(m_path, replaced.reason);
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "ini_document.h"
 #include "platform/file_stamp.h"
+#include "platform/result.h"
 
 #include <QString>
 #include <functional>
@@ -11,17 +12,8 @@ namespace zarvel {
 
 class WriteLock;
 
-// The outcome of a write of the settings file.
-struct WriteResult {
-    bool ok = true;
-    QString path;   // the settings file
-    QString reason; // why it failed, for the user
-
-    explicit operator bool() const { return ok; }
-    static WriteResult Failure(const QString& path, const QString& reason) {
-        return {false, path, reason};
-    }
-};
+// The outcome of a write of the settings file (path is the settings file).
+using WriteResult = Result;
 
 // The first n characters of text, counting a surrogate pair as one
 // character and never splitting one: what a buffer of n + 1 holds.
