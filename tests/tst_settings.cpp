@@ -32,6 +32,7 @@ private slots:
     void groupGivesSameBytesAsSingleWrites();
     void linesGiveSameBytesAsSingleWrites_data();
     void linesGiveSameBytesAsSingleWrites();
+    void loneSurrogateAtEndOfFile();
     void entriesInOnePassMatchOneByOne_data();
     void entriesInOnePassMatchOneByOne();
     void failedWriteLeavesFileIntact();
@@ -429,6 +430,16 @@ void SettingsTest::linesGiveSameBytesAsSingleWrites() {
     QVERIFY(!result);
     QVERIFY(result.reason.contains("line break"));
     QCOMPARE(ReadBytes(path("MANY.INI")), before);
+}
+
+// Half a surrogate pair at the very end of the file is encoded as a
+// whole-text encoding does it, not dropped.
+void SettingsTest::loneSurrogateAtEndOfFile() {
+    WriteBytes(path(), "[Games]\nITEM0=x");
+    Settings settings(path());
+    const QString lone = QStringLiteral("a") + QChar(0xD800);
+    QVERIFY(settings.WriteIniValue("Games", "ITEM0", lone));
+    QCOMPARE(ReadBytes(path()), "[Games]\nITEM0=" + lone.toUtf8());
 }
 
 void SettingsTest::entriesInOnePassMatchOneByOne_data() {

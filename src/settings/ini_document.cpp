@@ -547,12 +547,23 @@ QByteArray IniDocument::Serialize() const {
         out = QByteArray("\xEF\xBB\xBF");
     used = out.size();
     out.resize(used + chars + chars / 8 + 16);
+    bool pending = false; // the text so far ends in half a surrogate pair
     forEachPiece([&](QStringView piece) {
         const qsizetype need = used + encoder.requiredSpace(piece.size());
         if (need > out.size())
             out.resize(std::max(need, out.size() + out.size() / 2));
         used = encoder.appendToBuffer(out.data() + used, piece) - out.constData();
+        if (!piece.isEmpty())
+            pending = piece.back().isHighSurrogate();
     });
+    if (pending) {
+        // The encoder would wait for the other half for ever: encode the
+        // text at once instead, which marks the lone half as an error.
+        QString text;
+        text.reserve(chars);
+        forEachPiece([&](QStringView piece) { text += piece; });
+        return EncodeSettingsText(text, m_encoding, m_trailing);
+    }
     out.truncate(used);
     return out;
 }
