@@ -62,6 +62,8 @@ void BM_LoadGames(benchmark::State& state) {
     state.counters["heap_MiB"] = heap;
 }
 
+// The save's own work: the settings file's parse is at hand (read once
+// before the loop, then kept by each save).
 void BM_SaveGames(benchmark::State& state) {
     const QString path = Dir().filePath(QStringLiteral("save%1.INI").arg(state.range(0)));
     WriteFile(path, SettingsText(state.range(0)));
@@ -69,8 +71,29 @@ void BM_SaveGames(benchmark::State& state) {
     SystemClock clock;
     Catalogue catalogue(clock);
     LoadGames(catalogue, settings, QStringLiteral("Games"));
+    settings.ReadIniEntry(QStringLiteral("Setup"), QStringLiteral("MAMEPath"));
     for (auto _ : state) {
         if (!SaveGames(catalogue, settings))
+            state.SkipWithError("save failed");
+    }
+}
+
+// The save as the program makes it at exit: the load let the parse go, so
+// the save parses the file first.
+void BM_ExitSave(benchmark::State& state) {
+    const QString path = Dir().filePath(QStringLiteral("exit%1.INI").arg(state.range(0)));
+    WriteFile(path, SettingsText(state.range(0)));
+    SystemClock clock;
+    Catalogue catalogue(clock);
+    {
+        Settings settings(path);
+        LoadGames(catalogue, settings, QStringLiteral("Games"));
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto settings = std::make_unique<Settings>(path);
+        state.ResumeTiming();
+        if (!SaveGames(catalogue, *settings))
             state.SkipWithError("save failed");
     }
 }
@@ -162,6 +185,7 @@ BENCHMARK(BM_PlainParse) SIZES;
 BENCHMARK(BM_LoadGames) SIZES;
 BENCHMARK(BM_PlainWrite) SIZES;
 BENCHMARK(BM_SaveGames) SIZES;
+BENCHMARK(BM_ExitSave) SIZES;
 BENCHMARK(BM_AddOneByOneInRandomOrder) SIZES;
 BENCHMARK(BM_LookUpEveryDirectory) SIZES;
 BENCHMARK(BM_PlainScanOfDescriptions) SIZES;

@@ -51,14 +51,17 @@ WriteResult SaveGames(const Catalogue& catalogue, Settings& settings) {
     // already is let go at once, so an unchanged catalogue never holds a
     // second copy of its records.
     constexpr qsizetype kBatch = 4096;
+    constexpr qsizetype kBatchCharacters = kBatch * 96; // about 80 a line for MAME's machines
     SettingsWriteGroup group(settings);
     IniLines lines;
+    lines.Reserve(kBatch + 1, kBatchCharacters);
     qsizetype n = 0;
     catalogue.ForEachRecordShown([&](QStringView record) {
         lines.Add(kItem, n++, record);
         if (lines.size() == kBatch) {
             settings.WriteIniLines(kGames, std::move(lines));
             lines = IniLines();
+            lines.Reserve(kBatch + 1, kBatchCharacters);
         }
     });
     lines.Add(kItem, n, kEnd);
