@@ -163,7 +163,7 @@ void OptionsDialog::connectWidgets() {
     });
     connect(m_chkType4, &ProgramCheckBox::stateSet, this, [this](int state) {
         m_schema.CurrentEnabled = state;
-        m_cboType4->setEnabled(state != 0);
+        m_cboType4->setEnabled(state != kUnchecked);
     });
     connect(m_cboType4, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (m_typing) {
@@ -180,8 +180,8 @@ void OptionsDialog::connectWidgets() {
     connect(m_txtHSC5, &QLineEdit::textChanged, this, &OptionsDialog::CheckNumberBox);
     connect(m_chkType5, &ProgramCheckBox::stateSet, this, [this](int state) {
         m_schema.CurrentEnabled = state;
-        m_hsc5->setEnabled(state != 0);
-        m_txtHSC5->setEnabled(state != 0);
+        m_hsc5->setEnabled(state != kUnchecked);
+        m_txtHSC5->setEnabled(state != kUnchecked);
     });
     connect(m_cmdOk, &QPushButton::clicked, this, &OptionsDialog::OnOk);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,7 @@
 #include "program_check_box.h"
 
+#include "option_schema.h"
+
 namespace zarvel {
 
 ProgramCheckBox::ProgramCheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {
@@ -9,16 +11,18 @@ ProgramCheckBox::ProgramCheckBox(const QString& text, QWidget* parent) : QCheckB
 int ProgramCheckBox::state() const {
     switch (checkState()) {
     case Qt::Checked:
-        return 1;
+        return kChecked;
     case Qt::PartiallyChecked:
-        return 2;
+        return kGreyed;
     default:
-        return 0;
+        return kUnchecked;
     }
 }
 
 void ProgramCheckBox::setState(int state) {
-    setCheckState(state == 2 ? Qt::PartiallyChecked : state == 1 ? Qt::Checked : Qt::Unchecked);
+    setCheckState(state == kGreyed    ? Qt::PartiallyChecked
+                  : state == kChecked ? Qt::Checked
+                                      : Qt::Unchecked);
 }
 
 void ProgramCheckBox::nextCheckState() {
