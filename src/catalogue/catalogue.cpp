@@ -82,16 +82,18 @@ qsizetype Catalogue::RowOf(const Game* game) const {
 // index holds its head, under a view of the head's own directory text.
 // Such lists are short: usually one game.
 void Catalogue::IndexDirectory(Game* game) {
-    const auto it = m_byDirectory.find(game->directory());
-    if (it == m_byDirectory.end()) {
+    // One look-up: a new entry is made under a view of this game's text.
+    Game*& slot = m_byDirectory[game->directory()];
+    if (!slot) {
         game->nextSameDirectory = nullptr;
-        m_byDirectory.insert(game->directory(), game);
+        slot = game;
         return;
     }
-    Game* head = it.value();
+    Game* head = slot;
     if (game->seq < head->seq) {
+        // The entry's key views the old head's text: it moves to this one.
         game->nextSameDirectory = head;
-        m_byDirectory.erase(it);
+        m_byDirectory.remove(game->directory());
         m_byDirectory.insert(game->directory(), game);
         return;
     }

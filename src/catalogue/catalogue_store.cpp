@@ -23,18 +23,21 @@ void LoadGames(Catalogue& catalogue, const Settings& settings, const QString& se
         catalogue.BeginBulkAdd(qsizetype(records.size()));
         for (const QStringView record : records) {
             // Fields 1 to 3, exactly as stored; a missing field is empty
-            // and fields after the third are ignored.
-            const qsizetype first = record.indexOf(u';');
-            const qsizetype second = first < 0 ? -1 : record.indexOf(u';', first + 1);
-            const qsizetype third = second < 0 ? -1 : record.indexOf(u';', second + 1);
-            catalogue.AddGame(
-                first < 0 ? record : record.first(first),
-                first < 0
-                    ? QStringView()
-                    : record.sliced(first + 1, (second < 0 ? record.size() : second) - first - 1),
-                second < 0
-                    ? QStringView()
-                    : record.sliced(second + 1, (third < 0 ? record.size() : third) - second - 1));
+            // and fields after the third are ignored. One pass finds the
+            // separators.
+            qsizetype ends[3] = {record.size(), record.size(), record.size()};
+            int found = 0;
+            for (qsizetype i = 0; i < record.size() && found < 3; ++i) {
+                if (record[i] == u';')
+                    ends[found++] = i;
+            }
+            const auto field = [&](int n) {
+                if (n > found)
+                    return QStringView();
+                const qsizetype begin = n == 0 ? 0 : ends[n - 1] + 1;
+                return record.sliced(begin, ends[n] - begin);
+            };
+            catalogue.AddGame(field(0), field(1), field(2));
         }
         catalogue.EndBulkAdd();
     }
