@@ -22,11 +22,39 @@ struct Entry : SortedList::Place {
 class CatalogueIndexTest : public QObject {
     Q_OBJECT
 private slots:
+    void compareMatchesQt_data();
+    void compareMatchesQt();
     void sortedListMatchesPlainList_data();
     void sortedListMatchesPlainList();
     void sortedListKeepsRowsAfterInPlaceChanges();
     void insertionOrderMatchesPlainList();
 };
+
+void CatalogueIndexTest::compareMatchesQt_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::newRow("ASCII case") << "Pac-Man"
+                                << "PAC-MAN (Midway)";
+    QTest::newRow("shared beginning") << "Street Fighter II"
+                                      << "street fighter II'";
+    QTest::newRow("accents") << QString::fromUtf8("\xc3\xa9t\xc3\xa9 B")
+                             << QString::fromUtf8("\xc3\x89T\xc3\x89 a");
+    QTest::newRow("beyond the first plane, case folded")
+        << (QString::fromUcs4(U"\U00010400") + "b") << (QString::fromUcs4(U"\U00010428") + "a");
+    QTest::newRow("beyond the first plane, same character")
+        << (QString::fromUcs4(U"\U00010400") + "a") << (QString::fromUcs4(U"\U00010400") + "B");
+    QTest::newRow("underscore against letters") << "A_B"
+                                                << "AB";
+}
+
+// The catalogue's order is QString::compare without regard to case.
+void CatalogueIndexTest::compareMatchesQt() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    const auto sign = [](int n) { return (n > 0) - (n < 0); };
+    QCOMPARE(sign(CompareDescriptions(a, b)), sign(QString::compare(a, b, Qt::CaseInsensitive)));
+    QCOMPARE(sign(CompareDescriptions(b, a)), sign(QString::compare(b, a, Qt::CaseInsensitive)));
+}
 
 void CatalogueIndexTest::sortedListMatchesPlainList_data() {
     QTest::addColumn<int>("steps");

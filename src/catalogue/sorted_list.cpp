@@ -12,7 +12,10 @@ int CompareDescriptions(QStringView a, QStringView b) {
     for (qsizetype i = 0; i < n; ++i) {
         char16_t x = a[i].unicode();
         char16_t y = b[i].unicode();
-        if (x == y) // neighbours in a sorted list share long beginnings
+        // Neighbours in a sorted list share long beginnings. Half of a
+        // surrogate pair is left to the full comparison below, which folds
+        // the whole character.
+        if (x == y && !QChar::isHighSurrogate(x))
             continue;
         if (x < 128 && y < 128) {
             if (x >= u'A' && x <= u'Z')
