@@ -17,7 +17,7 @@ trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 sleep 1
 DISPLAY=$display openbox >/dev/null 2>&1 &
 sleep 1
-printf '%-8s %12s %12s %10s\n' games held_MB peak_MB start_s
+printf '%-8s %12s %12s\n' games held_MB peak_MB
 for n in "${@:-0 45294}"; do
     folder=$work/z$n
     mkdir -p "$folder"
@@ -49,16 +49,14 @@ out.append('ITEM%d=END' % n)
 out += ['[Default]', 'ITEM0=1;Window mode;1;1;Run in a window;-window', '']
 sys.stdout.buffer.write('\r\n'.join(out).encode('utf-8'))
 PY
-    start=$(date +%s.%N)
     DISPLAY=$display /usr/bin/time -f %M -o "$work/peak$n" "$folder/zarvel" &
     pid=$!
     window=$(DISPLAY=$display xdotool search --sync --name '^Zarvel$' | head -1)
-    painted=$(date +%s.%N)
     sleep 2
     app=$(pgrep -P "$pid" zarvel || echo "$pid")
     held=$(awk '/VmRSS/ {print $2}' "/proc/$app/status")
     DISPLAY=$display xdotool windowactivate --sync "$window" key alt+F4
     wait "$pid"
-    printf '%-8s %12.1f %12.1f %10.2f\n' "$n" "$(echo "$held / 1024" | bc -l)" \
-        "$(echo "$(cat "$work/peak$n") / 1024" | bc -l)" "$(echo "$painted - $start" | bc -l)"
+    printf '%-8s %12.1f %12.1f\n' "$n" "$(echo "$held / 1024" | bc -l)" \
+        "$(echo "$(cat "$work/peak$n") / 1024" | bc -l)"
 done
