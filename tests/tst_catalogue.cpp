@@ -46,6 +46,7 @@ private slots:
     void directoryLookups();
     void keysAreUniqueEvenAtMidnight();
     void indexesMatchReferenceWalk();
+    void addingManyMatchesAddingOneByOne();
     void qtModel();
     void checkGameTexts_data();
     void checkGameTexts();
@@ -252,6 +253,52 @@ void CatalogueTest::indexesMatchReferenceWalk() {
             const QString expected = first == order.end() ? QString() : QString::number(first->key);
             QCOMPARE(c.KeyTextForDirectory(name), expected);
         }
+    }
+}
+
+// Adding many games at once gives what adding them one by one gives: the
+// same keys, rows, order of adding and directory look-ups, and the same
+// selected game; views see one reset.
+void CatalogueTest::addingManyMatchesAddingOneByOne() {
+    FixedClock clockOne;
+    FixedClock clockMany;
+    Catalogue one(clockOne);
+    Catalogue many(clockMany);
+    QRandomGenerator rng(9);
+    const auto text = [&] {
+        const QString t = QStringLiteral("Game %1").arg(rng.bounded(60));
+        return rng.bounded(3) == 0 ? t.toUpper() : t; // equal without regard to case
+    };
+    for (int i = 0; i < 80; ++i) {
+        const QString d = text();
+        one.AddGame(d, "D" + QString::number(i % 50), "");
+        many.AddGame(d, "D" + QString::number(i % 50), "");
+    }
+    one.SetSelectedIndex(40);
+    many.SetSelectedIndex(40);
+    QList<std::array<QString, 3>> added;
+    for (int i = 0; i < 150; ++i)
+        added.append({text(), "D" + QString::number(i % 70), "p.bmp"});
+    for (const auto& g : added)
+        one.AddGame(g[0], g[1], g[2]);
+    QSignalSpy resets(&many, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&many, &QAbstractItemModel::rowsInserted);
+    many.AddGames(added);
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(inserts.size(), 0);
+
+    QCOMPARE(many.Count(), one.Count());
+    for (qsizetype i = 0; i < one.Count(); ++i) {
+        QCOMPARE(many.KeyAt(Catalogue::List::Games, i), one.KeyAt(Catalogue::List::Games, i));
+        QCOMPARE(many.DescriptionAt(i), one.DescriptionAt(i));
+        QCOMPARE(many.KeyAt(Catalogue::List::GamePath, i), one.KeyAt(Catalogue::List::GamePath, i));
+    }
+    QCOMPARE(many.SelectedIndex(), one.SelectedIndex());
+    QCOMPARE(many.SelectedKey(), one.SelectedKey());
+    for (int d = 0; d < 70; ++d) {
+        QString a = "d" + QString::number(d);
+        QString b = a;
+        QCOMPARE(many.KeyTextForDirectory(a), one.KeyTextForDirectory(b));
     }
 }
 

@@ -27,6 +27,8 @@ private slots:
     void sortedListMatchesPlainList_data();
     void sortedListMatchesPlainList();
     void sortedListKeepsRowsAfterInPlaceChanges();
+    void insertManyMatchesInsertOneByOne_data();
+    void insertManyMatchesInsertOneByOne();
     void insertionOrderMatchesPlainList();
 };
 
@@ -125,6 +127,65 @@ void CatalogueIndexTest::sortedListKeepsRowsAfterInPlaceChanges() {
     QCOMPARE(list.rowFor(u"c"), 1); // after b, before z
     QCOMPARE(list.rowFor(u"g"), 3); // after f, the last
     QCOMPARE(list.rowOf(&storage[1]), 1);
+}
+
+void CatalogueIndexTest::insertManyMatchesInsertOneByOne_data() {
+    QTest::addColumn<int>("existing");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<int>("texts");
+    QTest::newRow("into nothing") << 0 << 3000 << 100;
+    QTest::newRow("many equal") << 2500 << 2500 << 9;
+    QTest::newRow("mostly distinct") << 1500 << 4000 << 100000;
+}
+
+void CatalogueIndexTest::insertManyMatchesInsertOneByOne() {
+    QFETCH(int, existing);
+    QFETCH(int, added);
+    QFETCH(int, texts);
+    QRandomGenerator rng(31);
+    std::deque<Entry> storage;
+    SortedList one;
+    SortedList many;
+    std::deque<Entry> storageMany;
+    const auto make = [&](int) {
+        const QString word = QString::number(rng.bounded(texts));
+        return rng.bounded(2) ? word : QStringLiteral("A") + word;
+    };
+    for (int i = 0; i < existing; ++i) {
+        const QString t = make(i);
+        Entry& a = storage.emplace_back();
+        a.text = t;
+        one.insert(one.rowFor(a.text), &a, a.text);
+        Entry& b = storageMany.emplace_back();
+        b.text = t;
+        many.insert(many.rowFor(b.text), &b, b.text);
+    }
+    std::vector<std::pair<SortedList::Place*, QStringView>> batch;
+    for (int i = 0; i < added; ++i) {
+        const QString t = make(i);
+        Entry& a = storage.emplace_back();
+        a.text = t;
+        a.seq = i;
+        one.insert(one.rowFor(a.text), &a, a.text);
+        Entry& b = storageMany.emplace_back();
+        b.text = t;
+        b.seq = i;
+        batch.emplace_back(&b, QStringView(b.text));
+    }
+    many.insertMany(std::move(batch));
+    QCOMPARE(many.size(), one.size());
+    for (qsizetype row = 0; row < one.size(); ++row) {
+        const auto* a = static_cast<Entry*>(one.at(row));
+        const auto* b = static_cast<Entry*>(many.at(row));
+        QCOMPARE(b->text, a->text);
+        QCOMPARE(b->seq, a->seq); // equal texts in the order they came
+        QCOMPARE(many.rowOf(b), row);
+    }
+    // The merged list goes on taking single insertions.
+    Entry& late = storageMany.emplace_back();
+    late.text = QStringLiteral("A5");
+    many.insert(many.rowFor(late.text), &late, late.text);
+    QVERIFY(many.isSorted());
 }
 
 void CatalogueIndexTest::insertionOrderMatchesPlainList() {

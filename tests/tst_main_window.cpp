@@ -43,6 +43,7 @@ private slots:
     void everyMoveInTheListSelects_data();
     void everyMoveInTheListSelects();
     void clickOnTheSelectedGameShowsItsPreviewAgain();
+    void autoScanKeepsSelectionAndTopGame();
     void setupDialogRules();
     void setupKeysOnFocusedButtons();
     void reportSaveFailure();
@@ -256,6 +257,42 @@ void MainWindowTest::enterStartsTheGameOnce() {
     Button(w, "cmdAuto")->setFocus();
     QTest::keyClick(Button(w, "cmdAuto"), Qt::Key_Return);
     QCOMPARE(win->fx.fs->commands.size(), 2);
+}
+
+// Many new games arrive as one reset of the list: the selected game stays
+// selected without being chosen again (no second preview message), and the
+// game at the top of the list stays there.
+void MainWindowTest::autoScanKeepsSelectionAndTopGame() {
+    QByteArray ini = "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Games]\r\n";
+    for (int i = 0; i < 200; ++i)
+        ini += QStringLiteral("ITEM%1=Game %2;G%2;C:\\MISSING.BMP\r\n")
+                   .arg(i)
+                   .arg(i, 3, 10, QChar(u'0'))
+                   .toLatin1();
+    ini += "ITEM200=END\r\n";
+    auto win = Started(ini);
+    MainWindow& w = *win->w;
+    QDir().mkpath(win->fx.host("MAME"));
+    QFile(win->fx.host("MAME/MAME.EXE")).open(QIODevice::WriteOnly);
+    for (int i = 0; i < 100; ++i) // "Arcade ..." sorts before every "Game ..."
+        QDir().mkpath(win->fx.host(QStringLiteral("MAME/arcade%1").arg(i, 3, 10, QChar(u'0'))));
+
+    auto* list = Child<QListView>(&w, "lstGames");
+    list->scrollTo(list->model()->index(150, 0), QAbstractItemView::PositionAtTop);
+    Select(w, 150);
+    QCOMPARE(win->fx.messages.shown.size(), 1); // the preview is missing
+    const QString top = list->indexAt(QPoint(1, 1)).data().toString();
+    QCOMPARE(top, "Game 150");
+
+    QTest::mouseClick(Button(w, "cmdAuto"), Qt::LeftButton);
+    QCOMPARE(list->model()->rowCount(), 300);
+    const QModelIndexList selected = list->selectionModel()->selectedRows();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().data().toString(), "Game 150");
+    QCOMPARE(list->currentIndex().row(), 250);
+    QCOMPARE(list->indexAt(QPoint(1, 1)).data().toString(), top);
+    QCOMPARE(win->fx.messages.shown.size(), 1);
+    QVERIFY(Button(w, "cmdRun")->isEnabled());
 }
 
 void MainWindowTest::everyMoveInTheListSelects_data() {

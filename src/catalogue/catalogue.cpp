@@ -269,7 +269,10 @@ bool Catalogue::HasDescriptionForUpperDirectory(QStringView upperName) const {
     return it != m_byDirectory.cend() && !(*it)->description().isEmpty();
 }
 
-void Catalogue::AddGame(QStringView description, QStringView directory, QStringView preview) {
+// A game with a new key, in the order of adding and the directory index but
+// not yet in lstGames.
+Catalogue::Game* Catalogue::NewGame(QStringView description, QStringView directory,
+                                    QStringView preview) {
     const qint32 key = DrawKey();
     Game* game;
     if (!m_free.empty()) {
@@ -283,7 +286,11 @@ void Catalogue::AddGame(QStringView description, QStringView directory, QStringV
     game->setTexts(description, directory, preview);
     m_order.append(game);
     IndexDirectory(game);
+    return game;
+}
 
+void Catalogue::AddGame(QStringView description, QStringView directory, QStringView preview) {
+    Game* game = NewGame(description, directory, preview);
     const qsizetype row = m_shown.rowFor(game->description());
     if (!m_bulk)
         beginInsertRows(QModelIndex(), int(row), int(row));
@@ -292,6 +299,30 @@ void Catalogue::AddGame(QStringView description, QStringView directory, QStringV
         ++m_selected;
     if (!m_bulk)
         endInsertRows();
+}
+
+void Catalogue::AddGames(const QList<std::array<QString, 3>>& games) {
+    // A few games, or a list left out of order by descriptions replaced in
+    // place (where each insertion's place depends on the ones before), go
+    // one by one.
+    if (games.size() < 64 || m_bulk || !m_shown.isSorted()) {
+        for (const auto& g : games)
+            AddGame(g[0], g[1], g[2]);
+        return;
+    }
+    const Game* selected = SelectedGame();
+    beginResetModel();
+    std::vector<std::pair<SortedList::Place*, QStringView>> added;
+    added.reserve(std::size_t(games.size()));
+    m_games.reserve(m_games.size() + games.size());
+    m_byDirectory.reserve(m_byDirectory.size() + games.size());
+    for (const auto& g : games) {
+        Game* game = NewGame(g[0], g[1], g[2]);
+        added.emplace_back(game, game->description());
+    }
+    m_shown.insertMany(std::move(added));
+    m_selected = selected ? RowOf(selected) : -1;
+    endResetModel();
 }
 
 bool Catalogue::RenameGame(qint32 key, const QString& description) {

@@ -7,6 +7,7 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QString>
+#include <array>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -80,6 +81,12 @@ public:
         AddGame(QStringView(description), QStringView(directory), QStringView(preview));
     }
 
+    // Adds the games one after the other, as AddGame does (the same keys,
+    // the same order, the selection kept on its game), but places them in
+    // lstGames in one merge; views get one model reset instead of a row
+    // insertion each.
+    void AddGames(const QList<std::array<QString, 3>>& games);
+
     // Calls visit with the record "description;directory;preview" of every
     // game in the order lstGames shows them.
     void ForEachRecordShown(const std::function<void(QStringView record)>& visit) const;
@@ -113,6 +120,7 @@ private:
     void IndexDirectory(Game* game);
     void UnindexDirectory(Game* game);
     Game* SelectedGame() const;
+    Game* NewGame(QStringView description, QStringView directory, QStringView preview);
     void Rewrite(Game* game, QStringView description, QStringView directory, QStringView preview);
     void ReplaceDescriptionInPlace(Game* game, const QString& value);
 

@@ -130,6 +130,54 @@ void SortedList::setText(Place* entry, QStringView text) {
     entry->chunk->texts[std::size_t(slotOf(entry))] = text;
 }
 
+bool SortedList::isSorted() const {
+    const QStringView* last = nullptr;
+    for (const auto& chunk : m_chunks) {
+        for (const QStringView& text : chunk->texts) {
+            if (last && CompareDescriptions(*last, text) > 0)
+                return false;
+            last = &text;
+        }
+    }
+    return true;
+}
+
+void SortedList::insertMany(std::vector<std::pair<Place*, QStringView>> entries) {
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return CompareDescriptions(a.second, b.second) < 0;
+    });
+    std::vector<std::pair<Place*, QStringView>> merged;
+    merged.reserve(std::size_t(size()) + entries.size());
+    auto next = entries.begin();
+    for (const auto& chunk : m_chunks) {
+        for (std::size_t i = 0; i < chunk->entries.size(); ++i) {
+            // A new entry goes before an old one only when it compares
+            // before it: after every equal entry, as insert() places it.
+            while (next != entries.end() && CompareDescriptions(next->second, chunk->texts[i]) < 0)
+                merged.push_back(*next++);
+            merged.emplace_back(chunk->entries[i], chunk->texts[i]);
+        }
+    }
+    merged.insert(merged.end(), next, entries.end());
+    // Chunks half full, as a split leaves them, so that the next
+    // insertions move little.
+    clear();
+    constexpr std::size_t kFill = kChunkMax / 2;
+    for (std::size_t start = 0; start < merged.size(); start += kFill) {
+        auto chunk = std::make_unique<Chunk>();
+        const std::size_t end = std::min(merged.size(), start + kFill);
+        chunk->entries.reserve(kChunkMax + 1);
+        chunk->texts.reserve(kChunkMax + 1);
+        for (std::size_t i = start; i < end; ++i) {
+            merged[i].first->chunk = chunk.get();
+            chunk->entries.push_back(merged[i].first);
+            chunk->texts.push_back(merged[i].second);
+        }
+        m_chunks.push_back(std::move(chunk));
+    }
+    reindexFrom(0);
+}
+
 void SortedList::clear() {
     m_chunks.clear();
     m_chunkStart.clear();

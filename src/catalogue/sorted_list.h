@@ -47,6 +47,14 @@ public:
     void setText(Place* entry, QStringView text);
     void clear();
 
+    // Whether every entry's text compares at or after the one before it
+    // (texts replaced in place can leave the list out of order).
+    bool isSorted() const;
+    // Adds many entries at the rows insert() would give them one after
+    // the other (each after every entry that compares equal, those that
+    // came earlier first), in one merge. The list must be sorted.
+    void insertMany(std::vector<std::pair<Place*, QStringView>> entries);
+
     // Calls visit(entry) for every entry in order.
     template <class Visit> void forEach(Visit visit) const {
         for (const auto& chunk : m_chunks)

@@ -67,10 +67,17 @@ void ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& mes
 
 void AutoScan(const QString& mamePath, FileSystem& fs, MessageService& messages,
               Catalogue& catalogue) {
+    // The new games are added together, in the folder's order: the same
+    // result as adding each as it is found (a name found twice is taken
+    // once either way), with one merge into the sorted list.
+    QList<std::array<QString, 3>> found;
     ScanMameFolder(
         mamePath, fs, messages,
         [&](QString& name) { return catalogue.HasDescriptionForUpperDirectory(name); },
-        [&](const QString& name) { catalogue.AddGame(name, name, QString()); });
+        [&](const QString& name) {
+            found.append({name, name, QString()});
+        });
+    catalogue.AddGames(found);
 }
 
 } // namespace zarvel

@@ -229,7 +229,7 @@ void MainWindow::connectWidgets() {
             [this](const QItemSelection& selected, const QItemSelection&) {
                 const QModelIndexList rows = m_lstGames->selectionModel()->selectedRows();
                 m_catalogue.SetSelectedIndex(rows.isEmpty() ? -1 : rows.first().row());
-                if (!selected.isEmpty() && !rows.isEmpty())
+                if (!selected.isEmpty() && !rows.isEmpty() && !m_restoringSelection)
                     OnGameSelected();
             });
 }
@@ -371,7 +371,26 @@ void MainWindow::RemoveGame() {
 }
 
 void MainWindow::AutoScanGames() {
+    // Many new games reach the list as one reset, which clears the view's
+    // selection and scroll position: the same game stays selected (without
+    // being chosen again: no new preview) and the same game stays on top.
+    const QModelIndex top = m_lstGames->indexAt(QPoint(1, 1));
+    const std::optional<qint32> topKey =
+        top.isValid() ? std::optional<qint32>(m_catalogue.KeyAt(Catalogue::List::Games, top.row()))
+                      : std::nullopt;
     AutoScan(m_mamePath, m_services.fs, m_services.messages, m_catalogue);
+    const qsizetype selected = m_catalogue.SelectedIndex();
+    if (selected >= 0) {
+        m_restoringSelection = true;
+        m_lstGames->selectionModel()->setCurrentIndex(m_catalogue.index(int(selected)),
+                                                      QItemSelectionModel::ClearAndSelect);
+        m_restoringSelection = false;
+    }
+    if (topKey) {
+        const qsizetype row = m_catalogue.FindIndexByKey(Catalogue::List::Games, *topKey);
+        if (row >= 0)
+            m_lstGames->scrollTo(m_catalogue.index(int(row)), QAbstractItemView::PositionAtTop);
+    }
 }
 
 void MainWindow::RunGame() {

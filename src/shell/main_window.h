@@ -73,6 +73,7 @@ private:
     // MAME's path until the setup dialog gives one.
     SelectionState m_selectionState = SelectionState::NoSelection;
     bool m_autoScanAllowed = true;
+    bool m_restoringSelection = false; // the selection is put back, not chosen
 
     QListView* m_lstGames = nullptr;
     QLabel* m_imgGamePrev = nullptr;
