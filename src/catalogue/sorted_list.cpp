@@ -166,8 +166,6 @@ void SortedList::insertMany(std::vector<std::pair<Place*, QStringView>> entries)
     for (std::size_t start = 0; start < merged.size(); start += kFill) {
         auto chunk = std::make_unique<Chunk>();
         const std::size_t end = std::min(merged.size(), start + kFill);
-        chunk->entries.reserve(kChunkMax + 1);
-        chunk->texts.reserve(kChunkMax + 1);
         for (std::size_t i = start; i < end; ++i) {
             merged[i].first->chunk = chunk.get();
             chunk->entries.push_back(merged[i].first);

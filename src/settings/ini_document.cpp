@@ -2,6 +2,7 @@
 
 #include <QStringEncoder>
 #include <algorithm>
+#include <charconv>
 
 namespace zarvel {
 
@@ -87,39 +88,33 @@ QChar* IniLines::Room(qsizetype characters) {
 }
 
 void IniLines::Add(QStringView key, QStringView value) {
-    if (const qsizetype nul = key.indexOf(QChar(0)); nul >= 0)
-        key = key.first(nul);
-    if (const qsizetype nul = value.indexOf(QChar(0)); nul >= 0)
-        value = value.first(nul);
-    const qsizetype length = key.size() + 1 + value.size();
-    QChar* out = Room(length);
-    out = std::copy(key.begin(), key.end(), out);
-    *out++ = u'=';
-    std::copy(value.begin(), value.end(), out);
-    m_entries.push_back(Entry{m_used, key.size(), length});
-    m_used += length;
+    AddLine(key, {}, value);
 }
 
 void IniLines::Add(QStringView prefix, qint64 n, QStringView value) {
-    QChar key[64];
-    const qsizetype prefixLength = std::min<qsizetype>(prefix.size(), 40);
-    if (prefixLength < prefix.size()) // a long prefix: the slow way
-        return Add(prefix.toString() + QString::number(n), value);
-    std::copy(prefix.begin(), prefix.end(), key);
-    char16_t digits[24];
-    char16_t* end = digits + std::size(digits);
-    char16_t* at = end;
-    quint64 magnitude = n < 0 ? quint64(0) - quint64(n) : quint64(n);
-    do {
-        *--at = char16_t(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude > 0);
-    if (n < 0)
-        *--at = u'-';
-    QChar* keyEnd = key + prefixLength;
-    while (at != end)
-        *keyEnd++ = QChar(*at++);
-    Add(QStringView(key, keyEnd), value);
+    // The number as NumberText writes it, without a string of its own.
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    AddLine(prefix, QLatin1StringView(digits, end - digits), value);
+}
+
+void IniLines::AddLine(QStringView key, QLatin1StringView keyEnd, QStringView value) {
+    if (const qsizetype nul = key.indexOf(QChar(0)); nul >= 0) {
+        key = key.first(nul); // the key ends there
+        keyEnd = {};
+    }
+    if (const qsizetype nul = value.indexOf(QChar(0)); nul >= 0)
+        value = value.first(nul);
+    const qsizetype keyLength = key.size() + keyEnd.size();
+    const qsizetype length = keyLength + 1 + value.size();
+    QChar* out = Room(length);
+    out = std::copy(key.begin(), key.end(), out);
+    for (const char c : keyEnd)
+        *out++ = QLatin1Char(c);
+    *out++ = u'=';
+    std::copy(value.begin(), value.end(), out);
+    m_entries.push_back(Entry{m_used, keyLength, length});
+    m_used += length;
 }
 
 QStringView IniLines::LineAt(qsizetype i) const {

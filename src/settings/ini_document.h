@@ -33,6 +33,7 @@ private:
         qsizetype keyLength = 0;
         qsizetype length = 0; // the whole line
     };
+    void AddLine(QStringView key, QLatin1StringView keyEnd, QStringView value);
     QChar* Room(qsizetype characters);
     QStringView Text() const { return QStringView(m_text).first(m_used); }
     QStringView LineAt(qsizetype i) const;

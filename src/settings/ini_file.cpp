@@ -98,9 +98,8 @@ QString IniFile::GetString(QStringView section, QStringView key, const QString& 
 }
 
 void IniFile::ReleaseSnapshot() {
-    if (m_readGroupDepth > 0 || !m_cache)
-        return;
-    m_cache.reset();
+    if (m_readGroupDepth == 0)
+        m_cache.reset();
 }
 
 void IniFile::BeginReadGroup() {
