@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QString>
 #include <deque>
+#include <functional>
 
 namespace zarvel::test {
 
@@ -30,6 +31,23 @@ public:
     void ShowReport(const QString& title, const QString& text, const QString& details) override {
         reports.append({title, text, details});
     }
+    // Questions are recorded among the messages too; the answers are given
+    // in turn, and -1 (Esc) once they run out.
+    int Ask(const QString& title, const QString& text, MessageIcon icon,
+            const QStringList& choices) override {
+        shown.append({title, text, icon});
+        asked.append(choices);
+        if (answerWith)
+            return answerWith();
+        if (answers.empty())
+            return -1;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::deque<int> answers;
+    std::function<int()> answerWith; // when set, answers every question
+    QList<QStringList> asked;
     struct Report {
         QString title;
         QString text;

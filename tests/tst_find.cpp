@@ -219,9 +219,12 @@ void FindTest::listReaderTakesMachineLines() {
     MameListReader reader;
     reader.Feed("Name:             Description:\npacman            \"Pac-Man (Mid");
     reader.Feed("way)\"\r\ngalaga            \"Galaga (Namco rev. B)\"\nbroken line\n");
-    reader.Feed("qix               \"Qix; set 1\"");
+    reader.Feed("qix               \"Qix; set 1\"\n");
+    // Control characters in a description are dropped, the rest kept.
+    reader.Feed("ctrl              \"\tEsc\x1b Bel\x07 Del\x7f \xc3\xa9\t\"");
     reader.Finish();
-    QCOMPARE(reader.descriptions().size(), 3);
+    QCOMPARE(reader.descriptions().size(), 4);
+    QCOMPARE(reader.descriptions().value("ctrl"), QString::fromUtf8("Esc Bel Del \xc3\xa9"));
     QCOMPARE(reader.descriptions().value("pacman"), QStringLiteral("Pac-Man (Midway)"));
     QCOMPARE(reader.descriptions().value("galaga"), QStringLiteral("Galaga (Namco rev. B)"));
     QCOMPARE(reader.descriptions().value("qix"), QStringLiteral("Qix; set 1"));

@@ -45,6 +45,7 @@ private slots:
     void runReportsBadPaths();
     void runWithNothingSelected();
     void startsRealProcess();
+    void missingTemporaryFolderStillRunsMame();
     void failedStartIsReported();
     void realMameIsAskedForTheGame();
     void exitIsExplained_data();
@@ -314,6 +315,19 @@ void LaunchTest::startsRealProcess() {
     QTRY_COMPARE(ReadBytes(out), QFileInfo(host("MAME")).canonicalFilePath().toUtf8() +
                                      "\nabc -resolution 640x480\n");
     QCOMPARE(m_realFs->CurrentDirectory(), QStringLiteral("C:\\MAME"));
+}
+
+void LaunchTest::missingTemporaryFolderStillRunsMame() {
+    const QString out = m_dir->filePath("args.txt");
+    WriteProgram("MAME/mame", "echo \"$@\" > '" + out.toUtf8() + "'\n");
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", m_dir->filePath("no/such/dir").toUtf8());
+    RunOneGame("Game", "ABC");
+    qputenv("TMPDIR", tmpdir);
+    if (tmpdir.isNull())
+        qunsetenv("TMPDIR");
+    QVERIFY2(m_messages.shown.isEmpty(), qPrintable(m_messages.texts().join(u'\n')));
+    QTRY_COMPARE(ReadBytes(out), QByteArray("abc\n"));
 }
 
 void LaunchTest::failedStartIsReported() {

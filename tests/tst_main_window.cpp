@@ -1,5 +1,6 @@
 #include "gui_support.h"
 #include "platform/file_stamp.h"
+#include "platform/write_lock.h"
 #include "shell/main_window.h"
 #include "ui/center_form.h"
 #include "ui/save_failure.h"
@@ -12,7 +13,11 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
+#include <QTimer>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zarvel;
 using namespace zarvel::test;
@@ -35,8 +40,11 @@ private slots:
     void firstStartWithoutSettingsFile();
     void exitsSaveOnce_data();
     void exitsSaveOnce();
-    void failedSaveAtExitIsReported();
-    void recordWithNulDoesNotBlockTheExitSave();
+    void failedExitSaveLetsTheUserChoose_data();
+    void failedExitSaveLetsTheUserChoose();
+    void settingsFileThatIsAPipeIsNotRead();
+    void heldLockAtExitKeepsTheWindowAlive();
+    void recordWithNulIsSavedAsItWasRead();
     void selectionEnablesCommands();
     void disabledShortcutsDoNothing();
     void enterStartsTheGameOnce();
@@ -153,31 +161,138 @@ void MainWindowTest::exitsSaveOnce() {
     QCOMPARE(ReadFileStamp(win->fx.iniPath()), stamp);
 }
 
-void MainWindowTest::recordWithNulDoesNotBlockTheExitSave() {
+void MainWindowTest::recordWithNulIsSavedAsItWasRead() {
     auto win =
         Started(QByteArray("[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Games]\r\nITEM0=Bad") +
                 '\0' + "x;BAD;\r\nITEM1=END\r\n");
     win->w->catalogue().AddGame("New", "NEW", "");
     Button(*win->w, "cmdExit")->click();
     QCOMPARE(win->fx.messages.texts(), QStringList());
+    // The record nobody changed keeps its NUL and everything after it.
     QCOMPARE(ReadBytes(win->fx.iniPath()),
-             QByteArray("[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Games]\r\nITEM0=Bad\r\n"
-                        "ITEM1=New;NEW;\r\nITEM2=END\r\n"));
+             QByteArray("[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Games]\r\nITEM0=Bad") + '\0' +
+                 "x;BAD;\r\nITEM1=New;NEW;\r\nITEM2=END\r\n");
 }
 
-void MainWindowTest::failedSaveAtExitIsReported() {
-    auto win = Started();
-    const QByteArray before = ReadBytes(win->fx.iniPath());
-    if (!SetImmutable(win->fx.iniPath(), true))
+void MainWindowTest::failedExitSaveLetsTheUserChoose_data() {
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("read-only file") << "immutable";
+    QTest::newRow("full disk") << "full";
+}
+
+void MainWindowTest::failedExitSaveLetsTheUserChoose() {
+    QFETCH(QString, cause);
+    auto win = std::make_unique<Window>();
+    GuiFixture& fx = win->fx;
+    QString ini = fx.iniPath();
+    std::function<void(bool)> fail; // makes the save fail, or lets it go through
+    const QString mount = fx.dir.filePath("small");
+    if (cause == u"full") {
+        if (::geteuid() != 0)
+            QSKIP("mounting a small tmpfs needs root");
+        QDir().mkpath(mount);
+        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mount}) != 0)
+            QSKIP("cannot mount a small tmpfs here");
+        ini = mount + "/ZARVEL.INI";
+        fx.settings = std::make_unique<Settings>(ini);
+        fail = [mount](bool on) {
+            if (on) {
+                QFile filler(mount + "/filler");
+                filler.open(QIODevice::WriteOnly);
+                while (filler.write(QByteArray(4096, 'x')) > 0) {
+                }
+            } else {
+                QFile::remove(mount + "/filler");
+            }
+        };
+    } else {
+        fail = [ini](bool on) { SetImmutable(ini, on); };
+    }
+    const auto unmount = qScopeGuard([&] {
+        if (cause == u"full")
+            QProcess::execute("umount", {mount});
+    });
+    WriteBytes(ini, "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Games]\r\nITEM0=END\r\n");
+    const QByteArray before = ReadBytes(ini);
+    win->w = std::make_unique<MainWindow>(fx.services());
+    MainWindow& w = *win->w;
+    w.StartUp();
+    w.show();
+    w.catalogue().AddGame("Charlie", "CHARLIE", "");
+    fail(true);
+    if (cause == u"immutable" && Settings(ini).WriteIniValue("Probe", "k", "v"))
         QSKIP("chattr +i is not available here");
-    win->w->catalogue().AddGame("Charlie", "CHARLIE", "");
-    Button(*win->w, "cmdExit")->click();
-    SetImmutable(win->fx.iniPath(), false);
+
+    // Go back: the window stays, with the session's work, and takes commands.
+    Button(w, "cmdExit")->click();
+    QCOMPARE(fx.messages.shown.size(), 1);
+    QVERIFY(fx.messages.shown[0].text.startsWith("Settings could not be saved to " + ini));
+    QCOMPARE(fx.messages.shown[0].icon, MessageIcon::Stop);
+    QCOMPARE(fx.messages.asked[0], QStringList({"&Try Again", "&Quit Without Saving", "&Go Back"}));
+    QVERIFY(w.isVisible());
+    QVERIFY(Button(w, "cmdAdd")->isEnabled());
+    QCOMPARE(w.catalogue().Count(), 1);
+    QCOMPARE(ReadBytes(ini), before);
+
+    // Try again once the cause is gone: everything is saved and the program ends.
+    fx.messages.answerWith = [&] {
+        fail(false);
+        return 0;
+    };
+    w.close();
+    QTRY_VERIFY(!w.isVisible());
+    QCOMPARE(fx.messages.shown.size(), 2);
+    QCOMPARE(ReadBytes(ini), QByteArray("[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Games]\r\n"
+                                        "ITEM0=Charlie;CHARLIE;\r\nITEM1=END\r\n"));
+}
+
+void MainWindowTest::settingsFileThatIsAPipeIsNotRead() {
+    GuiFixture fx;
+    QVERIFY(::mkfifo(QFile::encodeName(fx.iniPath()).constData(), 0666) == 0);
+    MainWindow w(fx.services());
+    OnModal("frmSetup", [](QWidget* setup) { Click(setup, "cmdCancel"); });
+    w.StartUp(); // returns: nothing waits for a writer on the pipe
+    QCOMPARE(fx.messages.shown.size(), 1);
+    QVERIFY(
+        fx.messages.shown[0].text.startsWith("Settings could not be read from " + fx.iniPath()));
+    QVERIFY(fx.messages.shown[0].text.contains("not a regular file"));
+    // Nor is it replaced at exit; the user may leave without saving.
+    fx.messages.answers = {1};
+    w.ShutDown();
+    QCOMPARE(fx.messages.shown.size(), 2);
+    QVERIFY(QFileInfo(fx.iniPath()).isFile() == false);
+}
+
+void MainWindowTest::heldLockAtExitKeepsTheWindowAlive() {
+    auto win = Started();
+    MainWindow& w = *win->w;
+    w.SetExitLockWait(400);
+    w.catalogue().AddGame("Charlie", "CHARLIE", "");
+    WriteLock::Outcome outcome{};
+    auto held = WriteLock::Acquire(win->fx.iniPath(), 0, &outcome);
+    QCOMPARE(outcome, WriteLock::Outcome::Locked);
+
+    // The save waits in the event loop: timers run, the window says why.
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(20);
+    QTest::keyClick(&w, Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(w.isVisible());
+    QTRY_VERIFY(w.statusBar()->currentMessage().startsWith("Waiting for another program"));
+    QTest::qWait(100);
+    QVERIFY(ticks >= 2);
+    QVERIFY(!Button(w, "cmdAdd")->isEnabled()); // no commands while it waits
+
+    // Too long: the user is asked; once the other program lets go, try again.
+    win->fx.messages.answerWith = [&] {
+        held.reset();
+        return 0;
+    };
+    QTRY_VERIFY(!w.isVisible());
     QCOMPARE(win->fx.messages.shown.size(), 1);
-    QVERIFY(win->fx.messages.shown[0].text.startsWith("Settings could not be saved to " +
-                                                      win->fx.iniPath()));
-    QCOMPARE(win->fx.messages.shown[0].icon, MessageIcon::Stop);
-    QCOMPARE(ReadBytes(win->fx.iniPath()), before);
+    QVERIFY(win->fx.messages.shown[0].text.contains("locked for too long"));
+    QVERIFY(ReadBytes(win->fx.iniPath()).contains("ITEM2=Charlie;CHARLIE;"));
 }
 
 void MainWindowTest::selectionEnablesCommands() {

@@ -391,8 +391,6 @@ void SettingsTest::linesGiveSameBytesAsSingleWrites_data() {
         << QByteArray("[Games]\nITEM0=x\n[Other]\nk=v\n[Games]\nITEM1=y\n") << items;
     QTest::newRow("a key twice in one write")
         << QByteArray("[Games]\nITEM0=x\n") << QStringList({"ITEM1=one", "ITEM1=two", "ITEM0=z"});
-    QTest::newRow("text cut at NUL")
-        << QByteArray("[Games]\n") << QStringList({QStringLiteral("ITEM0=a") + QChar(0) + "b"});
     QTest::newRow("Windows-1252 file, new text beyond it")
         << QByteArray("[Games]\nITEM0=caf\xe9\n") << QStringList({"ITEM1=\u20ac", "ITEM2=\u4e00"});
 }

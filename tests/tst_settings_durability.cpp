@@ -7,6 +7,7 @@
 #include "test_support.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -15,7 +16,9 @@
 #include <QTest>
 #include <QThread>
 #include <csignal>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace zarvel;
@@ -43,6 +46,32 @@ bool IsRoot() {
     return ::geteuid() == 0;
 }
 
+// Whether the tool can run as the user nobody here (root, setpriv, and a
+// build folder that nobody may reach); the folder is opened to everybody.
+bool CanRunAsNobody(const QString& folder) {
+    if (!IsRoot())
+        return false;
+    ::chmod(QFile::encodeName(folder).constData(), 0777);
+    QProcess p;
+    p.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
+                        qEnvironmentVariable("ZARVEL_INI_TOOL")});
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit &&
+           p.exitCode() == 2; // its usage message: it ran
+}
+
+// Every entry below a folder with its size, for "nothing changed there".
+QStringList Listing(const QString& folder) {
+    QStringList out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        out << it.filePath() + " " + QString::number(it.fileInfo().size());
+    }
+    out.sort();
+    return out;
+}
+
 } // namespace
 
 class DurabilityTest : public QObject {
@@ -60,17 +89,29 @@ private slots:
     void namesWithUnpairedSurrogatesAreRefused();
     void onlyRegularFilesAreReplaced();
     void ownerAndGroupAreKept();
+    void parallelWritersLoseNothing_data();
     void parallelWritersLoseNothing();
+    void hostileEnvironments_data();
+    void hostileEnvironments();
     void unreadableFileIsReportedByTheTool();
 
 private:
     QString path(const QString& name = QStringLiteral("ZARVEL.INI")) const {
         return m_dir->filePath(name);
     }
-    int tool(const QStringList& args, QByteArray* out = nullptr) const {
+    int tool(const QStringList& args, QByteArray* out = nullptr, bool asNobody = false) const {
         QProcess p;
-        p.start(qEnvironmentVariable("ZARVEL_INI_TOOL"), args);
-        p.waitForFinished(60000);
+        if (asNobody)
+            p.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups",
+                                           qEnvironmentVariable("ZARVEL_INI_TOOL")} +
+                                   args);
+        else
+            p.start(qEnvironmentVariable("ZARVEL_INI_TOOL"), args);
+        if (!p.waitForFinished(20000)) {
+            p.kill();
+            p.waitForFinished();
+            return -2; // hung
+        }
         if (out)
             *out = p.readAllStandardOutput() + p.readAllStandardError();
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -138,7 +179,8 @@ void DurabilityTest::fullDiskKeepsTheOldBytes() {
         QVERIFY2(result.reason.contains("No space left on device"), qPrintable(result.reason));
     }
     if (toolCode != 0)
-        QVERIFY2(single.contains("No space left on device"), single.constData());
+        QVERIFY2(single.contains("No space left on device"),
+                 qPrintable(QString::number(toolCode) + single));
     // Whatever happened, the file is one of the versions, never cut.
     QByteArray afterTool = result.ok ? ReadBytes(reference) : before;
     if (toolCode == 0) {
@@ -241,6 +283,13 @@ void DurabilityTest::nulEndsTheTextAndTheSaveGoesThrough() {
                                            "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n"));
     // Line breaks are still refused: the reader never yields them.
     QVERIFY(!s.WriteIniValue("Games", "ITEM0", "a\nb").ok);
+
+    // Lines written as the file held them keep a NUL and what follows it.
+    IniLines lines;
+    lines.Add(u"ITEM0", record);
+    QVERIFY(s.WriteIniLines("Games", std::move(lines)));
+    QCOMPARE(s.ReadIniEntry("Games", "ITEM0"), record);
+    QVERIFY(ReadBytes(path()).contains(QByteArray("ITEM0=Bad") + '\0' + "game;BAD;\r\n"));
 }
 
 void DurabilityTest::byteOrderMarkIsKeptWhateverFollows() {
@@ -354,13 +403,36 @@ void DurabilityTest::ownerAndGroupAreKept() {
     QCOMPARE(int(st.st_gid), 65534);
 }
 
+void DurabilityTest::parallelWritersLoseNothing_data() {
+    QTest::addColumn<bool>("rootsLock");
+    QTest::newRow("the writers' own lock") << false;
+    QTest::newRow("a lock root left, ordinary writers") << true;
+}
+
 void DurabilityTest::parallelWritersLoseNothing() {
+    QFETCH(bool, rootsLock);
     WriteBytes(path(), "[Games]\r\nITEM0=END\r\n");
+    QStringList prefix;
+    if (rootsLock) {
+        if (!CanRunAsNobody(m_dir->path()))
+            QSKIP("running as an ordinary user needs root, setpriv and a build folder it can "
+                  "reach");
+        // Root's lock file, which the ordinary writers cannot open for writing.
+        WriteBytes(path() + ".lock", "");
+        QFile::setPermissions(path() + ".lock", QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ReadGroup | QFile::ReadOther);
+        QVERIFY(::chown(QFile::encodeName(path()).constData(), 65534, 65534) == 0);
+        prefix = {"--reuid=65534", "--regid=65534", "--clear-groups"};
+    }
     QList<QProcess*> running;
     const QString program = qEnvironmentVariable("ZARVEL_INI_TOOL");
     for (int i = 0; i < 100; ++i) {
         auto* p = new QProcess(this);
-        p->start(program, {"set", path(), "Parallel", "KEY" + QString::number(i), "v"});
+        const QStringList args = {"set", path(), "Parallel", "KEY" + QString::number(i), "v"};
+        if (rootsLock)
+            p->start("setpriv", prefix + QStringList{program} + args);
+        else
+            p->start(program, args);
         running << p;
         if (running.size() == 10) {
             for (QProcess* r : running) {
@@ -375,6 +447,129 @@ void DurabilityTest::parallelWritersLoseNothing() {
     for (int i = 0; i < 100; ++i)
         QCOMPARE(s.ReadIniEntry("Parallel", "KEY" + QString::number(i)), QStringLiteral("v"));
     QCOMPARE(s.ReadIniEntry("Games", "ITEM0"), QStringLiteral("END"));
+    QVERIFY(Leftovers(m_dir->path(), path()).isEmpty());
+}
+
+void DurabilityTest::hostileEnvironments_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("refusal"); // empty: the write goes through
+    QTest::newRow("lock owned by root, ordinary writer") << "root-lock"
+                                                         << "";
+    QTest::newRow("lock is a folder") << "lock-folder"
+                                      << "";
+    QTest::newRow("lock links to a missing file") << "lock-link-missing"
+                                                  << "symbolic link";
+    QTest::newRow("lock links to an existing file") << "lock-link-existing"
+                                                    << "symbolic link";
+    QTest::newRow("lock is a pipe") << "lock-fifo"
+                                    << "neither a file nor a folder";
+    QTest::newRow("file links to /dev/zero") << "dev-zero"
+                                             << "not a regular file";
+    QTest::newRow("file is a pipe") << "fifo"
+                                    << "not a regular file";
+    QTest::newRow("file is a socket") << "socket"
+                                      << "not a regular file";
+    QTest::newRow("mode 0444, even for root") << "read-only"
+                                              << "read-only";
+}
+
+// Each hostile set-up, met by zarvel-ini and by a grouped save (the exit
+// save's way): the write goes through with nothing lost, or is refused at
+// once with the reason; nothing outside the settings file's folder changes.
+void DurabilityTest::hostileEnvironments() {
+    QFETCH(QString, setup);
+    QFETCH(QString, refusal);
+    const QString folder = m_dir->filePath("zarvel");
+    const QString outside = m_dir->filePath("outside");
+    QDir().mkpath(folder);
+    QDir().mkpath(outside);
+    WriteBytes(outside + "/existing", "keep");
+    const QString file = folder + "/ZARVEL.INI";
+    const QString lock = file + ".lock";
+    const QByteArray before = "[Games]\r\nITEM0=Galaga;GALAGA;\r\nITEM1=END\r\n";
+    WriteBytes(file, before);
+    bool asNobody = false;
+    int socketFd = -1;
+    const auto closeSocket = qScopeGuard([&] {
+        if (socketFd >= 0)
+            ::close(socketFd);
+    });
+    if (setup == u"root-lock") {
+        if (!CanRunAsNobody(m_dir->path()) || !CanRunAsNobody(folder))
+            QSKIP("running as an ordinary user needs root, setpriv and a build folder it can "
+                  "reach");
+        WriteBytes(lock, "");
+        QFile::setPermissions(lock, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                        QFile::ReadOther);
+        QVERIFY(::chown(QFile::encodeName(file).constData(), 65534, 65534) == 0);
+        asNobody = true;
+    } else if (setup == u"lock-folder") {
+        QDir().mkpath(lock);
+    } else if (setup == u"lock-link-missing") {
+        QVERIFY(QFile::link(outside + "/made-by-a-save", lock));
+    } else if (setup == u"lock-link-existing") {
+        QVERIFY(QFile::link(outside + "/existing", lock));
+    } else if (setup == u"lock-fifo") {
+        QVERIFY(::mkfifo(QFile::encodeName(lock).constData(), 0666) == 0);
+    } else if (setup == u"dev-zero") {
+        QFile::remove(file);
+        QVERIFY(QFile::link("/dev/zero", file));
+    } else if (setup == u"fifo") {
+        QFile::remove(file);
+        QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0666) == 0);
+    } else if (setup == u"socket") {
+        QFile::remove(file);
+        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(file);
+        if (name.size() >= qsizetype(sizeof address.sun_path))
+            QSKIP("the temporary folder's path is too long for a socket");
+        std::copy(name.begin(), name.end(), address.sun_path);
+        QVERIFY(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+    } else if (setup == u"read-only") {
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    const QStringList outsideBefore = Listing(outside);
+
+    // zarvel-ini, as a process of its own: never hangs, never reads forever.
+    QByteArray out;
+    const int setCode =
+        tool({"set", file, "Setup", "MAMEPath", "C:\\MAME\\MAME.EXE"}, &out, asNobody);
+    QVERIFY2(setCode != -2, "zarvel-ini set hung");
+    if (refusal.isEmpty()) {
+        QCOMPARE(setCode, 0);
+    } else {
+        QCOMPARE(setCode, 1);
+        QVERIFY2(out.contains(refusal.toUtf8()), out.constData());
+    }
+    if (setup == u"dev-zero" || setup == u"fifo" || setup == u"socket") {
+        const int getCode = tool({"get", file, "Games", "ITEM0"}, &out);
+        QVERIFY2(getCode == 1, out.constData());
+        QVERIFY2(out.contains("not a regular file"), out.constData());
+    }
+
+    // The grouped save in this process.
+    if (!asNobody) {
+        Settings s(file);
+        SettingsWriteGroup group(s);
+        s.WriteIniValue("Games", "ITEM1", "Pac-Man;PACMAN;");
+        s.WriteIniValue("Games", "ITEM2", "END");
+        const WriteResult saved = group.Commit();
+        QCOMPARE(saved.ok, refusal.isEmpty());
+        if (!refusal.isEmpty())
+            QVERIFY2(saved.reason.contains(refusal), qPrintable(saved.reason));
+    }
+
+    if (refusal.isEmpty()) {
+        const Settings s(file);
+        QCOMPARE(s.ReadIniEntry("Setup", "MAMEPath"), QStringLiteral("C:\\MAME\\MAME.EXE"));
+        QCOMPARE(s.ReadIniEntry("Games", "ITEM0"), QStringLiteral("Galaga;GALAGA;"));
+    } else if (QFileInfo(file).isFile() && !QFileInfo(file).isSymLink()) {
+        QCOMPARE(ReadBytes(file), before);
+    }
+    QCOMPARE(Listing(outside), outsideBefore);
+    QVERIFY(Leftovers(folder, file).isEmpty());
 }
 
 void DurabilityTest::unreadableFileIsReportedByTheTool() {

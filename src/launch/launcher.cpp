@@ -53,7 +53,9 @@ void RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageService& me
     const StartResult started = fs.StartProgram(commandLine);
     if (!started) {
         messages.Show(kTitle,
-                      QStringLiteral("MAME could not be started.\n\n%1").arg(started.reason),
+                      started.ours
+                          ? started.reason
+                          : QStringLiteral("MAME could not be started.\n\n%1").arg(started.reason),
                       MessageIcon::Stop);
         return;
     }

@@ -31,8 +31,11 @@ void MameListReader::TakeLine(QByteArrayView line) {
     const QByteArrayView rest = line.sliced(blank).trimmed();
     if (rest.size() < 2 || !rest.startsWith('"') || !rest.endsWith('"'))
         return;
-    m_descriptions.insert(QString::fromUtf8(line.first(blank)),
-                          QString::fromUtf8(rest.sliced(1, rest.size() - 2)));
+    // Control characters (a TAB, ESC, BEL) are dropped: the settings file
+    // would lose a TAB at either end of a value, and none belongs in a name.
+    QString description = QString::fromUtf8(rest.sliced(1, rest.size() - 2));
+    description.removeIf([](QChar c) { return c.unicode() < 32 || c.unicode() == 127; });
+    m_descriptions.insert(QString::fromUtf8(line.first(blank)), description);
 }
 
 NamingResult NameGamesFromMame(Catalogue& catalogue, const QHash<QString, QString>& descriptions) {

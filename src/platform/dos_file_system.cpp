@@ -313,9 +313,10 @@ StartResult DosFileSystem::StartProgram(const QString& commandLine) {
     const QString program = FindProgram(args.takeFirst(), &reason);
     if (program.isEmpty())
         return {false, reason};
-    ProgramRun* run = ProgramRun::Start(program, args, CurrentHostFolder(), &reason);
+    bool ours = false;
+    ProgramRun* run = ProgramRun::Start(program, args, CurrentHostFolder(), &reason, &ours);
     if (!run)
-        return {false, reason};
+        return {false, reason, ours};
     StartResult started;
     started.run = run;
     return started;

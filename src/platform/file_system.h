@@ -32,6 +32,9 @@ class ProgramRun;
 struct StartResult {
     bool ok = true;
     QString reason;
+    // The start failed for a reason of Zarvel's own, before the program
+    // could be started: the reason is the whole message.
+    bool ours = false;
     // The started program, watched until it ends, where the platform
     // watches it (nullptr where it does not: Windows shows MAME's own
     // console instead).

@@ -24,7 +24,8 @@ namespace zarvel {
 
 // On Windows MAME gets a console window of its own that shows what it says;
 // the launcher starts it detached and does not watch it.
-ProgramRun* ProgramRun::Start(const QString&, const QStringList&, const QString&, QString* reason) {
+ProgramRun* ProgramRun::Start(const QString&, const QStringList&, const QString&, QString* reason,
+                              bool*) {
     if (reason)
         *reason = QStringLiteral("Watching a program is not available on this system.");
     return nullptr;
@@ -38,20 +39,45 @@ void ProgramRun::Poll() {}
 
 namespace {
 
-// An unnamed file for a program's output: nothing is left behind whatever
-// happens, and the program may outlive us.
+// The folders that may take the output files, best first: the user's
+// temporary folder (TMPDIR), the system's, then the program's own folder,
+// which is the settings file's and so writable.
+QStringList OutputFolders() {
+    QStringList folders;
+    const QString user = qEnvironmentVariable("TMPDIR");
+    if (!user.isEmpty())
+        folders << user;
+    folders << QStringLiteral("/tmp") << QStringLiteral("/var/tmp");
+    if (QCoreApplication::instance())
+        folders << QCoreApplication::applicationDirPath();
+    return folders;
+}
+
+// An unnamed file for a program's output in the first folder that takes
+// one: nothing is left behind whatever happens, and the program may outlive
+// us. -1 with errno set when no folder does.
 int UnnamedTemporaryFile() {
-    const QByteArray folder = QFile::encodeName(QDir::tempPath());
+    int error = ENOENT;
+    for (const QString& candidate : OutputFolders()) {
+        const QByteArray folder = QFile::encodeName(candidate);
 #ifdef O_TMPFILE
-    const int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (fd >= 0)
-        return fd;
+        const int fd = ::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            return fd;
+        error = errno;
 #endif
-    QByteArray name = folder + "/zarvel-output-XXXXXX";
-    const int named = ::mkostemp(name.data(), O_CLOEXEC);
-    if (named >= 0)
-        ::unlink(name.constData());
-    return named;
+        QByteArray name = folder + "/zarvel-output-XXXXXX";
+        const int named = ::mkostemp(name.data(), O_CLOEXEC);
+        if (named >= 0) {
+            ::unlink(name.constData());
+            return named;
+        }
+        // A folder that is missing says less than one that refused.
+        if (errno != ENOENT || error == ENOENT)
+            error = errno;
+    }
+    errno = error;
+    return -1;
 }
 
 QByteArray Tail(int fd) {
@@ -75,12 +101,17 @@ QByteArray Tail(int fd) {
 } // namespace
 
 ProgramRun* ProgramRun::Start(const QString& program, const QStringList& arguments,
-                              const QString& folder, QString* reason) {
+                              const QString& folder, QString* reason, bool* ours) {
     const int outFd = UnnamedTemporaryFile();
     const int errFd = UnnamedTemporaryFile();
     if (outFd < 0 || errFd < 0) {
         if (reason)
-            *reason = QString::fromLocal8Bit(std::strerror(errno));
+            *reason = QStringLiteral("Zarvel could not make a file for MAME's output in any "
+                                     "temporary folder (%1): %2")
+                          .arg(OutputFolders().join(QStringLiteral(", ")),
+                               QString::fromLocal8Bit(std::strerror(errno)));
+        if (ours)
+            *ours = true;
         if (outFd >= 0)
             ::close(outFd);
         if (errFd >= 0)

@@ -31,9 +31,10 @@ public:
     static constexpr qint64 kTailBytes = 64 * 1024;
 
     // Starts program with arguments in folder; nullptr and the reason when
-    // it cannot be started.
+    // it cannot be started. ours is set when the failure was Zarvel's own
+    // (no folder took the files for its output), not the program's.
     static ProgramRun* Start(const QString& program, const QStringList& arguments,
-                             const QString& folder, QString* reason);
+                             const QString& folder, QString* reason, bool* ours = nullptr);
     ~ProgramRun() override;
 
     qint64 processId() const { return m_pid; }

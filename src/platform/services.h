@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace zarvel {
@@ -17,6 +18,15 @@ public:
     // goes on while it is open. details is shown on request.
     virtual void ShowReport(const QString& title, const QString& text, const QString& details) {
         Show(title, text + QStringLiteral("\n\n") + details, MessageIcon::Stop);
+    }
+    // A question with a button for each choice (captions with "&" access
+    // keys); the first is the default. Gives the index of the button
+    // pressed, or -1 when the box was closed with Esc or its close box.
+    virtual int Ask(const QString& title, const QString& text, MessageIcon icon,
+                    const QStringList& choices) {
+        Q_UNUSED(choices);
+        Show(title, text, icon);
+        return -1;
     }
 };
 

@@ -14,10 +14,15 @@ class WriteLock {
 public:
     enum class Outcome { Locked, TimedOut, Unavailable };
 
-    // Waits up to waitMs for the lock of the file at path. Unavailable when
-    // no lock can be made there (a folder we may not write to, which cannot
-    // take the new file either).
-    static std::unique_ptr<WriteLock> Acquire(const QString& path, int waitMs, Outcome* outcome);
+    // Waits up to waitMs (0: not at all) for the lock of the file at path.
+    // Unavailable, with the reason, when no lock can be had there: the lock
+    // file cannot be made (a folder we may not write to, which cannot take
+    // the new file either), it is a symbolic link (never followed, so that
+    // nothing is made where it points), it is neither a file nor a folder,
+    // or the file system has no locks. A lock file that this user may not
+    // write (one that root left) is locked all the same, opened for reading.
+    static std::unique_ptr<WriteLock> Acquire(const QString& path, int waitMs, Outcome* outcome,
+                                              QString* reason = nullptr);
     ~WriteLock();
     WriteLock(const WriteLock&) = delete;
     WriteLock& operator=(const WriteLock&) = delete;

@@ -103,8 +103,6 @@ void IniLines::AddLine(QStringView key, QLatin1StringView keyEnd, QStringView va
         key = key.first(nul); // the key ends there
         keyEnd = {};
     }
-    if (const qsizetype nul = value.indexOf(QChar(0)); nul >= 0)
-        value = value.first(nul);
     const qsizetype keyLength = key.size() + keyEnd.size();
     const qsizetype length = keyLength + 1 + value.size();
     QChar* out = Room(length);

@@ -10,8 +10,11 @@
 namespace zarvel {
 
 // Many "key=value" lines for one section, gathered in one buffer so that a
-// write of thousands of keys costs a handful of allocations. Each text ends
-// at its first NUL, as a single write's does.
+// write of thousands of keys costs a handful of allocations. A key ends at
+// its first NUL; a value is kept whole, NUL and all, since these lines carry
+// values as the file held them (a record read with a NUL inside goes back
+// byte for byte). Text that a user or MAME gives is checked before it gets
+// here.
 class IniLines {
 public:
     // Room for this many lines and characters, so that adding them

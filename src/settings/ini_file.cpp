@@ -1,6 +1,7 @@
 #include "ini_file.h"
 
 #include "platform/atomic_file.h"
+#include "platform/file_read.h"
 #include "platform/write_lock.h"
 
 #include <QDir>
@@ -24,26 +25,6 @@ std::optional<QString> WriteTarget(const QString& path) {
         info = QFileInfo(target);
     }
     return info.filePath();
-}
-
-// The whole of an open file, in a buffer of its exact size (readAll grows
-// its buffer as it goes, which costs up to a third more at the peak).
-QByteArray ReadWhole(QFile& file) {
-    const qint64 size = file.size();
-    if (size <= 0)
-        return file.readAll();
-    QByteArray bytes(size, Qt::Uninitialized);
-    qint64 done = 0;
-    while (done < size) {
-        const qint64 n = file.read(bytes.data() + done, size - done);
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    bytes.truncate(done);
-    if (done == size) // a file that grew meanwhile
-        bytes += file.readAll();
-    return bytes;
 }
 
 // The text up to its first NUL, as the profile function's C string ends
@@ -78,12 +59,14 @@ const IniDocument& IniFile::Snapshot() const {
     const FileStamp stamp = ReadFileStamp(m_path);
     if (m_cache && stamp == m_cacheStamp)
         return *m_cache;
-    QFile file(m_path);
-    QByteArray bytes;
-    if (stamp.exists && file.open(QIODevice::ReadOnly))
-        bytes = ReadWhole(file);
-    // An unreadable file reads as defaults; the stamp is kept all the same so
-    // that a later change of the file is noticed.
+    // An unreadable file, or one that is no regular file, reads as
+    // defaults, with the reason kept for those who ask; the stamp is kept
+    // all the same so that a later change of the file is noticed.
+    FileRead read;
+    if (stamp.exists)
+        read = ReadRegularFile(m_path);
+    m_readResult = read.result;
+    const QByteArray& bytes = read.bytes;
     m_cache = std::make_unique<IniDocument>(IniDocument::Parse(bytes));
     m_cacheStamp = stamp;
     return *m_cache;
@@ -111,26 +94,28 @@ void IniFile::EndReadGroup() {
 }
 
 WriteResult IniFile::LoadForWrite(IniDocument& doc) const {
-    const QFileInfo info(m_path);
-    if (info.isDir())
-        return WriteResult::Failure(m_path,
-                                    QStringLiteral("A folder stands where the file should be."));
-    if (!info.exists()) {
-        doc = IniDocument();
-        return {};
-    }
-    // A file we cannot read is never overwritten: its content would be lost.
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return WriteResult::Failure(m_path, file.errorString());
+    // The stamp is taken before the read, so a change in between makes the
+    // cache look stale rather than fresh.
     const FileStamp stamp = ReadFileStamp(m_path);
-    if (m_cache && stamp == m_cacheStamp) {
+    if (stamp.exists && m_cache && stamp == m_cacheStamp && m_readResult.ok) {
         // The write takes the parse over; the cache is renewed after it.
         doc = std::move(*m_cache);
         m_cache.reset();
         return {};
     }
-    doc = IniDocument::Parse(ReadWhole(file));
+    // A file we cannot read is never overwritten: its content would be
+    // lost. Nor is anything but a regular file read.
+    FileRead read = ReadRegularFile(m_path);
+    switch (read.outcome) {
+    case FileRead::Outcome::Missing:
+        doc = IniDocument();
+        return {};
+    case FileRead::Outcome::Refused:
+        return read.result;
+    case FileRead::Outcome::Read:
+        break;
+    }
+    doc = IniDocument::Parse(read.bytes);
     return {};
 }
 
@@ -144,7 +129,11 @@ WriteResult IniFile::Save(const IniDocument& doc) const {
         return WriteResult::Failure(
             m_path, QStringLiteral("%1 is not a regular file, so it is not replaced.")
                         .arg(QDir::toNativeSeparators(*target)));
-    if (info.exists() && !info.isWritable())
+    // A file without any write permission is read-only for everybody, root
+    // included, as the profile functions refuse a read-only file.
+    if (info.exists() &&
+        (!info.isWritable() ||
+         !(info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther))))
         return WriteResult::Failure(m_path, QStringLiteral("The file is read-only."));
     if (!info.dir().exists())
         return WriteResult::Failure(m_path, QStringLiteral("The folder %1 does not exist.")
@@ -154,28 +143,67 @@ WriteResult IniFile::Save(const IniDocument& doc) const {
     return {};
 }
 
-WriteResult IniFile::Lock() {
+IniFile::LockAttempt IniFile::AcquireLock(int waitMs, WriteResult* refusal) {
     // Writers in other processes take turns: each reads, changes and
     // replaces the file while it holds the lock beside it.
     // Nothing is locked for a file that will not be replaced (a folder, a
     // device, a loop of links): the save refuses it with the reason.
     const std::optional<QString> target = WriteTarget(m_path);
     if (!target)
-        return {};
+        return LockAttempt::Held;
     const QFileInfo info(*target);
     if (info.exists() && !info.isFile())
-        return {};
+        return LockAttempt::Held;
+    if (!info.dir().exists()) {
+        *refusal = WriteResult::Failure(m_path, QStringLiteral("The folder %1 does not exist.")
+                                                    .arg(QDir::toNativeSeparators(info.path())));
+        return LockAttempt::Refused;
+    }
     WriteLock::Outcome outcome = WriteLock::Outcome::Unavailable;
-    m_lock = WriteLock::Acquire(*target, kLockWaitMs, &outcome);
-    if (outcome == WriteLock::Outcome::TimedOut)
-        return WriteResult::Failure(
-            m_path, QStringLiteral("Another program kept the file locked for too long."));
-    // Where no lock can be made (a folder we may not write to), the save
-    // goes on, so that it reports the real reason.
+    QString reason;
+    m_lock = WriteLock::Acquire(*target, waitMs, &outcome, &reason);
+    switch (outcome) {
+    case WriteLock::Outcome::Locked:
+        return LockAttempt::Held;
+    case WriteLock::Outcome::TimedOut:
+        *refusal = WriteResult::Failure(m_path, kLockedTooLong);
+        return LockAttempt::Busy;
+    case WriteLock::Outcome::Unavailable:
+        break;
+    }
+    // A save without the lock could lose another writer's update: it is
+    // refused instead.
+    *refusal = WriteResult::Failure(m_path, reason);
+    return LockAttempt::Refused;
+}
+
+WriteResult IniFile::Lock() {
+    if (m_lockHeld)
+        return {};
+    WriteResult refusal;
+    if (AcquireLock(kLockWaitMs, &refusal) != LockAttempt::Held)
+        return refusal;
     return {};
 }
 
 void IniFile::Unlock() {
+    if (!m_lockHeld)
+        m_lock.reset();
+}
+
+IniFile::LockAttempt IniFile::HoldLock(WriteResult* refusal) {
+    if (m_lockHeld)
+        return LockAttempt::Held;
+    WriteResult why;
+    const LockAttempt attempt = AcquireLock(0, &why);
+    m_lockHeld = attempt == LockAttempt::Held;
+    if (refusal)
+        *refusal = why;
+    return attempt;
+}
+
+void IniFile::ReleaseHeldLock() {
+    m_lockHeld = false;
     m_lock.reset();
 }
 
@@ -189,6 +217,7 @@ void IniFile::KeepAsCache(std::unique_ptr<IniDocument> doc, const WriteResult& s
         return;
     m_cacheStamp = ReadFileStamp(m_path);
     m_cache = std::move(doc);
+    m_readResult = {};
 }
 
 WriteResult IniFile::Write(const QString& sectionText, const QString& keyText,

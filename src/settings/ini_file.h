@@ -44,7 +44,8 @@ public:
     // from CommitWriteGroup.
     WriteResult Write(const QString& section, const QString& key, const QString& value);
     // Many keys of one section in one write, with the same result as Write
-    // for each line in turn; one refused line refuses them all.
+    // for each line in turn, except that a value is not cut at a NUL (see
+    // IniLines); one refused line refuses them all.
     WriteResult WriteLines(const QString& section, IniLines&& lines);
 
     // The values of prefix0, prefix1, ... up to the first missing key, as
@@ -55,6 +56,20 @@ public:
     // Lets the kept parse of the file go (outside a read group), for when
     // its content lives on elsewhere: the next read or write parses again.
     void ReleaseSnapshot();
+
+    // Why the last parse read the file as empty: it could not be read, or
+    // it is no regular file. Success when it was read or is missing.
+    const Result& LastReadResult() const { return m_readResult; }
+
+    // Takes the writers' lock at once, without waiting, and holds it across
+    // the writes that follow until ReleaseHeldLock. Busy while another
+    // program holds it, so a caller with an event loop can wait without
+    // blocking it; Refused (with the reason) when no lock can be had.
+    enum class LockAttempt { Held, Busy, Refused };
+    LockAttempt HoldLock(WriteResult* refusal = nullptr);
+    void ReleaseHeldLock();
+    inline static const QString kLockedTooLong =
+        QStringLiteral("Another program kept the file locked for too long.");
 
     void BeginReadGroup();
     void EndReadGroup();
@@ -71,6 +86,7 @@ private:
     WriteResult Save(const IniDocument& doc) const;
     WriteResult Refuse(const QString& reason);
     WriteResult Apply(const std::function<void(IniDocument&)>& change);
+    LockAttempt AcquireLock(int waitMs, WriteResult* refusal);
     WriteResult Lock();
     void Unlock();
     void KeepAsCache(std::unique_ptr<IniDocument> doc, const WriteResult& saved);
@@ -83,6 +99,8 @@ private:
     std::unique_ptr<IniDocument> m_group;
     WriteResult m_groupResult;
     std::unique_ptr<WriteLock> m_lock;
+    bool m_lockHeld = false;
+    mutable Result m_readResult;
     static constexpr int kLockWaitMs = 30000;
 };
 

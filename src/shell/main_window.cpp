@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImageReader>
@@ -34,6 +35,8 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
 
 namespace zarvel {
 
@@ -261,6 +264,16 @@ void MainWindow::OnGameSelected() {
 
 void MainWindow::StartUp() {
     m_mamePath = m_services.settings.ReadIniValue(kSetupSection, kMamePathKey);
+    // A settings file that cannot be read (or is a device, a pipe, a
+    // folder) is not read at all; the user hears why, and the exit save
+    // will refuse to replace it.
+    if (const Result& read = m_services.settings.file().LastReadResult(); !read)
+        m_services.messages.Show(
+            kTitle,
+            QStringLiteral("Settings could not be read from %1.\n\n%2\n\nZarvel starts "
+                           "without them.")
+                .arg(QDir::toNativeSeparators(read.path), read.reason),
+            MessageIcon::Exclamation);
     if (m_mamePath.isEmpty())
         OpenSetup();
     if (m_mamePath.isEmpty())
@@ -270,23 +283,92 @@ void MainWindow::StartUp() {
 }
 
 void MainWindow::ShutDown() {
-    if (m_shutDown)
+    if (m_shutDown || m_exitSaving)
         return;
-    m_shutDown = true;
+    // The save waits for another writer through the event loop, never in
+    // it: the window repaints meanwhile and takes no commands.
+    m_exitSaving = true;
+    m_exitWait.start();
+    centralWidget()->setEnabled(false);
+    menuBar()->setEnabled(false);
+    TryExitSave();
+}
+
+WriteResult MainWindow::SaveSettings() {
     Settings& settings = m_services.settings;
     SettingsWriteGroup group(settings);
     settings.WriteIniValue(kSetupSection, kMamePathKey, m_mamePath);
     SaveGames(m_catalogue, settings);
-    const WriteResult result = group.Commit();
-    if (!result)
-        ReportSaveFailure(m_services.messages, result);
+    return group.Commit();
+}
+
+void MainWindow::TryExitSave() {
+    IniFile& file = m_services.settings.file();
+    WriteResult failure;
+    switch (file.HoldLock(&failure)) {
+    case IniFile::LockAttempt::Busy:
+        if (m_exitWait.elapsed() < m_exitLockWaitMs) {
+            statusBar()->showMessage(
+                QStringLiteral("Waiting for another program to finish writing %1\u2026")
+                    .arg(QDir::toNativeSeparators(file.path())));
+            QTimer::singleShot(kExitRetryMs, this, &MainWindow::TryExitSave);
+            return;
+        }
+        break;
+    case IniFile::LockAttempt::Held:
+        failure = SaveSettings();
+        file.ReleaseHeldLock();
+        break;
+    case IniFile::LockAttempt::Refused:
+        break;
+    }
+    statusBar()->clearMessage();
+    if (failure.ok) {
+        FinishShutDown();
+        return;
+    }
+    // Nothing of the session is dropped unasked: the games and options are
+    // still in memory, and the user decides.
+    const int choice = m_services.messages.Ask(
+        kTitle,
+        SaveFailureText(failure) +
+            QStringLiteral("\n\nThis session's changes are kept until you choose: try again, "
+                           "quit without saving them, or go back to Zarvel."),
+        MessageIcon::Stop,
+        {QStringLiteral("&Try Again"), QStringLiteral("&Quit Without Saving"),
+         QStringLiteral("&Go Back")});
+    switch (choice) {
+    case 0:
+        m_exitWait.restart();
+        QTimer::singleShot(0, this, &MainWindow::TryExitSave);
+        return;
+    case 1:
+        FinishShutDown();
+        return;
+    default:
+        m_exitSaving = false;
+        centralWidget()->setEnabled(true);
+        menuBar()->setEnabled(true);
+        m_lstGames->setFocus();
+        return;
+    }
+}
+
+void MainWindow::FinishShutDown() {
+    m_exitSaving = false;
+    m_shutDown = true;
     close();
     QCoreApplication::quit();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // The window closes once the settings are saved, or the user chose to
+    // leave without them; while the save waits, it stays.
     ShutDown();
-    event->accept();
+    if (m_shutDown)
+        event->accept();
+    else
+        event->ignore();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -5,6 +5,7 @@
 #include "options/option_schema.h"
 #include "ui/app_services.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 class QAction;
@@ -25,8 +26,14 @@ public:
     // Reads MAME's path (asking for it when there is none) and the catalogue.
     void StartUp();
     // Saves MAME's path and the catalogue in one write, then closes. Runs
-    // once, whichever exit started it.
+    // once, whichever exit started it. While another program holds the
+    // settings file's lock it waits without blocking the event loop; a
+    // save that fails asks whether to try again, quit without saving, or go
+    // back to the program.
     void ShutDown();
+    // How long the exit save waits for another program's lock before it
+    // asks (30 s; tests shorten it).
+    void SetExitLockWait(int ms) { m_exitLockWaitMs = ms; }
     // Shows the selected game's preview picture.
     void ShowPreview();
 
@@ -62,6 +69,9 @@ private:
     void SelectRow(qsizetype row);
     void OnGameSelected();
     void OpenGameEditor(GameEditorDialog::Mode mode);
+    WriteResult SaveSettings();
+    void TryExitSave();
+    void FinishShutDown();
 
     AppServices m_services;
     Catalogue m_catalogue;
@@ -69,6 +79,10 @@ private:
     QString m_mamePath;
     GameEditorDialog::Mode m_editMode = GameEditorDialog::Adding;
     bool m_shutDown = false;
+    bool m_exitSaving = false;
+    QElapsedTimer m_exitWait;
+    int m_exitLockWaitMs = 30000;
+    static constexpr int kExitRetryMs = 50;
     // What the commands follow. Auto Scan is refused from a start without
     // MAME's path until the setup dialog gives one.
     SelectionState m_selectionState = SelectionState::NoSelection;

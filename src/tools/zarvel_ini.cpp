@@ -7,8 +7,6 @@
 #include "settings/settings.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
 
@@ -26,16 +24,15 @@ int main(int argc, char* argv[]) {
     }
     zarvel::Settings settings(args[1]);
     if (get) {
-        // The program reads an unreadable file as defaults; this tool says
-        // why instead, so that "END" always means "not there".
-        const QFileInfo info(args[1]);
-        QFile file(args[1]);
-        if (info.exists() && (info.isDir() || !file.open(QIODevice::ReadOnly))) {
-            err << "zarvel-ini: " << args[1] << ": "
-                << (info.isDir() ? QStringLiteral("is a folder") : file.errorString()) << '\n';
+        // The program reads an unreadable file (or a device, a pipe, a
+        // folder) as defaults; this tool says why instead, so that "END"
+        // always means "not there".
+        const QString entry = settings.ReadIniEntry(args[2], args[3]);
+        if (const zarvel::Result& read = settings.file().LastReadResult(); !read) {
+            err << "zarvel-ini: " << args[1] << ": " << read.reason << '\n';
             return 1;
         }
-        out << settings.ReadIniEntry(args[2], args[3]) << '\n';
+        out << entry << '\n';
         return 0;
     }
     const zarvel::WriteResult result = settings.WriteIniValue(args[2], args[3], args[4]);

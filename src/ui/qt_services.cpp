@@ -6,26 +6,53 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace zarvel {
+
+namespace {
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Stop:
+        return QMessageBox::Critical;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+} // namespace
 
 void QtMessageService::Show(const QString& title, const QString& text, MessageIcon icon) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setText(text);
     box.setStandardButtons(QMessageBox::Ok);
-    switch (icon) {
-    case MessageIcon::Stop:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case MessageIcon::Exclamation:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case MessageIcon::Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-    }
+    box.setIcon(BoxIcon(icon));
     box.exec();
+}
+
+int QtMessageService::Ask(const QString& title, const QString& text, MessageIcon icon,
+                          const QStringList& choices) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("question"));
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setIcon(BoxIcon(icon));
+    QList<QAbstractButton*> buttons;
+    // Esc presses the last choice, which callers make the one that changes
+    // nothing.
+    for (qsizetype i = 0; i < choices.size(); ++i)
+        buttons << box.addButton(choices[i], i + 1 == choices.size() && i > 0
+                                                 ? QMessageBox::RejectRole
+                                                 : QMessageBox::AcceptRole);
+    if (!buttons.isEmpty())
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.constFirst()));
+    box.exec();
+    return int(buttons.indexOf(box.clickedButton()));
 }
 
 void QtMessageService::ShowReport(const QString& title, const QString& text,

@@ -13,6 +13,8 @@ class QtMessageService final : public MessageService {
 public:
     void Show(const QString& title, const QString& text, MessageIcon icon) override;
     void ShowReport(const QString& title, const QString& text, const QString& details) override;
+    int Ask(const QString& title, const QString& text, MessageIcon icon,
+            const QStringList& choices) override;
 };
 
 // A QFileDialog that speaks DOS paths through the file system layer.

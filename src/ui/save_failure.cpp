@@ -10,10 +10,12 @@ namespace zarvel {
 void ReportSaveFailure(MessageService& messages, const WriteResult& result) {
     if (result.ok)
         return;
-    messages.Show(kProgramTitle,
-                  QStringLiteral("Settings could not be saved to %1.\n\n%2")
-                      .arg(QDir::toNativeSeparators(result.path), result.reason),
-                  MessageIcon::Stop);
+    messages.Show(kProgramTitle, SaveFailureText(result), MessageIcon::Stop);
+}
+
+QString SaveFailureText(const WriteResult& result) {
+    return QStringLiteral("Settings could not be saved to %1.\n\n%2")
+        .arg(QDir::toNativeSeparators(result.path), result.reason);
 }
 
 } // namespace zarvel
