@@ -251,8 +251,9 @@ void FindTest::namesFromMame() {
     QCOMPARE(Selected(), QStringLiteral("Zzz at the end"));
     QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), 4);
     QCOMPARE(m_fx->messages.texts(),
-             QStringList({"3 games were named from MAME's list. 1 game folders are not "
-                          "machines that MAME knows."}));
+             QStringList({"3 games named from MAME's list.\n"
+                          "1 game with a description of their own, left as they are.\n"
+                          "1 game whose folder is no machine that MAME knows."}));
     // Nothing is written while the program runs.
     QVERIFY(!ReadBytes(m_fx->iniPath()).contains("Pac-Man"));
 }

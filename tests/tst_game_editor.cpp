@@ -368,16 +368,23 @@ void GameEditorTest::pickerKeysAndOrder() {
 }
 
 void GameEditorTest::previewPixels() {
-    // A real small BMP is stretched over the picture box; a damaged file
-    // gives the message and keeps the picture.
+    // A real small BMP is scaled up to fill the picture box as far as its
+    // proportions allow, centred; a damaged file gives the message and
+    // keeps the picture.
     m_w->catalogue().AddGame("A good one", "GOOD", Bitmap("good.bmp", QColor(200, 30, 40)));
     WriteBytes(m_fx->host("bad.bmp"), "BM this is not a bitmap");
     m_w->catalogue().AddGame("Broken", "BROKEN", "C:\\bad.bmp");
     m_w->catalogue().AddGame("Missing", "MISSING", "C:\\nowhere\\gone.bmp");
     Select(0);
     QCOMPARE(PictureCentre(), QColor(200, 30, 40));
-    const QImage corner = Child<QLabel>(m_w.get(), "imgGamePrev")->grab().toImage();
-    QCOMPARE(corner.pixelColor(1, 1), QColor(200, 30, 40)); // stretched to the edges
+    auto* box = Child<QLabel>(m_w.get(), "imgGamePrev");
+    const QSize shown = box->pixmap().deviceIndependentSize().toSize();
+    QCOMPARE(shown.width(), shown.height()); // square, as the bitmap
+    QCOMPARE(shown.height(), std::min(box->width(), box->height()));
+    const QImage edge = box->grab().toImage();
+    const QPoint edgeMiddle =
+        edge.width() <= edge.height() ? QPoint(1, edge.height() / 2) : QPoint(edge.width() / 2, 1);
+    QCOMPARE(edge.pixelColor(edgeMiddle), QColor(200, 30, 40));
     Select(1);
     Select(2);
     QCOMPARE(m_fx->messages.texts(),

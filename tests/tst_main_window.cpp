@@ -20,6 +20,17 @@
 #include <unistd.h>
 
 using namespace zarvel;
+
+namespace {
+
+// The settings file as saved, less the main window's own section at its end.
+QByteArray SavedWithoutWindow(const QString& path) {
+    const QByteArray bytes = test::ReadBytes(path);
+    const qsizetype window = bytes.indexOf("[Window]\r\n");
+    return window < 0 ? bytes : bytes.left(window);
+}
+
+} // namespace
 using namespace zarvel::test;
 
 namespace {
@@ -126,7 +137,7 @@ void MainWindowTest::firstStartWithoutSettingsFile() {
     QCOMPARE(w.catalogue().Count(), 0);
     QVERIFY(!QFile::exists(fx.iniPath())); // nothing is written while running
     Button(w, "cmdExit")->click();
-    QCOMPARE(ReadBytes(fx.iniPath()),
+    QCOMPARE(SavedWithoutWindow(fx.iniPath()),
              QByteArray("[Setup]\r\nMAMEPath=\r\n[Games]\r\nITEM0=END\r\n"));
 }
 
@@ -152,7 +163,7 @@ void MainWindowTest::exitsSaveOnce() {
     const QByteArray saved =
         "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Games]\r\nITEM0=Alpha;ALPHA;\r\n"
         "ITEM1=Bravo;BRAVO;\r\nITEM2=Charlie;CHARLIE;\r\nITEM3=END\r\n";
-    QCOMPARE(ReadBytes(win->fx.iniPath()), saved);
+    QCOMPARE(SavedWithoutWindow(win->fx.iniPath()), saved);
     // The other exits after the first write nothing more.
     const FileStamp stamp = ReadFileStamp(win->fx.iniPath());
     w.ShutDown();
@@ -169,7 +180,7 @@ void MainWindowTest::recordWithNulIsSavedAsItWasRead() {
     Button(*win->w, "cmdExit")->click();
     QCOMPARE(win->fx.messages.texts(), QStringList());
     // The record nobody changed keeps its NUL and everything after it.
-    QCOMPARE(ReadBytes(win->fx.iniPath()),
+    QCOMPARE(SavedWithoutWindow(win->fx.iniPath()),
              QByteArray("[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Games]\r\nITEM0=Bad") + '\0' +
                  "x;BAD;\r\nITEM1=New;NEW;\r\nITEM2=END\r\n");
 }
@@ -242,8 +253,9 @@ void MainWindowTest::failedExitSaveLetsTheUserChoose() {
     w.close();
     QTRY_VERIFY(!w.isVisible());
     QCOMPARE(fx.messages.shown.size(), 2);
-    QCOMPARE(ReadBytes(ini), QByteArray("[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Games]\r\n"
-                                        "ITEM0=Charlie;CHARLIE;\r\nITEM1=END\r\n"));
+    QCOMPARE(SavedWithoutWindow(ini),
+             QByteArray("[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Games]\r\n"
+                        "ITEM0=Charlie;CHARLIE;\r\nITEM1=END\r\n"));
 }
 
 void MainWindowTest::settingsFileThatIsAPipeIsNotRead() {

@@ -4,7 +4,7 @@
 # the placement formula puts it. Skips (77) where those programs are missing.
 set -euo pipefail
 zarvel=$1
-for tool in Xvfb openbox xwininfo; do
+for tool in Xvfb openbox xwininfo xprop; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 work=$(mktemp -d)
@@ -37,9 +37,18 @@ get() { awk -F: -v k="$1" '$1 ~ k { gsub(/ /, "", $2); print $2 }' <<< "$info"; 
 x=$(get "Absolute upper-left X"); y=$(get "Absolute upper-left Y")
 rx=$(get "Relative upper-left X"); ry=$(get "Relative upper-left Y")
 w=$(get "Width"); h=$(get "Height")
-# The frame: borders of rx on the sides and the bottom, ry above.
-left=$((x - rx)); top=$((y - ry))
-outer_w=$((w + 2 * rx)); outer_h=$((h + ry + rx))
+# The frame as the window manager reports it (left, right, top, bottom); a
+# resizable window may have a thicker bottom edge (openbox's handle).
+# Without the report: borders of rx on the sides and the bottom, ry above.
+id=$(awk '/Window id:/ { print $4 }' <<< "$info")
+extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
+if [ -n "$extents" ]; then
+    IFS=, read -r fl fr ft fb <<< "$extents"
+else
+    fl=$rx; fr=$rx; ft=$ry; fb=$rx
+fi
+left=$((x - fl)); top=$((y - ft))
+outer_w=$((w + fl + fr)); outer_h=$((h + ft + fb))
 # The formula in twips at 96 dots per inch (15 twips a pixel).
 read -r want_left want_top < <(awk -v W=1280 -v H=800 -v w="$outer_w" -v h="$outer_h" '
     function even(v,  f) { f = int(v); if (v - f > 0.5 || (v - f == 0.5 && f % 2)) f++; return f }

@@ -24,22 +24,22 @@ QString ArchiveGameName(const QString& fileName) {
     return {};
 }
 
-void ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& messages,
+bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& messages,
                     const std::function<bool(QString& name)>& test,
                     const std::function<void(const QString& name)>& take) {
     if (mamePath.size() < kExeNameLength) {
         messages.Show(kTitle, QStringLiteral("MAME path not found. Check Setup."),
                       MessageIcon::Stop);
-        return;
+        return false;
     }
     const QString folder = mamePath.chopped(kExeNameLength);
     if (fs.FindFileName(mamePath) != QStringLiteral("MAME.EXE")) {
         messages.Show(kTitle, QStringLiteral("Incorrect MAME installation."), MessageIcon::Stop);
-        return;
+        return false;
     }
     const std::optional<QList<FolderEntry>> entries = fs.ListFolder(folder, true);
     if (!entries)
-        return;
+        return false;
     // A folder and an archive of the same name are one game.
     QSet<QString> seen;
     for (const FolderEntry& entry : *entries) {
@@ -63,21 +63,23 @@ void ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& mes
             take(upper);
         }
     }
+    return true;
 }
 
-void AutoScan(const QString& mamePath, FileSystem& fs, MessageService& messages,
-              Catalogue& catalogue) {
+qsizetype AutoScan(const QString& mamePath, FileSystem& fs, MessageService& messages,
+                   Catalogue& catalogue) {
     // The new games are added together, in the folder's order: the same
     // result as adding each as it is found (a name found twice is taken
     // once either way), with one merge into the sorted list.
     QList<std::array<QString, 3>> found;
-    ScanMameFolder(
+    const bool walked = ScanMameFolder(
         mamePath, fs, messages,
         [&](QString& name) { return catalogue.HasDescriptionForUpperDirectory(name); },
         [&](const QString& name) {
             found.append({name, name, QString()});
         });
     catalogue.AddGames(found);
+    return walked ? found.size() : -1;
 }
 
 } // namespace zarvel

@@ -17,14 +17,17 @@ QString ArchiveGameName(const QString& fileName);
 // every game that test() does not know to take(), in upper case, once: every
 // sub-folder, and every archive NAME.zip or NAME.7z as NAME.
 // Shows "MAME path not found. Check Setup." or "Incorrect MAME
-// installation." and ends when MAME's folder or MAME.EXE cannot be found.
-void ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& messages,
+// installation." and ends when MAME's folder or MAME.EXE cannot be found;
+// false then.
+bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& messages,
                     const std::function<bool(QString& name)>& test,
                     const std::function<void(const QString& name)>& take);
 
 // Adds every new game folder of MAME's folder to the catalogue, with the
-// folder's name in upper case as description and directory.
-void AutoScan(const QString& mamePath, FileSystem& fs, MessageService& messages,
-              Catalogue& catalogue);
+// folder's name in upper case as description and directory. Gives how many
+// were added, or -1 when MAME's folder could not be walked (the message has
+// been shown).
+qsizetype AutoScan(const QString& mamePath, FileSystem& fs, MessageService& messages,
+                   Catalogue& catalogue);
 
 } // namespace zarvel

@@ -31,20 +31,20 @@ QString MameCommandLine(const QString& directory, const QString& options) {
     return QStringLiteral("mame ") + LowerOneToOne(directory) + u' ' + options;
 }
 
-void RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageService& messages,
-                     const Catalogue& catalogue, OptionSchema& schema) {
+LaunchResult RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageService& messages,
+                             const Catalogue& catalogue, OptionSchema& schema) {
     const QString options = BuildOptionArgs(schema, kDefaultSection);
     // A double-click beside the entries reaches here with nothing selected:
     // nothing is started and nothing is said.
     if (!catalogue.SelectedKey())
-        return;
+        return {};
     switch (EnterMameDirectory(mamePath, fs)) {
     case kMameDriveRefused:
         messages.Show(kTitle, kBadDriveMessage, MessageIcon::Stop);
-        return;
+        return {};
     case kMameFolderRefused:
         messages.Show(kTitle, kNoMamePathMessage, MessageIcon::Stop);
-        return;
+        return {};
     default:
         break;
     }
@@ -57,10 +57,10 @@ void RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageService& me
                           ? started.reason
                           : QStringLiteral("MAME could not be started.\n\n%1").arg(started.reason),
                       MessageIcon::Stop);
-        return;
+        return {};
     }
     if (!started.run)
-        return;
+        return {true, nullptr};
     // Zarvel does not wait for MAME: when MAME ends, whenever that is, a
     // failure is explained in a window that does not block the main one.
     GameStart start;
@@ -74,6 +74,7 @@ void RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageService& me
                          if (const auto report = ExplainMameExit(end, start))
                              messages.ShowReport(kTitle, report->text, report->details);
                      });
+    return {true, started.run};
 }
 
 } // namespace zarvel

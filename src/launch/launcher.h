@@ -8,6 +8,7 @@ class Catalogue;
 class FileSystem;
 class MessageService;
 class OptionSchema;
+class ProgramRun;
 
 // The results of EnterMameDirectory.
 inline constexpr int kMameDirectoryEntered = 0;
@@ -25,9 +26,16 @@ int EnterMameDirectory(const QString& path, FileSystem& fs);
 // The command that starts MAME for a game directory.
 QString MameCommandLine(const QString& directory, const QString& options);
 
+// What a game start came to: whether MAME was started, and the watch of it
+// where the platform watches it (it emits ended() once and goes away).
+struct LaunchResult {
+    bool started = false;
+    ProgramRun* run = nullptr;
+};
+
 // Starts MAME for the selected game with the default options, in MAME's
 // folder, without waiting for it. Reports every failure in a message box.
-void RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageService& messages,
-                     const Catalogue& catalogue, OptionSchema& schema);
+LaunchResult RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageService& messages,
+                             const Catalogue& catalogue, OptionSchema& schema);
 
 } // namespace zarvel

@@ -110,7 +110,10 @@ std::optional<MameExitReport> ExplainMameExit(const ProgramEnd& end, const GameS
         return std::nullopt;
     const QStringList lines = Lines(end);
     QString text;
-    if (end.crashed) {
+    if (end.crashed && end.signal == 0) {
+        // The end was seen without its signal (QProcess gives none).
+        text = QStringLiteral("MAME crashed while running \"%1\".").arg(start.description);
+    } else if (end.crashed) {
         text = IsCrashSignal(end.signal)
                    ? QStringLiteral("MAME crashed while running \"%1\" (%2).")
                    : QStringLiteral("MAME was ended by a signal while running \"%1\" (%2).");
@@ -186,10 +189,13 @@ std::optional<MameExitReport> ExplainMameExit(const ProgramEnd& end, const GameS
     }
     QString details = QStringLiteral("Command line: %1\nMAME's folder: %2\n")
                           .arg(start.commandLine, start.folder);
-    details += end.crashed ? QStringLiteral("Ended by signal %1 (%2)\n")
-                                 .arg(end.signal)
-                                 .arg(SignalName(end.signal))
-                           : QStringLiteral("Exit code: %1\n").arg(end.exitCode);
+    if (end.crashed && end.signal == 0)
+        details += QStringLiteral("Crashed\n");
+    else if (end.crashed)
+        details +=
+            QStringLiteral("Ended by signal %1 (%2)\n").arg(end.signal).arg(SignalName(end.signal));
+    else
+        details += QStringLiteral("Exit code: %1\n").arg(end.exitCode);
     if (!end.output.isEmpty())
         details += QStringLiteral("\nMAME's output:\n") + QString::fromLocal8Bit(end.output);
     if (!end.errors.isEmpty())

@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "settings/text_case.h"
 
+#include <QStringList>
 #include <vector>
 
 namespace zarvel {
@@ -44,8 +45,10 @@ NamingResult NameGamesFromMame(Catalogue& catalogue, const QHash<QString, QStrin
     std::vector<std::pair<qint32, QString>> renames;
     for (qsizetype row = 0; row < catalogue.Count(); ++row) {
         const QString directory = catalogue.DirectoryAt(row);
-        if (directory.isEmpty() || catalogue.DescriptionAt(row) != UpperOneToOne(directory))
+        if (directory.isEmpty() || catalogue.DescriptionAt(row) != UpperOneToOne(directory)) {
+            ++result.kept;
             continue;
+        }
         const auto it = descriptions.constFind(LowerOneToOne(directory));
         if (it == descriptions.cend()) {
             ++result.unknown;
@@ -53,8 +56,10 @@ NamingResult NameGamesFromMame(Catalogue& catalogue, const QHash<QString, QStrin
         }
         QString description = *it;
         description.replace(u';', QChar(kSeparatorStandIn));
-        if (!Catalogue::CheckGameTexts(description, directory, catalogue.PreviewAt(row)))
+        if (!Catalogue::CheckGameTexts(description, directory, catalogue.PreviewAt(row))) {
+            ++result.unstorable;
             continue;
+        }
         renames.emplace_back(catalogue.KeyAt(Catalogue::List::Games, row), description);
     }
     for (const auto& [key, description] : renames) {
@@ -62,6 +67,22 @@ NamingResult NameGamesFromMame(Catalogue& catalogue, const QHash<QString, QStrin
         ++result.named;
     }
     return result;
+}
+
+QString NamingSummary(const NamingResult& result) {
+    const auto games = [](int n) {
+        return n == 1 ? QStringLiteral("1 game") : QStringLiteral("%1 games").arg(n);
+    };
+    QStringList lines;
+    lines << QStringLiteral("%1 named from MAME's list.").arg(games(result.named));
+    lines << QStringLiteral("%1 with a description of their own, left as they are.")
+                 .arg(games(result.kept));
+    lines << QStringLiteral("%1 whose folder is no machine that MAME knows.")
+                 .arg(games(result.unknown));
+    if (result.unstorable > 0)
+        lines << QStringLiteral("%1 whose name from MAME could not be stored with it.")
+                     .arg(games(result.unstorable));
+    return lines.join(u'\n');
 }
 
 } // namespace zarvel

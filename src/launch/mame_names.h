@@ -23,10 +23,17 @@ private:
     QHash<QString, QString> m_descriptions; // short name -> description
 };
 
+// What became of every game of the catalogue: the four counts add up to
+// the number of games.
 struct NamingResult {
-    int named = 0;   // games that got MAME's description
-    int unknown = 0; // games in question whose folder names no machine MAME knows
+    int named = 0;      // games that got MAME's description
+    int unknown = 0;    // games in question whose folder names no machine MAME knows
+    int kept = 0;       // games with a description of their own, left alone
+    int unstorable = 0; // MAME's description could not be stored with the game
 };
+
+// The summary shown after Names from MAME.
+QString NamingSummary(const NamingResult& result);
 
 // The character that takes the place of ";" in a description from MAME: the
 // settings file keeps ";" as its field separator.

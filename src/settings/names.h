@@ -14,5 +14,7 @@ inline const QString kDefaultSection = QStringLiteral("Default");
 inline const QString kDrivesSection = QStringLiteral("Drives");
 inline const QString kItemPrefix = QStringLiteral("ITEM"); // ITEM0, ITEM1, ...
 inline const QString kEndMark = QStringLiteral("END");     // every read's default
+// Zarvel's own: the main window's place and size, and the game last selected.
+inline const QString kWindowSection = QStringLiteral("Window");
 
 } // namespace zarvel

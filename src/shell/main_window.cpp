@@ -15,8 +15,10 @@
 #include "platform/program_run.h"
 #include "platform/services.h"
 #include "settings/names.h"
+#include "settings/numbers.h"
 #include "settings/settings.h"
 #include "ui/artwork.h"
+#include "ui/picture_box.h"
 #include "ui/save_failure.h"
 #include "ui/twips.h"
 
@@ -25,24 +27,38 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 namespace zarvel {
 
 namespace {
 
 const QString& kTitle = kProgramTitle;
+const QString kLeftKey = QStringLiteral("Left");
+const QString kTopKey = QStringLiteral("Top");
+const QString kWidthKey = QStringLiteral("Width");
+const QString kHeightKey = QStringLiteral("Height");
+const QString kMaximizedKey = QStringLiteral("Maximized");
+const QString kSelectedKey = QStringLiteral("Selected");
 
 // The games list: one entry is selected at a time, and a click never
 // deselects it (neither Ctrl+click nor a click beside the entries), so that
@@ -93,11 +109,10 @@ private:
     bool m_searching = false;
 };
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left,
-                        int top) {
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    PlaceInTwips(button, left, top, 975, 375);
+    button->setFixedSize(TwipsToPixels(parent, 975), TwipsToPixels(parent, 375));
     // Enter presses the button that has the focus, as on the original.
     button->setAutoDefault(true);
     return button;
@@ -106,10 +121,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 } // namespace
 
 MainWindow::MainWindow(const AppServices& services, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint),
-      m_services(services), m_catalogue(services.clock), m_options(services.settings) {
+    : QMainWindow(parent), m_services(services), m_catalogue(services.clock),
+      m_options(services.settings) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kTitle);
     setWindowIcon(ProgramIcon());
@@ -118,8 +131,17 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     connectWidgets();
     ApplySelectionState(SelectionState::NoSelection);
     FitFontToControls(this);
-    setFixedSize(TwipsToPixels(this, 6135),
-                 TwipsToPixels(this, 4335) + menuBar()->sizeHint().height());
+    // The first time, the window opens at its designed size in the middle
+    // of the screen; it may grow from there (StartUp puts back the size and
+    // place it had when Zarvel last ended).
+    // Polished and laid out now, so that the size placed below is the size
+    // shown (the style's margins and the status bar count).
+    ensurePolished();
+    layout()->activate();
+    resize(QSize(TwipsToPixels(this, 6135), TwipsToPixels(this, 4335) +
+                                                menuBar()->sizeHint().height() +
+                                                statusBar()->sizeHint().height())
+               .expandedTo(minimumSizeHint()));
     CenterForm(this);
 }
 
@@ -129,47 +151,79 @@ void MainWindow::createWidgets() {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralWidget"));
     setCentralWidget(central);
+    const int margin = TwipsToPixels(this, 120);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, margin / 2);
+    layout->setSpacing(margin);
 
     // An etched rule directly under the menu bar.
     auto* rule = new QFrame(central);
     rule->setObjectName(QStringLiteral("Line4"));
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
-    rule->setGeometry(0, 0, TwipsToPixels(this, 6135), 2);
+    layout->addWidget(rule);
+
+    // The list and the preview share the room the window has.
+    auto* panes = new QHBoxLayout;
+    panes->setContentsMargins(margin, 0, margin, 0);
+    panes->setSpacing(margin * 3 / 4);
+    layout->addLayout(panes, 1);
 
     auto* games = new QGroupBox(QStringLiteral("Games"), central);
     games->setObjectName(QStringLiteral("Frame2"));
-    PlaceInTwips(games, 120, 120, 2895, 3135);
     auto* list = new GameListView(games);
     m_lstGames = list;
     connect(list, &GameListView::reselected, this, &MainWindow::OnGameSelected);
     m_lstGames->setObjectName(QStringLiteral("lstGames"));
     m_lstGames->setAccessibleName(QStringLiteral("Games"));
-    PlaceInTwips(m_lstGames, 120, 240, 2655, 2790);
     m_lstGames->setModel(&m_catalogue);
     m_lstGames->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lstGames->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Rows of one height are laid out at once, so the window is ready when
     // it shows, also with 45,000 games.
     m_lstGames->setUniformItemSizes(true);
+    m_lstGames->setMinimumSize(TwipsToPixels(this, 2655), TwipsToPixels(this, 2790));
+    (new QVBoxLayout(games))->addWidget(m_lstGames);
+    panes->addWidget(games, 1);
 
     auto* preview = new QGroupBox(QStringLiteral("Preview"), central);
     preview->setObjectName(QStringLiteral("Frame1"));
-    PlaceInTwips(preview, 3120, 120, 2895, 3135);
-    m_imgGamePrev = new QLabel(preview);
+    m_imgGamePrev = new PictureBox(preview);
     m_imgGamePrev->setObjectName(QStringLiteral("imgGamePrev"));
     m_imgGamePrev->setAccessibleName(QStringLiteral("Preview"));
-    PlaceInTwips(m_imgGamePrev, 120, 240, 2655, 2775);
-    m_imgGamePrev->setScaledContents(true);
-    m_imgGamePrev->setPixmap(QPixmap::fromImage(StartUpPicture()));
+    m_imgGamePrev->setMinimumSize(TwipsToPixels(this, 2655), TwipsToPixels(this, 2775));
+    m_imgGamePrev->SetPicture(StartUpPicture());
+    (new QVBoxLayout(preview))->addWidget(m_imgGamePrev);
+    panes->addWidget(preview, 1);
 
-    m_cmdAdd = MakeButton(central, "cmdAdd", QStringLiteral("&Add"), 960, 3360);
-    m_cmdEdit = MakeButton(central, "cmdEdit", QStringLiteral("&Edit"), 2040, 3360);
-    m_cmdRemove = MakeButton(central, "cmdRemove", QStringLiteral("&Delete"), 3120, 3360);
-    m_cmdAuto = MakeButton(central, "cmdAuto", QStringLiteral("Auto &Scan"), 4200, 3360);
-    m_cmdRun = MakeButton(central, "cmdRun", QStringLiteral("&Run"), 2040, 3840);
-    m_cmdExit = MakeButton(central, "cmdExit", QStringLiteral("E&xit"), 3120, 3840);
+    // The buttons keep their designed order and size, centred below.
+    auto* buttons = new QGridLayout;
+    buttons->setHorizontalSpacing(TwipsToPixels(this, 105));
+    buttons->setVerticalSpacing(TwipsToPixels(this, 105));
+    m_cmdAdd = MakeButton(central, "cmdAdd", QStringLiteral("&Add"));
+    m_cmdEdit = MakeButton(central, "cmdEdit", QStringLiteral("Ed&it"));
+    m_cmdRemove = MakeButton(central, "cmdRemove", QStringLiteral("&Delete"));
+    m_cmdAuto = MakeButton(central, "cmdAuto", QStringLiteral("Auto &Scan"));
+    m_cmdRun = MakeButton(central, "cmdRun", QStringLiteral("&Run"));
+    m_cmdExit = MakeButton(central, "cmdExit", QStringLiteral("E&xit"));
+    buttons->addWidget(m_cmdAdd, 0, 0);
+    buttons->addWidget(m_cmdEdit, 0, 1);
+    buttons->addWidget(m_cmdRemove, 0, 2);
+    buttons->addWidget(m_cmdAuto, 0, 3);
+    buttons->addWidget(m_cmdRun, 1, 1);
+    buttons->addWidget(m_cmdExit, 1, 2);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addLayout(buttons);
+    buttonRow->addStretch(1);
+    layout->addLayout(buttonRow);
     m_cmdRun->setDefault(true);
+
+    // The status bar: how many games there are, and what the last command did.
+    statusBar()->setObjectName(QStringLiteral("staMain"));
+    m_lblGameCount = new QLabel(this);
+    m_lblGameCount->setObjectName(QStringLiteral("lblGameCount"));
+    statusBar()->addPermanentWidget(m_lblGameCount);
 }
 
 void MainWindow::createMenus() {
@@ -191,6 +245,9 @@ void MainWindow::createMenus() {
         addItem(file, "M_File(2)", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit(0)"));
+    m_editUndo = addItem(edit, "M_EditUndo", QStringLiteral("&Undo Delete"),
+                         QKeySequence(Qt::CTRL | Qt::Key_Z));
+    edit->addSeparator();
     m_editAdd = addItem(edit, "M_Edit(0)", QStringLiteral("&Add game"),
                         QKeySequence(Qt::SHIFT | Qt::Key_Insert));
     m_editEdit = addItem(edit, "M_Edit(1)", QStringLiteral("Edi&t game"),
@@ -207,21 +264,30 @@ void MainWindow::createMenus() {
 }
 
 void MainWindow::connectWidgets() {
-    connect(m_cmdAdd, &QPushButton::clicked, this, &MainWindow::OpenAddGame);
-    connect(m_editAdd, &QAction::triggered, this, &MainWindow::OpenAddGame);
-    connect(m_cmdEdit, &QPushButton::clicked, this, &MainWindow::OpenEditGame);
-    connect(m_editEdit, &QAction::triggered, this, &MainWindow::OpenEditGame);
-    connect(m_cmdRemove, &QPushButton::clicked, this, &MainWindow::RemoveGame);
-    connect(m_editDelete, &QAction::triggered, this, &MainWindow::RemoveGame);
-    connect(m_cmdAuto, &QPushButton::clicked, this, &MainWindow::AutoScanGames);
-    connect(m_cmdRun, &QPushButton::clicked, this, &MainWindow::RunGame);
+    // After every command and dialog the focus is back in the game list, on
+    // the selected game, so that arrows and Enter act there.
+    const auto command = [this](void (MainWindow::*run)()) {
+        return [this, run] {
+            (this->*run)();
+            FocusList();
+        };
+    };
+    connect(m_cmdAdd, &QPushButton::clicked, this, command(&MainWindow::OpenAddGame));
+    connect(m_editAdd, &QAction::triggered, this, command(&MainWindow::OpenAddGame));
+    connect(m_cmdEdit, &QPushButton::clicked, this, command(&MainWindow::OpenEditGame));
+    connect(m_editEdit, &QAction::triggered, this, command(&MainWindow::OpenEditGame));
+    connect(m_cmdRemove, &QPushButton::clicked, this, command(&MainWindow::RemoveGame));
+    connect(m_editDelete, &QAction::triggered, this, command(&MainWindow::RemoveGame));
+    connect(m_editUndo, &QAction::triggered, this, command(&MainWindow::UndoRemove));
+    connect(m_cmdAuto, &QPushButton::clicked, this, command(&MainWindow::AutoScanGames));
+    connect(m_cmdRun, &QPushButton::clicked, this, command(&MainWindow::RunGame));
     connect(m_cmdExit, &QPushButton::clicked, this, &MainWindow::ShutDown);
     connect(m_fileExit, &QAction::triggered, this, &MainWindow::ShutDown);
-    connect(m_fileSetup, &QAction::triggered, this, &MainWindow::OpenSetup);
-    connect(m_fileOptions, &QAction::triggered, this, &MainWindow::OpenOptions);
-    connect(m_helpAbout, &QAction::triggered, this, &MainWindow::OpenAbout);
-    connect(m_editFind, &QAction::triggered, this, &MainWindow::OpenFind);
-    connect(m_editNames, &QAction::triggered, this, &MainWindow::NameGamesFromMame);
+    connect(m_fileSetup, &QAction::triggered, this, command(&MainWindow::OpenSetup));
+    connect(m_fileOptions, &QAction::triggered, this, command(&MainWindow::OpenOptions));
+    connect(m_helpAbout, &QAction::triggered, this, command(&MainWindow::OpenAbout));
+    connect(m_editFind, &QAction::triggered, this, command(&MainWindow::OpenFind));
+    connect(m_editNames, &QAction::triggered, this, command(&MainWindow::NameGamesFromMame));
     for (const auto signal : {&Catalogue::rowsInserted, &Catalogue::rowsRemoved})
         connect(&m_catalogue, signal, this, &MainWindow::UpdateCommands);
     connect(&m_catalogue, &Catalogue::modelReset, this, &MainWindow::UpdateCommands);
@@ -255,6 +321,28 @@ void MainWindow::UpdateCommands() {
     m_cmdAuto->setEnabled(m_autoScanAllowed);
     m_editFind->setEnabled(m_catalogue.Count() > 0);
     m_editNames->setEnabled(!m_mamePath.isEmpty());
+    m_editUndo->setEnabled(!m_removed.empty());
+    const qsizetype count = m_catalogue.Count();
+    m_lblGameCount->setText(
+        count == 1 ? QStringLiteral("1 game")
+                   : QStringLiteral("%1 games").arg(QLocale(QLocale::English).toString(count)));
+}
+
+void MainWindow::FocusList() {
+    if (m_shutDown || m_exitSaving)
+        return;
+    m_lstGames->setFocus(Qt::OtherFocusReason);
+    const QModelIndexList rows = m_lstGames->selectionModel()->selectedRows();
+    if (!rows.isEmpty()) {
+        // The current entry is the selected one, without choosing it again.
+        m_restoringSelection = true;
+        m_lstGames->selectionModel()->setCurrentIndex(rows.first(), QItemSelectionModel::NoUpdate);
+        m_restoringSelection = false;
+    }
+}
+
+void MainWindow::Tell(const QString& text) {
+    statusBar()->showMessage(text, kStatusMs);
 }
 
 void MainWindow::OnGameSelected() {
@@ -279,7 +367,59 @@ void MainWindow::StartUp() {
     if (m_mamePath.isEmpty())
         m_autoScanAllowed = false;
     LoadGames(m_catalogue, m_services.settings, kGamesSection);
+    RestoreWindowState();
     UpdateCommands();
+}
+
+void MainWindow::RestoreWindowState() {
+    const Settings& settings = m_services.settings;
+    const auto number = [&](const QString& key) -> std::optional<int> {
+        const std::optional<double> n = ReadNumber(settings.ReadIniValue(kWindowSection, key));
+        if (!n || *n < -100000 || *n > 100000)
+            return std::nullopt;
+        return int(*n);
+    };
+    const auto left = number(kLeftKey), top = number(kTopKey);
+    const auto width = number(kWidthKey), height = number(kHeightKey);
+    if (left && top && width && height && *width > 0 && *height > 0) {
+        // Only a place that is still on a screen (screens change) is taken.
+        const QRect wanted(*left, *top, std::max(*width, minimumSizeHint().width()),
+                           std::max(*height, minimumSizeHint().height()));
+        bool onScreen = false;
+        for (const QScreen* screen : QGuiApplication::screens())
+            onScreen = onScreen || screen->availableGeometry().intersects(wanted.adjusted(
+                                       wanted.width() / 4, 0, -wanted.width() / 4, 0));
+        if (onScreen) {
+            delete findChild<QObject*>(QStringLiteral("zarvelFramePlacement"),
+                                       Qt::FindDirectChildrenOnly);
+            setGeometry(wanted);
+        }
+    }
+    if (number(kMaximizedKey).value_or(0) != 0)
+        setWindowState(windowState() | Qt::WindowMaximized);
+
+    // The game selected when Zarvel last ended is selected again, in view.
+    QString directory = settings.ReadIniValue(kWindowSection, kSelectedKey);
+    if (directory.isEmpty())
+        return;
+    bool ok = false;
+    const qint32 key = m_catalogue.KeyTextForDirectory(directory).toInt(&ok);
+    const qsizetype row = ok ? m_catalogue.FindIndexByKey(Catalogue::List::Games, key) : -1;
+    if (row >= 0) {
+        SelectRow(row);
+        m_lstGames->scrollTo(m_catalogue.index(int(row)), QAbstractItemView::PositionAtCenter);
+    }
+}
+
+void MainWindow::SaveWindowState(Settings& settings) {
+    const QRect normal = isMaximized() ? normalGeometry() : geometry();
+    settings.WriteIniValue(kWindowSection, kLeftKey, NumberText(normal.x()));
+    settings.WriteIniValue(kWindowSection, kTopKey, NumberText(normal.y()));
+    settings.WriteIniValue(kWindowSection, kWidthKey, NumberText(normal.width()));
+    settings.WriteIniValue(kWindowSection, kHeightKey, NumberText(normal.height()));
+    settings.WriteIniValue(kWindowSection, kMaximizedKey, isMaximized() ? u"1"_s : u"0"_s);
+    settings.WriteIniValue(kWindowSection, kSelectedKey,
+                           m_catalogue.SelectedDirectory().value_or(QString()));
 }
 
 void MainWindow::ShutDown() {
@@ -299,6 +439,7 @@ WriteResult MainWindow::SaveSettings() {
     SettingsWriteGroup group(settings);
     settings.WriteIniValue(kSetupSection, kMamePathKey, m_mamePath);
     SaveGames(m_catalogue, settings);
+    SaveWindowState(settings);
     return group.Commit();
 }
 
@@ -388,7 +529,7 @@ void MainWindow::ShowPreview() {
     if (!path)
         return; // nothing selected: the picture stays as it is
     if (path->isEmpty()) {
-        m_imgGamePrev->setPixmap(QPixmap());
+        m_imgGamePrev->ClearPicture();
         return;
     }
     QImageReader reader(m_services.fs.ToHostPath(*path));
@@ -398,7 +539,7 @@ void MainWindow::ShowPreview() {
                                  MessageIcon::Stop);
         return;
     }
-    m_imgGamePrev->setPixmap(QPixmap::fromImage(image));
+    m_imgGamePrev->SetPicture(image);
 }
 
 void MainWindow::OpenSetup() {
@@ -446,10 +587,37 @@ void MainWindow::OpenEditGame() {
 }
 
 void MainWindow::RemoveGame() {
+    const qsizetype row = m_catalogue.SelectedIndex();
+    if (row < 0)
+        return;
+    RemovedGame game{m_catalogue.DescriptionAt(row), m_catalogue.DirectoryAt(row),
+                     m_catalogue.PreviewAt(row)};
     if (!m_catalogue.RemoveSelectedGame())
         return;
+    Tell(QStringLiteral("Deleted %1. Ctrl+Z brings it back.").arg(game.description));
+    m_removed.push_back(std::move(game));
     m_lstGames->selectionModel()->clearSelection();
     ApplySelectionState(SelectionState::NoSelection);
+}
+
+void MainWindow::UndoRemove() {
+    if (m_removed.empty())
+        return;
+    const RemovedGame game = std::move(m_removed.back());
+    m_removed.pop_back();
+    // Back at its sorted place, with its texts; it is selected, as it was
+    // when it was deleted.
+    m_catalogue.AddGame(game.description, game.directory, game.preview);
+    for (qsizetype row = m_catalogue.Count() - 1; row >= 0; --row) {
+        if (m_catalogue.DescriptionAt(row) == game.description &&
+            m_catalogue.DirectoryAt(row) == game.directory &&
+            m_catalogue.PreviewAt(row) == game.preview) {
+            SelectRow(row);
+            break;
+        }
+    }
+    Tell(QStringLiteral("Brought back %1.").arg(game.description));
+    UpdateCommands();
 }
 
 void MainWindow::AutoScanGames() {
@@ -460,7 +628,13 @@ void MainWindow::AutoScanGames() {
     const std::optional<qint32> topKey =
         top.isValid() ? std::optional<qint32>(m_catalogue.KeyAt(Catalogue::List::Games, top.row()))
                       : std::nullopt;
-    AutoScan(m_mamePath, m_services.fs, m_services.messages, m_catalogue);
+    const qsizetype added = AutoScan(m_mamePath, m_services.fs, m_services.messages, m_catalogue);
+    if (added == 0)
+        Tell(QStringLiteral("Nothing new in MAME's folders"));
+    else if (added > 0)
+        Tell(added == 1 ? QStringLiteral("Auto Scan added 1 game")
+                        : QStringLiteral("Auto Scan added %1 games")
+                              .arg(QLocale(QLocale::English).toString(added)));
     const qsizetype selected = m_catalogue.SelectedIndex();
     if (selected >= 0) {
         m_restoringSelection = true;
@@ -476,7 +650,21 @@ void MainWindow::AutoScanGames() {
 }
 
 void MainWindow::RunGame() {
-    RunSelectedGame(m_mamePath, m_services.fs, m_services.messages, m_catalogue, m_options);
+    const QString description = m_catalogue.SelectedDescription().value_or(QString());
+    const LaunchResult launched =
+        RunSelectedGame(m_mamePath, m_services.fs, m_services.messages, m_catalogue, m_options);
+    if (!launched.started)
+        return;
+    // MAME takes a few seconds to open its window: the status bar says it
+    // is coming until MAME has run for a moment or has ended.
+    const QString text = QStringLiteral("Starting %1\u2026").arg(description);
+    statusBar()->showMessage(text, kStartingMs);
+    if (launched.run) {
+        connect(launched.run, &ProgramRun::ended, this, [this, text] {
+            if (statusBar()->currentMessage() == text)
+                statusBar()->clearMessage();
+        });
+    }
 }
 
 void MainWindow::OpenAbout() {
@@ -583,13 +771,7 @@ void MainWindow::NameGamesFromMame() {
     m_catalogue.SetSelectedIndex(rows.isEmpty() ? -1 : rows.first().row());
     if (!rows.isEmpty())
         m_lstGames->scrollTo(rows.first());
-    m_services.messages.Show(
-        kTitle,
-        QStringLiteral("%1 games were named from MAME's list. %2 game folders are not machines "
-                       "that MAME knows.")
-            .arg(named.named)
-            .arg(named.unknown),
-        MessageIcon::Information);
+    m_services.messages.Show(kTitle, NamingSummary(named), MessageIcon::Information);
 }
 
 } // namespace zarvel

@@ -14,6 +14,11 @@ class QListView;
 class QPushButton;
 
 namespace zarvel {
+class PictureBox;
+class Settings;
+} // namespace zarvel
+
+namespace zarvel {
 
 // frmMain: the catalogue list, the preview, and the commands. It owns the
 // catalogue, the option schema and MAME's path for the whole run.
@@ -53,6 +58,7 @@ public:
     void OpenAbout();
     void OpenFind();
     void NameGamesFromMame();
+    void UndoRemove();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,6 +73,11 @@ private:
     // Sets the enabled state of every command from the state below.
     void UpdateCommands();
     void SelectRow(qsizetype row);
+    void FocusList();
+    // Says in the status bar what a command did, for a few seconds.
+    void Tell(const QString& text);
+    void RestoreWindowState();
+    void SaveWindowState(Settings& settings);
     void OnGameSelected();
     void OpenGameEditor(GameEditorDialog::Mode mode);
     WriteResult SaveSettings();
@@ -90,7 +101,8 @@ private:
     bool m_restoringSelection = false; // the selection is put back, not chosen
 
     QListView* m_lstGames = nullptr;
-    QLabel* m_imgGamePrev = nullptr;
+    PictureBox* m_imgGamePrev = nullptr;
+    QLabel* m_lblGameCount = nullptr;
     QPushButton* m_cmdAdd = nullptr;
     QPushButton* m_cmdEdit = nullptr;
     QPushButton* m_cmdRemove = nullptr;
@@ -106,6 +118,14 @@ private:
     QAction* m_helpAbout = nullptr;
     QAction* m_editFind = nullptr;
     QAction* m_editNames = nullptr;
+    QAction* m_editUndo = nullptr;
+    // The games deleted in this session, the latest last, for Undo.
+    struct RemovedGame {
+        QString description, directory, preview;
+    };
+    std::vector<RemovedGame> m_removed;
+    static constexpr int kStatusMs = 8000;
+    static constexpr int kStartingMs = 4000;
 };
 
 } // namespace zarvel
