@@ -24,6 +24,7 @@ int main(int argc, char* argv[]) {
     zarvel::QtFileChooser chooser(*fs);
     zarvel::SystemClock clock;
     zarvel::MainWindow window({settings, *fs, messages, chooser, clock});
+    messages.SetReportOwner(&window);
     window.StartUp();
     window.show();
     return app.exec();

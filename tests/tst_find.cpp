@@ -288,6 +288,13 @@ void FindTest::namesFromMameFailure() {
     QVERIFY(m_fx->messages.reports[0].text.contains("fatal error"));
     QVERIFY(m_fx->messages.reports[0].details.contains("Fatal error: something"));
     QCOMPARE(Games(), QStringList({"PACMAN|PACMAN"}));
+    // A crash says so, not "ended by an unknown signal".
+    WriteMame("kill -SEGV $$\n");
+    Action("M_Edit(4)")->trigger();
+    QCOMPARE(m_fx->messages.reports.size(), 2);
+    QVERIFY2(m_fx->messages.reports[1].text.contains("crashed"),
+             qPrintable(m_fx->messages.reports[1].text));
+    QVERIFY(!m_fx->messages.reports[1].text.contains("signal"));
     // No mame at all: the reason, as for a game start.
     QFile::remove(m_fx->host("MAME/mame"));
     const QByteArray path = qgetenv("PATH");

@@ -593,8 +593,10 @@ void MainWindowTest::aboutBox() {
     Action(*win->w, "M_Help(0)")->trigger();
     QCOMPARE(texts.size(), 4);
     QVERIFY(texts[0].startsWith("Zarvel "));
-    QVERIFY(texts[2].contains("example.org"));
-    QVERIFY(texts[3].contains("example.org"));
+    // Only true facts: no invented contacts.
+    for (const QString& text : texts)
+        QVERIFY2(!text.contains("example.org"), qPrintable(text));
+    QCOMPARE(texts[2], "Built with Qt " + QString::fromLatin1(qVersion()));
 }
 
 void MainWindowTest::controlsHaveAccessibleNames() {

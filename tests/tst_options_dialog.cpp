@@ -37,6 +37,7 @@ private slots:
     void switchClickSetsBothFields();
     void typingIntoTheComboChangesNothing();
     void greyedCheckBox();
+    void listMarksEveryOptionsState();
     void recordsItCannotEdit();
     void failedSaveKeepsDialogOpen();
 
@@ -312,6 +313,31 @@ void OptionsDialogTest::greyedCheckBox() {
     check->click();
     QCOMPARE(check->state(), 1);
     QCOMPARE(m_schema->CurrentEnabled, 1);
+}
+
+void OptionsDialogTest::listMarksEveryOptionsState() {
+    Open(kExample + "ITEM4=5;Grey;2;3;0;10;-g\r\n");
+    const auto marks = [&] {
+        QList<int> out;
+        for (int row = 0; row < List()->count(); ++row)
+            out << List()->item(row)->data(Qt::CheckStateRole).toInt();
+        return out;
+    };
+    // Every entry shows its state before any is clicked: on, on, on, off, greyed.
+    QCOMPARE(marks(), QList<int>({Qt::Checked, Qt::Checked, Qt::Checked, Qt::Unchecked,
+                                  Qt::PartiallyChecked}));
+    // The marks follow the check box of the editor.
+    Select(3);
+    auto* check = W<ProgramCheckBox>("chkType1");
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+    Select(1);
+    QTest::keyClick(W<ProgramCheckBox>("chkType4"), Qt::Key_Space);
+    QCOMPARE(marks(), QList<int>({Qt::Checked, Qt::Unchecked, Qt::Checked, Qt::Checked,
+                                  Qt::PartiallyChecked}));
+    // Cancel: the next opening shows the stored states again.
+    m_dialog->reject();
+    m_dialog = std::make_unique<OptionsDialog>(*m_schema, m_fx->messages);
+    QCOMPARE(marks().at(3), int(Qt::Unchecked));
 }
 
 void OptionsDialogTest::recordsItCannotEdit() {

@@ -49,6 +49,13 @@ void OptionSchema::SetCurrent(qsizetype index) {
     CurrentValue = IntField(CurrentRecord, OptionField::Value).value_or(0);
 }
 
+int OptionSchema::StateOf(qsizetype index) const {
+    if (index < 0 || index >= m_records.size())
+        return kUnchecked;
+    const int state = IntField(m_records[index], OptionField::State).value_or(kUnchecked);
+    return state == kChecked || state == kGreyed ? state : kUnchecked;
+}
+
 void OptionSchema::CommitCurrentOption() {
     if (!CurrentEditable || CurrentIndex < 0 || CurrentIndex >= m_records.size())
         return;

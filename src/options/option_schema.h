@@ -59,6 +59,9 @@ public:
     const QStringList& OptionRecords() const { return m_records; }
     qsizetype OptionCount() const { return m_records.size(); }
     const QStringList& Captions() const { return m_captions; }
+    // The check-box state of record index (field 3): 0, 1, or 2 greyed; 0
+    // for a record whose state is no such number.
+    int StateOf(qsizetype index) const;
 
     // The pending edit.
     qsizetype CurrentIndex = 0;

@@ -42,7 +42,20 @@ OptionsDialog::OptionsDialog(OptionSchema& schema, MessageService& messages, QWi
 
     m_schema.LoadOptionSchema(kSection);
     m_lstOptionsMenu->addItems(m_schema.Captions());
+    // Each entry shows whether its option is on, so the whole set is seen
+    // at a glance; the marks follow the editor below.
+    for (int row = 0; row < m_lstOptionsMenu->count(); ++row)
+        MarkEntry(row, m_schema.StateOf(row));
     InitCurrentOption();
+}
+
+void OptionsDialog::MarkEntry(qsizetype row, int state) {
+    QListWidgetItem* item = m_lstOptionsMenu->item(int(row));
+    if (!item)
+        return;
+    item->setData(Qt::CheckStateRole, state == kChecked  ? Qt::Checked
+                                      : state == kGreyed ? Qt::PartiallyChecked
+                                                         : Qt::Unchecked);
 }
 
 void OptionsDialog::createWidgets() {
@@ -160,9 +173,11 @@ void OptionsDialog::connectWidgets() {
     connect(m_chkType1, &ProgramCheckBox::stateSet, this, [this](int state) {
         m_schema.CurrentEnabled = state;
         m_schema.CurrentValue = state;
+        MarkEntry(m_schema.CurrentIndex, state);
     });
     connect(m_chkType4, &ProgramCheckBox::stateSet, this, [this](int state) {
         m_schema.CurrentEnabled = state;
+        MarkEntry(m_schema.CurrentIndex, state);
         m_cboType4->setEnabled(state != kUnchecked);
     });
     connect(m_cboType4, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -180,6 +195,7 @@ void OptionsDialog::connectWidgets() {
     connect(m_txtHSC5, &QLineEdit::textChanged, this, &OptionsDialog::CheckNumberBox);
     connect(m_chkType5, &ProgramCheckBox::stateSet, this, [this](int state) {
         m_schema.CurrentEnabled = state;
+        MarkEntry(m_schema.CurrentIndex, state);
         m_hsc5->setEnabled(state != kUnchecked);
         m_txtHSC5->setEnabled(state != kUnchecked);
     });

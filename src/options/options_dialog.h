@@ -36,6 +36,8 @@ protected:
 
 private:
     void createWidgets();
+    // Marks the list entry of an option with its check-box state.
+    void MarkEntry(qsizetype row, int state);
     void createSwitchEditor();
     void createChoiceEditor();
     void createNumberEditor();

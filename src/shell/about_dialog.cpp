@@ -34,9 +34,10 @@ void AboutDialog::createWidgets() {
         {"Label1",
          QStringLiteral("Zarvel %1, a front end for MAME").arg(QStringLiteral(ZARVEL_VERSION)), 720,
          120, 3135},
-        {"Label2", QStringLiteral("Written by the Zarvel developers"), 1080, 480, 2175},
-        {"Label3", QStringLiteral("E-mail: zarvel@example.org"), 960, 720, 2295},
-        {"Label4", QStringLiteral("Web: https://zarvel.example.org/"), 360, 960, 3495},
+        {"Label2", QStringLiteral("Written by the Zarvel developers"), 720, 480, 3135},
+        {"Label3", QStringLiteral("Built with Qt %1").arg(QString::fromLatin1(qVersion())), 720,
+         720, 3135},
+        {"Label4", QStringLiteral("MAME: https://www.mamedev.org/"), 720, 960, 3135},
     };
     for (const auto& l : labels) {
         auto* label = new QLabel(l.text, this);

@@ -130,7 +130,13 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     createMenus();
     connectWidgets();
     ApplySelectionState(SelectionState::NoSelection);
+    // One font for every window: the fixed dialogs whose captions are the
+    // tightest are built once now, so that the font they need is the
+    // program's before the window shows, not after a dialog first opens.
+    layout()->activate();
     FitFontToControls(this);
+    AboutDialog(this).hide();
+    SetupDialog(QString(), m_services.chooser, this).hide();
     // The first time, the window opens at its designed size in the middle
     // of the screen; it may grow from there (StartUp puts back the size and
     // place it had when Zarvel last ended).
@@ -190,6 +196,7 @@ void MainWindow::createWidgets() {
     preview->setObjectName(QStringLiteral("Frame1"));
     m_imgGamePrev = new PictureBox(preview);
     m_imgGamePrev->setObjectName(QStringLiteral("imgGamePrev"));
+    m_imgGamePrev->setProperty(kGrowsWithText, true);
     m_imgGamePrev->setAccessibleName(QStringLiteral("Preview"));
     m_imgGamePrev->setMinimumSize(TwipsToPixels(this, 2655), TwipsToPixels(this, 2775));
     m_imgGamePrev->SetPicture(StartUpPicture());
@@ -223,6 +230,7 @@ void MainWindow::createWidgets() {
     statusBar()->setObjectName(QStringLiteral("staMain"));
     m_lblGameCount = new QLabel(this);
     m_lblGameCount->setObjectName(QStringLiteral("lblGameCount"));
+    m_lblGameCount->setProperty(kGrowsWithText, true);
     statusBar()->addPermanentWidget(m_lblGameCount);
 }
 

@@ -58,7 +58,7 @@ int QtMessageService::Ask(const QString& title, const QString& text, MessageIcon
 void QtMessageService::ShowReport(const QString& title, const QString& text,
                                   const QString& details) {
     // Not modal: the list, the dialogs and Run stay usable while it is open.
-    auto* box = new QMessageBox(QApplication::activeWindow());
+    auto* box = new QMessageBox(m_reportOwner);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
     box->setObjectName(QStringLiteral("mameReport"));

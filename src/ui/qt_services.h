@@ -2,7 +2,8 @@
 
 #include "platform/services.h"
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 namespace zarvel {
 
@@ -11,10 +12,17 @@ class FileSystem;
 // A standard QMessageBox with one OK button.
 class QtMessageService final : public MessageService {
 public:
+    // The window that MAME's reports belong to (the main window): they stay
+    // open until the user closes them, whatever dialog was open when they
+    // came. Without one, a report belongs to no window.
+    void SetReportOwner(QWidget* owner) { m_reportOwner = owner; }
     void Show(const QString& title, const QString& text, MessageIcon icon) override;
     void ShowReport(const QString& title, const QString& text, const QString& details) override;
     int Ask(const QString& title, const QString& text, MessageIcon icon,
             const QStringList& choices) override;
+
+private:
+    QPointer<QWidget> m_reportOwner;
 };
 
 // A QFileDialog that speaks DOS paths through the file system layer.

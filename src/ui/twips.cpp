@@ -3,6 +3,7 @@
 #include "center_form.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFontMetrics>
@@ -51,6 +52,9 @@ bool CaptionsFit(QWidget* window, const QFont& font) {
         return text.isEmpty() || metrics.horizontalAdvance(text) <= room;
     };
     for (const QLabel* label : window->findChildren<QLabel*>()) {
+        // A label in a layout grows with its text.
+        if (label->property(kGrowsWithText).toBool())
+            continue;
         if (label->pixmap().isNull() && !label->wordWrap() &&
             (!fits(label->text(), label->width()) || metrics.height() > label->height() + 2))
             return false;
@@ -72,14 +76,17 @@ bool CaptionsFit(QWidget* window, const QFont& font) {
 } // namespace
 
 void FitFontToControls(QWidget* window) {
-    QFont font = window->font();
+    // Every window shares the program's font: a window whose captions need
+    // a smaller one makes it smaller for all of them at once.
+    QFont font = QApplication::font();
     const double normal = font.pointSizeF() > 0 ? font.pointSizeF() : 9.0;
     for (double size = std::min(normal, 9.0); size >= 6.0; size -= 0.5) {
         font.setPointSizeF(size);
         if (CaptionsFit(window, font))
             break;
     }
-    window->setFont(font);
+    if (font != QApplication::font())
+        QApplication::setFont(font);
 }
 
 namespace {

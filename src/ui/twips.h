@@ -15,10 +15,14 @@ void PlaceInTwips(QWidget* widget, int left, int top, int width, int height);
 // Fixes a window's inner area to a size in twips (a fixed border).
 void FixInnerSizeInTwips(QWidget* window, int width, int height);
 
-// Gives a window the largest font, up to its normal size, at which the
-// caption of every label, button and check box fits the size it was given,
-// so that no caption is clipped whatever the screen's scale and the
-// desktop's font.
+// Gives the program the largest font, up to its normal size, at which the
+// caption of every label, button and check box of this window fits the size
+// it was given, so that no caption is clipped whatever the screen's scale
+// and the desktop's font. The font is the application's, so every window
+// has the same: it only ever gets smaller.
+// A label with this property set true lives in a layout and grows with its
+// text: its caption always fits.
+inline constexpr char kGrowsWithText[] = "zarvelGrowsWithText";
 void FitFontToControls(QWidget* window);
 
 // Places a window with CenterFormPosition on its screen.

@@ -1,0 +1,285 @@
+// The main window for a collection of thousands: room to grow and a kept
+// place, the status bar, the focus after each command, Undo of a delete,
+// and MAME's reports that outlive the dialogs open when they came.
+
+#include "gui_support.h"
+#include "shell/main_window.h"
+#include "ui/qt_services.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+using namespace zarvel;
+using namespace zarvel::test;
+
+namespace {
+
+const QByteArray kThreeGames = "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n"
+                               "[Games]\r\nITEM0=Alpha;ALPHA;C:\\A.BMP\r\n"
+                               "ITEM1=Bravo;BRAVO;\r\nITEM2=Charlie;CHARLIE;\r\nITEM3=END\r\n";
+
+} // namespace
+
+class WindowFeedbackTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() {
+        m_w.reset();
+        m_fx.reset();
+    }
+    void sizePlaceAndMaximisedAreKept();
+    void selectedGameIsSelectedAtTheNextStart();
+    void focusReturnsToTheListAfterEachDialog_data();
+    void focusReturnsToTheListAfterEachDialog();
+    void menusOpenWithTheirAccessKeys();
+    void undoBringsDeletedGamesBack();
+    void statusBarCountsAndTells();
+    void previewWithoutPictureSaysSo();
+    void reportOutlivesADialogOpenWhenItCame();
+
+private:
+    void Start(const QByteArray& ini = kThreeGames) {
+        if (!m_fx) {
+            m_fx = std::make_unique<GuiFixture>();
+            WriteBytes(m_fx->iniPath(), ini);
+        }
+        m_w = std::make_unique<MainWindow>(m_fx->services());
+        m_w->StartUp();
+        m_w->show();
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+    }
+    void Restart() {
+        m_w->ShutDown();
+        QVERIFY(!m_w->isVisible());
+        m_w.reset();
+        Start();
+    }
+    QListView* List() { return Child<QListView>(m_w.get(), "lstGames"); }
+    int SelectedRow() {
+        const QModelIndexList rows = List()->selectionModel()->selectedRows();
+        return rows.isEmpty() ? -1 : rows.first().row();
+    }
+    void ClickRow(int row) {
+        const QRect rect = List()->visualRect(List()->model()->index(row, 0));
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    QString Count() { return Child<QLabel>(m_w.get(), "lblGameCount")->text(); }
+    QString Status() { return m_w->statusBar()->currentMessage(); }
+    QStringList Games() {
+        QStringList out;
+        for (qsizetype i = 0; i < m_w->catalogue().Count(); ++i)
+            out << m_w->catalogue().DescriptionAt(i) + u'|' + m_w->catalogue().DirectoryAt(i) +
+                       u'|' + m_w->catalogue().PreviewAt(i);
+        return out;
+    }
+
+    std::unique_ptr<GuiFixture> m_fx;
+    std::unique_ptr<MainWindow> m_w;
+};
+
+void WindowFeedbackTest::sizePlaceAndMaximisedAreKept() {
+    Start();
+    const QSize designed = m_w->size();
+    QVERIFY(m_w->minimumSize().width() <= designed.width());
+    // The window grows, and the list and the preview with it.
+    const QSize listBefore = List()->size();
+    m_w->setGeometry(40, 50, designed.width() + 300, designed.height() + 200);
+    QTRY_VERIFY(List()->width() > listBefore.width() + 100);
+    QVERIFY(List()->height() > listBefore.height() + 150);
+    QVERIFY(Child<QLabel>(m_w.get(), "imgGamePrev")->width() > 250);
+    const QRect grown = m_w->geometry();
+
+    Restart();
+    QCOMPARE(m_w->geometry(), grown);
+    QVERIFY(!m_w->isMaximized());
+    QVERIFY(ReadBytes(m_fx->iniPath()).contains("[Window]\r\n"));
+
+    m_w->showMaximized();
+    QTRY_VERIFY(m_w->isMaximized());
+    Restart();
+    QVERIFY(m_w->isMaximized());
+    // What is kept of a maximised window is the size it comes back to.
+    Restart();
+    const QByteArray saved = ReadBytes(m_fx->iniPath());
+    QVERIFY(saved.contains("Maximized=1\r\n"));
+    QVERIFY2(saved.contains(QStringLiteral("Width=%1\r\nHeight=%2\r\n")
+                                .arg(grown.width())
+                                .arg(grown.height())
+                                .toLatin1()),
+             saved.constData());
+}
+
+void WindowFeedbackTest::selectedGameIsSelectedAtTheNextStart() {
+    QByteArray ini = "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Games]\r\n";
+    for (int i = 0; i < 300; ++i)
+        ini +=
+            QStringLiteral("ITEM%1=Game %2;G%2;\r\n").arg(i).arg(i, 3, 10, QChar(u'0')).toLatin1();
+    ini += "ITEM300=END\r\n";
+    m_fx = std::make_unique<GuiFixture>();
+    WriteBytes(m_fx->iniPath(), ini);
+    Start();
+    List()->setFocus();
+    QTest::keyClick(List(), Qt::Key_End);
+    QTest::keyClick(List(), Qt::Key_Up);
+    QCOMPARE(SelectedRow(), 298);
+    Restart();
+    QCOMPARE(SelectedRow(), 298);
+    QVERIFY(Child<QPushButton>(m_w.get(), "cmdRun")->isEnabled());
+    const QRect row = List()->visualRect(List()->model()->index(298, 0));
+    QVERIFY(List()->viewport()->rect().contains(row)); // scrolled into view
+}
+
+void WindowFeedbackTest::focusReturnsToTheListAfterEachDialog_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("game editor") << "M_Edit(1)"
+                                 << "frmAdd";
+    QTest::newRow("default options") << "M_File(1)"
+                                     << "frmOptions";
+    QTest::newRow("setup") << "M_File(0)"
+                           << "frmSetup";
+    QTest::newRow("find") << "M_Edit(3)"
+                          << "frmFind";
+    QTest::newRow("about") << "M_Help(0)"
+                           << "frmAbout";
+    QTest::newRow("add, then cancel") << "M_Edit(0)"
+                                      << "frmAdd";
+}
+
+void WindowFeedbackTest::focusReturnsToTheListAfterEachDialog() {
+    QFETCH(QString, action);
+    QFETCH(QString, dialog);
+    Start();
+    ClickRow(0);
+    // The focus is on a button, as after the last command's click.
+    Child<QPushButton>(m_w.get(), "cmdAuto")->setFocus();
+    OnModal(dialog, [](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    m_w->findChild<QAction*>(action)->trigger();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    // The window manager gives the window back its activation; its focus
+    // is in the list.
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+    QCOMPARE(QApplication::focusWidget(), List());
+    // Down moves in the list, not among the buttons.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(SelectedRow(), 1);
+}
+
+void WindowFeedbackTest::menusOpenWithTheirAccessKeys() {
+    Start();
+    // No button shares an access key with a menu.
+    QSet<QChar> menuKeys;
+    for (QAction* menu : m_w->menuBar()->actions())
+        menuKeys << menu->text().at(menu->text().indexOf(u'&') + 1).toLower();
+    QCOMPARE(menuKeys, QSet<QChar>({u'f', u'e', u'h'}));
+    for (QPushButton* button : m_w->findChildren<QPushButton*>()) {
+        const qsizetype amp = button->text().indexOf(u'&');
+        if (amp >= 0)
+            QVERIFY2(!menuKeys.contains(button->text().at(amp + 1).toLower()),
+                     qPrintable(button->text()));
+    }
+    // Alt+E opens the Edit menu at once.
+    auto* edit = m_w->findChild<QMenu*>("mnuEdit(0)");
+    QTest::keyClick(m_w.get(), Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(edit->isVisible());
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QTRY_VERIFY(!edit->isVisible());
+}
+
+void WindowFeedbackTest::undoBringsDeletedGamesBack() {
+    Start();
+    const QStringList all = Games();
+    auto* undo = m_w->findChild<QAction*>("M_EditUndo");
+    QVERIFY(!undo->isEnabled());
+    ClickRow(0); // Alpha, with its preview path
+    QTest::keyClick(m_w.get(), Qt::Key_Delete, Qt::ShiftModifier);
+    ClickRow(1); // Charlie
+    QTest::mouseClick(Child<QPushButton>(m_w.get(), "cmdRemove"), Qt::LeftButton);
+    QCOMPARE(Games(), QStringList({"Bravo|BRAVO|"}));
+    QVERIFY(Status().contains("Charlie") && Status().contains("Ctrl+Z"));
+    // Latest first, each at its sorted place with its texts, selected.
+    QTest::keyClick(m_w.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Games(), QStringList({"Bravo|BRAVO|", "Charlie|CHARLIE|"}));
+    QCOMPARE(SelectedRow(), 1);
+    QTest::keyClick(m_w.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Games(), all);
+    QCOMPARE(SelectedRow(), 0);
+    QVERIFY(!undo->isEnabled());
+    QTest::keyClick(m_w.get(), Qt::Key_Z, Qt::ControlModifier); // nothing left: nothing happens
+    QCOMPARE(Games(), all);
+    // A stray Down and Enter after a delete act in the list, not on a button.
+    QCOMPARE(QApplication::focusWidget(), List());
+}
+
+void WindowFeedbackTest::statusBarCountsAndTells() {
+    Start();
+    QCOMPARE(Count(), QStringLiteral("3 games"));
+    // Auto Scan: two new folders, then nothing new.
+    QDir().mkpath(m_fx->host("MAME/DELTA"));
+    QDir().mkpath(m_fx->host("MAME/ECHO"));
+    WriteBytes(m_fx->host("MAME/MAME.EXE"), "");
+    QTest::mouseClick(Child<QPushButton>(m_w.get(), "cmdAuto"), Qt::LeftButton);
+    QCOMPARE(Status(), QStringLiteral("Auto Scan added 2 games"));
+    QCOMPARE(Count(), QStringLiteral("5 games"));
+    QTest::mouseClick(Child<QPushButton>(m_w.get(), "cmdAuto"), Qt::LeftButton);
+    QCOMPARE(Status(), QStringLiteral("Nothing new in MAME's folders"));
+    ClickRow(0);
+    QTest::keyClick(m_w.get(), Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(Count(), QStringLiteral("4 games"));
+    QTest::keyClick(m_w.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Count(), QStringLiteral("5 games"));
+    m_w->catalogue().AddGame("Foxtrot", "FOXTROT", "");
+    QCOMPARE(Count(), QStringLiteral("6 games"));
+    // Run says that MAME is on its way.
+    ClickRow(1);
+    QTest::mouseClick(Child<QPushButton>(m_w.get(), "cmdRun"), Qt::LeftButton);
+    QCOMPARE(m_fx->fs->commands.size(), 1);
+    QCOMPARE(Status(), QStringLiteral("Starting Bravo\u2026"));
+    // Thousands are counted with a separator, whatever the user's language.
+    QList<std::array<QString, 3>> many;
+    for (int i = 0; i < 1500; ++i)
+        many.append({QStringLiteral("G%1").arg(i), QStringLiteral("G%1").arg(i), QString()});
+    m_w->catalogue().AddGames(many);
+    QCOMPARE(Count(), QStringLiteral("1,506 games"));
+}
+
+void WindowFeedbackTest::previewWithoutPictureSaysSo() {
+    Start();
+    auto* preview = Child<QLabel>(m_w.get(), "imgGamePrev");
+    QVERIFY(!preview->pixmap().isNull()); // the start-up picture
+    ClickRow(1);                          // Bravo: no preview path
+    QVERIFY(preview->pixmap().isNull());
+    QCOMPARE(preview->text(), QStringLiteral("No preview"));
+}
+
+void WindowFeedbackTest::reportOutlivesADialogOpenWhenItCame() {
+    Start();
+    QtMessageService messages;
+    messages.SetReportOwner(m_w.get());
+    // MAME ends while a dialog is open; the user closes the dialog.
+    QDialog dialog(m_w.get());
+    dialog.setObjectName("frmFind");
+    OnModal("frmFind", [&](QWidget* d) {
+        messages.ShowReport("Zarvel", "MAME could not find the files.", "details");
+        d->close();
+    });
+    dialog.exec();
+    QMessageBox* report = m_w->findChild<QMessageBox*>("mameReport");
+    QVERIFY(report);
+    QVERIFY(report->isVisible());
+    QCOMPARE(report->text(), QStringLiteral("MAME could not find the files."));
+    report->close();
+}
+
+QTEST_MAIN(WindowFeedbackTest)
+#include "tst_window_feedback.moc"
