@@ -22,33 +22,7 @@ for n in "${@:-0 45294}"; do
     folder=$work/z$n
     mkdir -p "$folder"
     cp "$zarvel" "$folder/zarvel"
-    python3 - "$n" bench/data/mame-0.251-listfull.txt.gz >"$folder/zarvel.INI" <<'PY'
-import gzip, sys
-n = int(sys.argv[1])
-machines = []
-with gzip.open(sys.argv[2], 'rt', encoding='utf-8') as f:
-    next(f)
-    for line in f:
-        if '"' not in line:
-            continue
-        name, _, rest = line.partition('"')
-        machines.append((name.strip(), rest.rstrip().rstrip('"').replace(';', ',')))
-base = len(machines)
-games = []
-for i in range(n):
-    name, desc = machines[i % base]
-    if i >= base:
-        k = str(i // base + 1)
-        name, desc = name + '-' + k, desc + ' #' + k
-    games.append((desc, name.upper()))
-games.sort(key=lambda g: g[0].casefold())
-out = ['[Setup]', 'MAMEPath=C:\\MAME\\MAME.EXE', '[Games]']
-for i, (desc, name) in enumerate(games):
-    out.append('ITEM%d=%s;%s;C:\\MAME\\PREVIEWS\\%s.BMP' % (i, desc, name, name))
-out.append('ITEM%d=END' % n)
-out += ['[Default]', 'ITEM0=1;Window mode;1;1;Run in a window;-window', '']
-sys.stdout.buffer.write('\r\n'.join(out).encode('utf-8'))
-PY
+    python3 bench/make_settings.py "$n" bench/data/mame-0.251-listfull.txt.gz >"$folder/zarvel.INI"
     DISPLAY=$display /usr/bin/time -f %M -o "$work/peak$n" "$folder/zarvel" &
     pid=$!
     window=$(DISPLAY=$display xdotool search --sync --name '^Zarvel$' | head -1)

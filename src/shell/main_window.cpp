@@ -374,12 +374,14 @@ void MainWindow::StartUp() {
         OpenSetup();
     if (m_mamePath.isEmpty())
         m_autoScanAllowed = false;
+    // Read from the same parse as the games: the load lets that parse go.
+    const QString selected = RestoreWindowState();
     LoadGames(m_catalogue, m_services.settings, kGamesSection);
-    RestoreWindowState();
+    SelectDirectory(selected);
     UpdateCommands();
 }
 
-void MainWindow::RestoreWindowState() {
+QString MainWindow::RestoreWindowState() {
     const Settings& settings = m_services.settings;
     const auto number = [&](const QString& key) -> std::optional<int> {
         const std::optional<double> n = ReadNumber(settings.ReadIniValue(kWindowSection, key));
@@ -406,8 +408,11 @@ void MainWindow::RestoreWindowState() {
     if (number(kMaximizedKey).value_or(0) != 0)
         setWindowState(windowState() | Qt::WindowMaximized);
 
+    return settings.ReadIniValue(kWindowSection, kSelectedKey);
+}
+
+void MainWindow::SelectDirectory(QString directory) {
     // The game selected when Zarvel last ended is selected again, in view.
-    QString directory = settings.ReadIniValue(kWindowSection, kSelectedKey);
     if (directory.isEmpty())
         return;
     bool ok = false;

@@ -76,7 +76,10 @@ private:
     void FocusList();
     // Says in the status bar what a command did, for a few seconds.
     void Tell(const QString& text);
-    void RestoreWindowState();
+    // Puts back the window's size, place and maximised state; gives the
+    // directory of the game that was selected.
+    QString RestoreWindowState();
+    void SelectDirectory(QString directory);
     void SaveWindowState(Settings& settings);
     void OnGameSelected();
     void OpenGameEditor(GameEditorDialog::Mode mode);
