@@ -374,12 +374,14 @@ void MainWindowTest::enterStartsTheGameOnce() {
     QVERIFY(win->fx.fs->commands.isEmpty());
     Select(w, 1);
     QTest::keyClick(list, Qt::Key_Return);
-    QCOMPARE(win->fx.fs->commands, QStringList({"mame bravo "}));
+    // No section "Default" in this settings file: the sample's options.
+    const QString options = " -window -skip_gameinfo ";
+    QCOMPARE(win->fx.fs->commands, QStringList({"mame bravo" + options}));
     // A double-click selects the entry and starts it once.
     const QRect rect = list->visualRect(list->model()->index(0, 0));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-    QCOMPARE(win->fx.fs->commands, QStringList({"mame bravo ", "mame alpha "}));
+    QCOMPARE(win->fx.fs->commands, QStringList({"mame bravo" + options, "mame alpha" + options}));
     // Enter on another focused button presses that button, not Run.
     Button(w, "cmdAuto")->setFocus();
     QTest::keyClick(Button(w, "cmdAuto"), Qt::Key_Return);
@@ -467,7 +469,8 @@ void MainWindowTest::everyMoveInTheListSelects() {
     // missing), and Enter starts the game that is now selected.
     QCOMPARE(win->fx.messages.shown.size(), selected == u"Charlie" ? 1 : 0);
     QTest::keyClick(list, Qt::Key_Return);
-    QCOMPARE(win->fx.fs->commands, QStringList({"mame " + selected.toLower() + " "}));
+    QCOMPARE(win->fx.fs->commands,
+             QStringList({"mame " + selected.toLower() + " -window -skip_gameinfo "}));
 }
 
 void MainWindowTest::clickOnTheSelectedGameShowsItsPreviewAgain() {
@@ -512,7 +515,11 @@ void MainWindowTest::setupDialogRules() {
     QCOMPARE(fx.chooser.asked.size(), 2);
     QCOMPARE(fx.chooser.asked[0].initialFileName, QStringLiteral("C:\\OLD\\MAME.EXE"));
     QCOMPARE(fx.chooser.asked[0].title, QStringLiteral("MAME Path"));
-    QCOMPARE(fx.chooser.asked[0].defaultExtension, QStringLiteral("EXE"));
+    // MAME's program has no extension here: the chooser adds none, and gives
+    // the path as the system writes it, MAME.EXE of the DOS layout aside.
+    QCOMPARE(fx.chooser.asked[0].defaultExtension, QString());
+    QVERIFY(fx.chooser.asked[0].systemPaths);
+    QCOMPARE(fx.chooser.asked[0].dosName, QStringLiteral("MAME.EXE"));
     QCOMPARE(w.MamePath(), QStringLiteral("C:\\NEW\\MAME.EXE"));
     // Not written until the program ends.
     QCOMPARE(fx.settings->ReadIniValue("Setup", "MAMEPath"), QStringLiteral("C:\\OLD\\MAME.EXE"));

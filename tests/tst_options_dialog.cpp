@@ -24,6 +24,7 @@ private slots:
     void init();
     void workedExample();
     void emptySchema();
+    void withoutTheSectionTheSampleIsOffered();
     void okRightAfterOpening();
     void enterRightAfterOpening();
     void cancelWritesNothing();
@@ -140,13 +141,34 @@ void OptionsDialogTest::workedExample() {
 }
 
 void OptionsDialogTest::emptySchema() {
-    Open("[Setup]\r\nMAMEPath=\r\n");
+    Open("[Setup]\r\nMAMEPath=\r\n[Default]\r\n");
     QVERIFY(!List()->isEnabled());
     QVERIFY(!W<QPushButton>("cmdOk")->isEnabled());
     const QByteArray before = ReadBytes(m_fx->iniPath());
     W<QPushButton>("cmdCancel")->click();
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(ReadBytes(m_fx->iniPath()), before);
+}
+
+void OptionsDialogTest::withoutTheSectionTheSampleIsOffered() {
+    // A lone program: its settings file has no section "Default".
+    Open("[Setup]\r\nMAMEPath=/usr/games/mame\r\n");
+    QVERIFY(List()->count() > 10);
+    QCOMPARE(List()->item(0)->text(), QStringLiteral("Window mode"));
+    QVERIFY(W<QPushButton>("cmdOk")->isEnabled());
+    // "Game folders" would hide MAME's own ROM folders: it starts off.
+    const QList<QListWidgetItem*> folders = List()->findItems("Game folders", Qt::MatchExactly);
+    QCOMPARE(folders.size(), 1);
+    QCOMPARE(folders[0]->data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    // Cancel writes nothing; OK writes the options as shown.
+    const QByteArray before = ReadBytes(m_fx->iniPath());
+    m_dialog->reject();
+    QCOMPARE(ReadBytes(m_fx->iniPath()), before);
+    m_dialog = std::make_unique<OptionsDialog>(*m_schema, m_fx->messages);
+    m_dialog->show();
+    W<QPushButton>("cmdOk")->click();
+    QVERIFY(Stored(0).startsWith("1;Window mode;1;1;Run in a window;-window"));
+    QVERIFY(Stored(3).startsWith("4;Game folders;0;"));
 }
 
 void OptionsDialogTest::okRightAfterOpening() {

@@ -1,11 +1,14 @@
 #include "folder_scan.h"
 
 #include "catalogue/catalogue.h"
+#include "mame/mame_location.h"
 #include "platform/file_system.h"
 #include "platform/services.h"
 #include "settings/names.h"
 #include "settings/text_case.h"
 
+#include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 namespace zarvel {
@@ -24,25 +27,15 @@ QString ArchiveGameName(const QString& fileName) {
     return {};
 }
 
-bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& messages,
-                    const std::function<bool(QString& name)>& test,
-                    const std::function<void(const QString& name)>& take) {
-    if (mamePath.size() < kExeNameLength) {
-        messages.Show(kTitle, QStringLiteral("MAME path not found. Check Setup."),
-                      MessageIcon::Stop);
-        return false;
-    }
-    const QString folder = mamePath.chopped(kExeNameLength);
-    if (fs.FindFileName(mamePath) != QStringLiteral("MAME.EXE")) {
-        messages.Show(kTitle, QStringLiteral("Incorrect MAME installation."), MessageIcon::Stop);
-        return false;
-    }
-    const std::optional<QList<FolderEntry>> entries = fs.ListFolder(folder, true);
-    if (!entries)
-        return false;
-    // A folder and an archive of the same name are one game.
-    QSet<QString> seen;
-    for (const FolderEntry& entry : *entries) {
+namespace {
+
+// Hands every new game of one folder to take(), as ScanMameFolder
+// describes; with machines, an entry that names no machine MAME knows is
+// passed over and counted instead.
+void ScanFolder(const QList<FolderEntry>& entries, const QHash<QString, QString>* machines,
+                QSet<QString>& seen, const std::function<bool(QString& name)>& test,
+                const std::function<void(const QString& name)>& take, qsizetype* passedOver) {
+    for (const FolderEntry& entry : entries) {
         const QString& name = entry.name;
         if (name == u"." || name == u"..")
             continue;
@@ -56,28 +49,90 @@ bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& mes
         // line break, so such entries are passed over.
         if (game.contains(u';') || game.contains(u'\r') || game.contains(u'\n'))
             continue;
+        if (!isFolder && game.isEmpty())
+            continue;
+        if (machines && !machines->contains(LowerOneToOne(game))) {
+            if (passedOver && !name.startsWith(u'.'))
+                ++*passedOver;
+            continue;
+        }
         QString upper = UpperOneToOne(game);
         const bool known = test(upper);
-        if ((isFolder || !game.isEmpty()) && !known && !seen.contains(upper)) {
+        if (!known && !seen.contains(upper)) {
             seen.insert(upper);
             take(upper);
         }
+    }
+}
+
+} // namespace
+
+bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& messages,
+                    const std::function<bool(QString& name)>& test,
+                    const std::function<void(const QString& name)>& take, const MameFolders& more) {
+    QSet<QString> seen; // a folder and an archive of the same name are one game
+    if (const std::optional<MameLocation> program = LocateMameProgram(mamePath, fs)) {
+        // MAME's program as the system names it: its folder holds MAME's own
+        // folders (cfg, roms, snap), so only MAME's machines count there.
+        const QFileInfo info(program->programPath);
+        if (!info.isFile() || !info.isExecutable()) {
+            messages.Show(kTitle, QStringLiteral("Incorrect MAME installation."),
+                          MessageIcon::Stop);
+            return false;
+        }
+        if (const auto entries = fs.ListFolder(program->folderDos, true))
+            ScanFolder(*entries, more.machines, seen, test, take, nullptr);
+    } else {
+        if (mamePath.size() < kExeNameLength) {
+            messages.Show(kTitle, QStringLiteral("MAME path not found. Check Setup."),
+                          MessageIcon::Stop);
+            return false;
+        }
+        const QString folder = mamePath.chopped(kExeNameLength);
+        if (fs.FindFileName(mamePath) != QStringLiteral("MAME.EXE")) {
+            messages.Show(kTitle, QStringLiteral("Incorrect MAME installation."),
+                          MessageIcon::Stop);
+            return false;
+        }
+        const std::optional<QList<FolderEntry>> entries = fs.ListFolder(folder, true);
+        if (!entries)
+            return false;
+        ScanFolder(*entries, nullptr, seen, test, take, nullptr);
+    }
+    // MAME's ROM folders: only names of MAME's machines are games there.
+    for (const QString& romFolder : more.romFolders) {
+        if (!QFileInfo(romFolder).isDir())
+            continue;
+        if (const auto entries = fs.ListFolder(fs.ToDosPath(romFolder), true))
+            ScanFolder(*entries, more.machines, seen, test, take, more.passedOver);
     }
     return true;
 }
 
 qsizetype AutoScan(const QString& mamePath, FileSystem& fs, MessageService& messages,
-                   Catalogue& catalogue) {
-    // The new games are added together, in the folder's order: the same
+                   Catalogue& catalogue, const MameFolders& more) {
+    // The new games are added together, in the folders' order: the same
     // result as adding each as it is found (a name found twice is taken
-    // once either way), with one merge into the sorted list.
+    // once either way), with one merge into the sorted list. With MAME's
+    // list at hand a game gets MAME's description at once.
     QList<std::array<QString, 3>> found;
     const bool walked = ScanMameFolder(
         mamePath, fs, messages,
         [&](QString& name) { return catalogue.HasDescriptionForUpperDirectory(name); },
         [&](const QString& name) {
-            found.append({name, name, QString()});
-        });
+            QString description = name;
+            if (more.machines) {
+                const auto it = more.machines->constFind(LowerOneToOne(name));
+                if (it != more.machines->cend()) {
+                    QString named = *it;
+                    named.replace(u';', u',');
+                    if (Catalogue::CheckGameTexts(named, name, QString()))
+                        description = named;
+                }
+            }
+            found.append({description, name, QString()});
+        },
+        more);
     catalogue.AddGames(found);
     return walked ? found.size() : -1;
 }

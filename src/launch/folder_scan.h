@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace zarvel {
@@ -13,21 +15,35 @@ class MessageService;
 // NAME.7z (the extension in any case), empty text for any other file.
 QString ArchiveGameName(const QString& fileName);
 
+// Where MAME keeps games besides its own folder, and which machines it
+// knows (short name -> description), when these are known.
+struct MameFolders {
+    QStringList romFolders;                            // host folders of MAME's rompath
+    const QHash<QString, QString>* machines = nullptr; // MAME's list of machines
+    qsizetype* passedOver = nullptr; // counts entries of ROM folders that name no machine
+};
+
 // Walks MAME's folder (MamePath less its last eight characters) and hands
 // every game that test() does not know to take(), in upper case, once: every
 // sub-folder, and every archive NAME.zip or NAME.7z as NAME.
 // Shows "MAME path not found. Check Setup." or "Incorrect MAME
 // installation." and ends when MAME's folder or MAME.EXE cannot be found;
-// false then.
+// false then. With MAME's program given as the system names it
+// ("/usr/games/mame"), its folder is the program's, and only the names of
+// MAME's machines count there. Then the folders of more.romFolders are
+// walked the same way; an entry there that names no machine MAME knows is
+// passed over (and counted).
 bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& messages,
                     const std::function<bool(QString& name)>& test,
-                    const std::function<void(const QString& name)>& take);
+                    const std::function<void(const QString& name)>& take,
+                    const MameFolders& more = {});
 
-// Adds every new game folder of MAME's folder to the catalogue, with the
-// folder's name in upper case as description and directory. Gives how many
+// Adds every new game folder of MAME's folder (and of more.romFolders) to
+// the catalogue, with the folder's name in upper case as directory and as
+// description, or MAME's description when more.machines has it. Gives how many
 // were added, or -1 when MAME's folder could not be walked (the message has
 // been shown).
 qsizetype AutoScan(const QString& mamePath, FileSystem& fs, MessageService& messages,
-                   Catalogue& catalogue);
+                   Catalogue& catalogue, const MameFolders& more = {});
 
 } // namespace zarvel

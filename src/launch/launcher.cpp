@@ -1,6 +1,7 @@
 #include "launcher.h"
 
 #include "catalogue/catalogue.h"
+#include "mame/mame_location.h"
 #include "mame_exit.h"
 #include "options/option_schema.h"
 #include "platform/file_system.h"
@@ -16,6 +17,13 @@ const QString& kTitle = kProgramTitle;
 }
 
 int EnterMameDirectory(const QString& path, FileSystem& fs) {
+    if (const std::optional<MameLocation> program = LocateMameProgram(path, fs)) {
+        if (!fs.ChangeDrive(program->folderDos.left(2)))
+            return kMameDriveRefused;
+        if (!fs.ChangeDirectory(program->folderDos.mid(2)))
+            return kMameFolderRefused;
+        return kMameDirectoryEntered;
+    }
     if (path.size() < 10)
         return kMameFolderRefused;
     const QString drive = path.left(2);
@@ -27,8 +35,8 @@ int EnterMameDirectory(const QString& path, FileSystem& fs) {
     return kMameDirectoryEntered;
 }
 
-QString MameCommandLine(const QString& directory, const QString& options) {
-    return QStringLiteral("mame ") + LowerOneToOne(directory) + u' ' + options;
+QString MameCommandLine(const QString& directory, const QString& options, const QString& program) {
+    return program + u' ' + LowerOneToOne(directory) + u' ' + options;
 }
 
 LaunchResult RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageService& messages,
@@ -49,7 +57,7 @@ LaunchResult RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageSer
         break;
     }
     const QString directory = catalogue.SelectedDirectory().value_or(QString());
-    const QString commandLine = MameCommandLine(directory, options);
+    const QString commandLine = MameCommandLine(directory, options, MameProgramName(mamePath, fs));
     const StartResult started = fs.StartProgram(commandLine);
     if (!started) {
         messages.Show(kTitle,

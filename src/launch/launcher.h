@@ -19,12 +19,15 @@ inline constexpr int kMameFolderRefused = -2;
 inline const QString kBadDriveMessage = QStringLiteral("Invalid MAME drive letter. Check Setup.");
 inline const QString kNoMamePathMessage = QStringLiteral("MAME path not found. Check Setup.");
 
-// Makes the drive and folder of MAME.EXE current: 0 done, -1 the drive could
+// Makes MAME's folder current (the folder of MAME.EXE, or of MAME's program
+// given as the system names it): 0 done, -1 the drive could
 // not be made current, -2 the folder could not (or the path is too short).
 int EnterMameDirectory(const QString& path, FileSystem& fs);
 
-// The command that starts MAME for a game directory.
-QString MameCommandLine(const QString& directory, const QString& options);
+// The command that starts MAME for a game directory; program is the name
+// MAME's program is started by in MAME's folder.
+QString MameCommandLine(const QString& directory, const QString& options,
+                        const QString& program = QStringLiteral("mame"));
 
 // What a game start came to: whether MAME was started, and the watch of it
 // where the platform watches it (it emits ended() once and goes away).

@@ -47,6 +47,13 @@ void SetupDialog::connectWidgets() {
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void SetupDialog::Suggest(const QString& foundPath) {
+    if (!m_txtMAMEPath->text().isEmpty() || foundPath.isEmpty())
+        return;
+    m_txtMAMEPath->setText(foundPath);
+    m_txtMAMEPath->selectAll();
+}
+
 QString SetupDialog::path() const {
     return m_txtMAMEPath->text();
 }
@@ -54,7 +61,15 @@ QString SetupDialog::path() const {
 void SetupDialog::OnBrowse() {
     FileChooserOptions options;
     options.title = QStringLiteral("MAME Path");
+#ifdef _WIN32
     options.defaultExtension = QStringLiteral("EXE");
+#else
+    // MAME's program has no extension here: any file name is taken, and it
+    // comes back as the system writes it (MAME.EXE of the DOS layout as
+    // its DOS path).
+    options.systemPaths = true;
+    options.dosName = QStringLiteral("MAME.EXE");
+#endif
     // The chooser starts from the stored path, not from what is typed.
     options.initialFileName = m_mamePath.isEmpty() ? m_chooserName : m_mamePath;
     const std::optional<QString> chosen = m_chooser.ChooseOpenFile(options);

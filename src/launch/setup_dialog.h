@@ -17,6 +17,9 @@ public:
     SetupDialog(const QString& mamePath, FileChooser& chooser, QWidget* parent = nullptr);
 
     QString path() const;
+    // Puts a MAME found on this computer into the empty box, selected, so
+    // that Enter takes it; nothing is stored unless OK is pressed.
+    void Suggest(const QString& foundPath);
     void OnBrowse();
 
 private:

@@ -5,6 +5,7 @@
 #include "settings/record.h"
 #include "settings/settings.h"
 
+#include <QFile>
 #include <algorithm>
 
 namespace zarvel {
@@ -27,17 +28,47 @@ QString TextField(const QString& record, int n) {
 
 OptionSchema::OptionSchema(Settings& settings) : m_settings(settings) {}
 
+QStringList SampleOptionRecords() {
+    QFile file(QStringLiteral(":/zarvel/zarvel.INI"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const IniDocument sample = IniDocument::Parse(file.readAll());
+    QStringList records;
+    for (qint64 n = 0;; ++n) {
+        const std::optional<QStringView> text =
+            sample.Value(kDefaultSection, kItem + NumberText(n));
+        if (!text || text->isEmpty())
+            break;
+        QString record = text->toString();
+        // MAME's own ROM folders are where a lone program's games are: the
+        // option that points MAME at game folders beside it starts off.
+        if (TextField(record, OptionField::ChoiceOption) == u"-rompath")
+            record = RecordField(record, u';', OptionField::State, double(kUnchecked));
+        records << record;
+    }
+    return records;
+}
+
 void OptionSchema::LoadOptionSchema(const QString& section) {
     m_captions.clear();
     m_records.clear();
+    m_fromSample = false;
     IniReadGroup snapshot(m_settings.file());
     for (qint64 n = 0;; ++n) {
         const QString text = m_settings.ReadIniValue(section, kItem + NumberText(n));
         if (text.isEmpty())
             break;
-        m_captions << TextField(text, OptionField::Caption);
         m_records << text;
     }
+    // A settings file without the section at all gets the sample's options,
+    // written to it with the next save like any change.
+    if (m_records.isEmpty() && section == kDefaultSection &&
+        !m_settings.file().HasSection(section)) {
+        m_records = SampleOptionRecords();
+        m_fromSample = true;
+    }
+    for (const QString& record : std::as_const(m_records))
+        m_captions << TextField(record, OptionField::Caption);
 }
 
 void OptionSchema::SetCurrent(qsizetype index) {
@@ -66,6 +97,7 @@ void OptionSchema::CommitCurrentOption() {
 
 WriteResult OptionSchema::SaveOptionSchema(const QString& section) {
     CommitCurrentOption();
+    m_fromSample = false;
     SettingsWriteGroup group(m_settings);
     for (qsizetype i = 0; i < m_records.size(); ++i)
         m_settings.WriteIniValue(section, kItem + NumberText(i), m_records[i]);

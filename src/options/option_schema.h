@@ -49,7 +49,10 @@ public:
     explicit OptionSchema(Settings& settings);
 
     // Reads "ITEM0", ITEM1, ... up to the first key that reads as empty.
+    // Where the settings file has no section "Default" at all, the options
+    // of the sample settings file are offered instead (FromSample).
     void LoadOptionSchema(const QString& section);
+    bool FromSample() const { return m_fromSample; }
     // Commits the pending edit, then writes every record back as one
     // replacement of the settings file.
     WriteResult SaveOptionSchema(const QString& section);
@@ -80,7 +83,11 @@ private:
     Settings& m_settings;
     QStringList m_records;
     QStringList m_captions;
+    bool m_fromSample = false;
 };
+
+// The option records of the sample settings file built into the program.
+QStringList SampleOptionRecords();
 
 // Whether the options dialog can edit a record: a type of 1, 4 or 5 whose
 // numbers are 16-bit whole numbers, a check-box state of 0, 1 or 2, a pair

@@ -36,6 +36,10 @@ struct FileChooserOptions {
     QString filter;           // Qt form: "Bitmap (*.bmp)"; empty for all files
     QString initialFileName;  // a DOS path
     bool hideReadOnly = false;
+    // Gives the chosen file's path as the system writes it ("/usr/games/mame"),
+    // except for a file named dosName (in any case), whose DOS path is given.
+    bool systemPaths = false;
+    QString dosName;
 };
 
 // The file-open chooser. It gives the chosen file as a DOS path, or nothing

@@ -61,6 +61,8 @@ public:
     // the blanks around it and without one pair of outer quotes. Empty when
     // the section or the key is missing, or the key's line has no "=".
     std::optional<QStringView> Value(QStringView section, QStringView key) const;
+    // Whether the document has a section of that name (any case).
+    bool HasSection(QStringView section) const { return sectionOf(section) >= 0; }
 
     // Stores value under key, as WritePrivateProfileString does. The caller
     // has checked the names and the value (see ValidateWrite).

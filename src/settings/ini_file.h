@@ -57,6 +57,9 @@ public:
     // its content lives on elsewhere: the next read or write parses again.
     void ReleaseSnapshot();
 
+    // Whether the file has a section of that name (any case).
+    bool HasSection(QStringView section) const { return Snapshot().HasSection(section); }
+
     // Why the last parse read the file as empty: it could not be read, or
     // it is no regular file. Success when it was read or is missing.
     const Result& LastReadResult() const { return m_readResult; }

@@ -10,6 +10,9 @@
 #include "launch/mame_exit.h"
 #include "launch/mame_names.h"
 #include "launch/setup_dialog.h"
+#include "mame/mame_config.h"
+#include "mame/mame_list_cache.h"
+#include "mame/mame_location.h"
 #include "options/options_dialog.h"
 #include "platform/file_system.h"
 #include "platform/program_run.h"
@@ -371,11 +374,12 @@ void MainWindow::StartUp() {
                 .arg(QDir::toNativeSeparators(read.path), read.reason),
             MessageIcon::Exclamation);
     if (m_mamePath.isEmpty())
-        OpenSetup();
+        OpenSetup(FindInstalledMame());
     if (m_mamePath.isEmpty())
         m_autoScanAllowed = false;
     // Read from the same parse as the games: the load lets that parse go.
     const QString selected = RestoreWindowState();
+    m_options.LoadOptionSchema(kDefaultSection);
     LoadGames(m_catalogue, m_services.settings, kGamesSection);
     SelectDirectory(selected);
     UpdateCommands();
@@ -453,6 +457,10 @@ WriteResult MainWindow::SaveSettings() {
     settings.WriteIniValue(kSetupSection, kMamePathKey, m_mamePath);
     SaveGames(m_catalogue, settings);
     SaveWindowState(settings);
+    // The sample's options, offered to a settings file that had none, are
+    // kept now like any other change.
+    if (m_options.FromSample())
+        m_options.SaveOptionSchema(kDefaultSection);
     return group.Commit();
 }
 
@@ -556,7 +564,12 @@ void MainWindow::ShowPreview() {
 }
 
 void MainWindow::OpenSetup() {
+    OpenSetup(QString());
+}
+
+void MainWindow::OpenSetup(const QString& suggestion) {
     SetupDialog dialog(m_mamePath, m_services.chooser, isVisible() ? this : nullptr);
+    dialog.Suggest(suggestion);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_mamePath = dialog.path();

@@ -83,6 +83,7 @@ private:
     void SaveWindowState(Settings& settings);
     void OnGameSelected();
     void OpenGameEditor(GameEditorDialog::Mode mode);
+    void OpenSetup(const QString& suggestion);
     WriteResult SaveSettings();
     void TryExitSave();
     void FinishShutDown();

@@ -3,6 +3,7 @@
 #include "platform/file_system.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -80,14 +81,21 @@ std::optional<QString> QtFileChooser::ChooseOpenFile(const FileChooserOptions& o
     if (options.hideReadOnly)
         dialog.setOption(QFileDialog::ReadOnly, false);
     if (!options.initialFileName.isEmpty()) {
-        const QFileInfo initial(m_fs.ToHostPath(options.initialFileName));
+        const bool system = QDir::isAbsolutePath(options.initialFileName) &&
+                            !options.initialFileName.contains(u':');
+        const QFileInfo initial(system ? options.initialFileName
+                                       : m_fs.ToHostPath(options.initialFileName));
         dialog.setDirectory(initial.isDir() ? initial.filePath() : initial.path());
         if (!initial.isDir())
             dialog.selectFile(initial.fileName());
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return m_fs.ToDosPath(dialog.selectedFiles().constFirst());
+    const QString chosen = dialog.selectedFiles().constFirst();
+    if (options.systemPaths &&
+        QFileInfo(chosen).fileName().compare(options.dosName, Qt::CaseInsensitive) != 0)
+        return QDir::toNativeSeparators(chosen);
+    return m_fs.ToDosPath(chosen);
 }
 
 } // namespace zarvel

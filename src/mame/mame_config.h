@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace zarvel {
+
+// What MAME says of where it keeps things (`mame -showconfig`), with the
+// variables expanded and relative entries made absolute against the folder
+// MAME runs in, as MAME itself does.
+struct MameConfig {
+    QStringList romPaths;      // host folders, in MAME's order
+    QString snapshotDirectory; // host folder
+    bool known = false;        // MAME answered
+};
+
+// Reads the output of -showconfig. environment gives the variables ($HOME,
+// ${XDG_DATA_HOME}); folder is the host folder MAME ran in.
+MameConfig ParseShowConfig(const QByteArray& output, const QString& folder,
+                           const QHash<QString, QString>& environment);
+
+// The process's environment as a map, for ParseShowConfig.
+QHash<QString, QString> ProcessEnvironment();
+
+// The snapshot MAME keeps of a machine in its snapshot folder: NAME.png, or
+// the newest picture in the folder NAME/ (MAME saves NAME/0000.png,
+// NAME/0001.png, ...). Empty text when there is none.
+QString FindSnapshot(const QString& snapshotDirectory, const QString& machine);
+
+} // namespace zarvel
