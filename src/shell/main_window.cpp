@@ -20,6 +20,7 @@
 #include "settings/names.h"
 #include "settings/numbers.h"
 #include "settings/settings.h"
+#include "settings/text_case.h"
 #include "ui/artwork.h"
 #include "ui/picture_box.h"
 #include "ui/save_failure.h"
@@ -62,6 +63,14 @@ const QString kWidthKey = QStringLiteral("Width");
 const QString kHeightKey = QStringLiteral("Height");
 const QString kMaximizedKey = QStringLiteral("Maximized");
 const QString kSelectedKey = QStringLiteral("Selected");
+
+const MainWindow::MameQuestion kListQuestion{
+    QStringLiteral("Reading MAME's list of machines\u2026"),
+    QStringLiteral("MAME's list of machines"), QStringLiteral("MAME could not list its machines.")};
+const MainWindow::MameQuestion kConfigQuestion{
+    QStringLiteral("Asking MAME where it keeps its files\u2026"),
+    QStringLiteral("MAME's configuration"),
+    QStringLiteral("MAME could not tell where it keeps its files.")};
 
 // The games list: one entry is selected at a time, and a click never
 // deselects it (neither Ctrl+click nor a click beside the entries), so that
@@ -550,7 +559,20 @@ void MainWindow::ShowPreview() {
     if (!path)
         return; // nothing selected: the picture stays as it is
     if (path->isEmpty()) {
-        m_imgGamePrev->ClearPicture();
+        // No picture of its own: MAME's snapshot of the game, when MAME
+        // has told where it keeps them and has one.
+        const QString snapshot =
+            m_mameConfig.known && LocateMameProgram(m_mamePath, m_services.fs)
+                ? FindSnapshot(m_mameConfig.snapshotDirectory,
+                               LowerOneToOne(m_catalogue.SelectedDirectory().value_or(QString())))
+                : QString();
+        if (!m_mameConfig.known)
+            AskMameConfigInBackground();
+        const QImage image = snapshot.isEmpty() ? QImage() : QImageReader(snapshot).read();
+        if (image.isNull())
+            m_imgGamePrev->ClearPicture();
+        else
+            m_imgGamePrev->SetPicture(image);
         return;
     }
     QImageReader reader(m_services.fs.ToHostPath(*path));
@@ -589,10 +611,11 @@ void MainWindow::OpenGameEditor(GameEditorDialog::Mode mode) {
     // holds yet. The walk shows its own message, then the picker opens.
     const auto pick = [this](QWidget* parent) -> std::optional<QString> {
         QStringList names;
+        const MameFolders more = MameFoldersForScan(nullptr);
         ScanMameFolder(
             m_mamePath, m_services.fs, m_services.messages,
             [&](QString& name) { return !m_catalogue.KeyTextForDirectory(name).isEmpty(); },
-            [&](const QString& name) { names << name; });
+            [&](const QString& name) { names << name; }, more);
         DirectoryDialog picker(names, parent);
         if (picker.exec() != QDialog::Accepted)
             return std::nullopt;
@@ -654,13 +677,24 @@ void MainWindow::AutoScanGames() {
     const std::optional<qint32> topKey =
         top.isValid() ? std::optional<qint32>(m_catalogue.KeyAt(Catalogue::List::Games, top.row()))
                       : std::nullopt;
-    const qsizetype added = AutoScan(m_mamePath, m_services.fs, m_services.messages, m_catalogue);
+    qsizetype passedOver = 0;
+    const MameFolders more = MameFoldersForScan(&passedOver);
+    const qsizetype added =
+        AutoScan(m_mamePath, m_services.fs, m_services.messages, m_catalogue, more);
+    const QLocale english(QLocale::English);
+    QString told;
     if (added == 0)
-        Tell(QStringLiteral("Nothing new in MAME's folders"));
+        told = QStringLiteral("Nothing new in MAME's folders");
     else if (added > 0)
-        Tell(added == 1 ? QStringLiteral("Auto Scan added 1 game")
-                        : QStringLiteral("Auto Scan added %1 games")
-                              .arg(QLocale(QLocale::English).toString(added)));
+        told = added == 1 ? QStringLiteral("Auto Scan added 1 game")
+                          : QStringLiteral("Auto Scan added %1 games").arg(english.toString(added));
+    if (added >= 0 && passedOver > 0)
+        told += passedOver == 1
+                    ? QStringLiteral("; 1 file in MAME's ROM folders is no machine MAME knows")
+                    : QStringLiteral("; %1 files in MAME's ROM folders are no machines MAME knows")
+                          .arg(english.toString(passedOver));
+    if (!told.isEmpty())
+        Tell(told);
     const qsizetype selected = m_catalogue.SelectedIndex();
     if (selected >= 0) {
         m_restoringSelection = true;
@@ -719,44 +753,49 @@ void MainWindow::OpenFind() {
         SelectRow(dialog.chosenRow());
 }
 
-void MainWindow::NameGamesFromMame() {
+std::optional<QByteArray> MainWindow::AskMame(const QString& arguments,
+                                              const MameQuestion& question,
+                                              const std::function<void(const QByteArray&)>& feed) {
     if (m_mamePath.isEmpty())
-        return;
+        return std::nullopt;
     switch (EnterMameDirectory(m_mamePath, m_services.fs)) {
     case kMameDriveRefused:
         m_services.messages.Show(kTitle, kBadDriveMessage, MessageIcon::Stop);
-        return;
+        return std::nullopt;
     case kMameFolderRefused:
         m_services.messages.Show(kTitle, kNoMamePathMessage, MessageIcon::Stop);
-        return;
+        return std::nullopt;
     default:
         break;
     }
-    const QString command = QStringLiteral("mame -listfull");
+    // MAME is asked the way Run starts it: by its name, in its folder, so
+    // that it reads the same ini files.
+    const QString command = MameProgramName(m_mamePath, m_services.fs) + u' ' + arguments;
     QString reason;
     std::unique_ptr<QProcess> process(m_services.fs.StartReadingProgram(command, &reason));
     if (!process) {
         m_services.messages.Show(kTitle,
                                  QStringLiteral("MAME could not be started.\n\n%1").arg(reason),
                                  MessageIcon::Stop);
-        return;
+        return std::nullopt;
     }
-    // MAME's list is read as it comes; the window stays alive meanwhile.
-    MameListReader reader;
+    // MAME's answer is read as it comes; the window stays alive meanwhile.
+    QByteArray output;
     QByteArray errors;
-    QProgressDialog progress(QStringLiteral("Reading MAME's list of machines\u2026"),
-                             QStringLiteral("&Cancel"), 0, 0, this);
+    QProgressDialog progress(question.asking, QStringLiteral("&Cancel"), 0, 0, this);
     progress.setObjectName(QStringLiteral("frmNames"));
-    progress.setWindowTitle(QStringLiteral("Names from MAME"));
+    progress.setWindowTitle(kTitle);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.setAutoReset(false);
     progress.setAutoClose(false);
     bool finished = false;
     connect(process.get(), &QProcess::readyReadStandardOutput, &progress, [&] {
-        reader.Feed(process->readAllStandardOutput());
-        progress.setLabelText(QStringLiteral("Reading MAME's list of machines: %1 so far\u2026")
-                                  .arg(reader.descriptions().size()));
+        const QByteArray chunk = process->readAllStandardOutput();
+        if (feed)
+            feed(chunk);
+        else
+            output += chunk;
     });
     connect(process.get(), &QProcess::readyReadStandardError, &progress, [&] {
         errors += process->readAllStandardError();
@@ -769,28 +808,140 @@ void MainWindow::NameGamesFromMame() {
     });
     progress.exec();
     if (!finished) {
-        // Cancelled: MAME is stopped and every game stays as it was.
+        // Cancelled: MAME is stopped and nothing changes.
         process->kill();
         process->waitForFinished(5000);
-        return;
+        return std::nullopt;
     }
-    reader.Feed(process->readAllStandardOutput());
-    reader.Finish();
+    const QByteArray rest = process->readAllStandardOutput();
+    if (feed)
+        feed(rest);
+    else
+        output += rest;
     errors += process->readAllStandardError();
     ProgramEnd end;
     end.crashed = process->exitStatus() == QProcess::CrashExit;
     end.exitCode = process->exitCode();
     end.errors = errors;
     GameStart start;
-    start.description = QStringLiteral("MAME's list of machines");
+    start.description = question.subject;
     start.folder = m_services.fs.CurrentDirectory();
     start.commandLine = command;
     if (const auto report = ExplainMameExit(end, start)) {
         m_services.messages.ShowReport(
-            kTitle, QStringLiteral("MAME could not list its machines.\n\n") + report->text,
-            report->details);
-        return;
+            kTitle, question.failure + QStringLiteral("\n\n") + report->text, report->details);
+        return std::nullopt;
     }
+    return output;
+}
+
+QString MainWindow::MameProgramHostPath() const {
+    if (const auto program = LocateMameProgram(m_mamePath, m_services.fs))
+        return program->programPath;
+    return m_services.fs.ToHostPath(m_mamePath);
+}
+
+QString MainWindow::MameConfigStamp() const {
+    // MAME's answer holds while its program and the ini files it reads are
+    // as they were.
+    QString stamp = m_mamePath;
+    const auto program = LocateMameProgram(m_mamePath, m_services.fs);
+    const QString folder = program ? QFileInfo(program->programPath).absolutePath() : QString();
+    for (const QString& file : {MameProgramHostPath(), folder + QStringLiteral("/mame.ini"),
+                                QDir::homePath() + QStringLiteral("/.mame/mame.ini"),
+                                QStringLiteral("/etc/mame/mame.ini")}) {
+        const FileStamp s = ReadFileStamp(file);
+        stamp += QStringLiteral("|%1:%2:%3").arg(s.size).arg(s.modifiedNs).arg(s.inode);
+    }
+    return stamp;
+}
+
+const MameConfig* MainWindow::EnsureMameConfig() {
+    if (!LocateMameProgram(m_mamePath, m_services.fs))
+        return nullptr; // the DOS layout: game folders beside MAME.EXE only
+    const QString stamp = MameConfigStamp();
+    if (m_mameConfig.known && m_mameConfigStamp == stamp)
+        return &m_mameConfig;
+    const std::optional<QByteArray> output =
+        AskMame(QStringLiteral("-showconfig"), kConfigQuestion);
+    if (!output)
+        return nullptr;
+    m_mameConfig = ParseShowConfig(*output, QFileInfo(MameProgramHostPath()).absolutePath(),
+                                   ProcessEnvironment());
+    m_mameConfig.known = true;
+    m_mameConfigStamp = stamp;
+    return &m_mameConfig;
+}
+
+void MainWindow::AskMameConfigInBackground() {
+    // Where MAME keeps its snapshots is asked once, without a window: the
+    // preview shows the snapshot when MAME has answered.
+    if (m_configQuery || !LocateMameProgram(m_mamePath, m_services.fs) ||
+        EnterMameDirectory(m_mamePath, m_services.fs) != kMameDirectoryEntered)
+        return;
+    const QString stamp = MameConfigStamp();
+    m_configQuery = m_services.fs.StartReadingProgram(
+        MameProgramName(m_mamePath, m_services.fs) + QStringLiteral(" -showconfig"), nullptr);
+    if (!m_configQuery)
+        return;
+    m_configQuery->setParent(this);
+    const QString folder = QFileInfo(MameProgramHostPath()).absolutePath();
+    connect(m_configQuery, &QProcess::finished, this, [this, stamp, folder] {
+        QProcess* query = std::exchange(m_configQuery, nullptr);
+        query->deleteLater();
+        if (query->exitStatus() != QProcess::NormalExit || query->exitCode() != 0 ||
+            m_mameConfig.known)
+            return;
+        m_mameConfig =
+            ParseShowConfig(query->readAllStandardOutput(), folder, ProcessEnvironment());
+        m_mameConfig.known = true;
+        m_mameConfigStamp = stamp;
+        if (m_catalogue.SelectedPreview().value_or(QStringLiteral("-")).isEmpty())
+            ShowPreview();
+    });
+}
+
+const QHash<QString, QString>* MainWindow::EnsureMachines() {
+    const QString program = MameProgramHostPath();
+    if (m_machines && m_machinesProgram == program + MameConfigStamp())
+        return &*m_machines;
+    const QString cache = MameListCachePath(m_services.settings.IniFilePath());
+    if (auto kept = LoadMameList(cache, program)) {
+        m_machines = std::move(*kept);
+        m_machinesProgram = program + MameConfigStamp();
+        return &*m_machines;
+    }
+    MameListReader reader;
+    if (!AskMame(QStringLiteral("-listfull"), kListQuestion,
+                 [&](const QByteArray& chunk) { reader.Feed(chunk); }))
+        return nullptr;
+    reader.Finish();
+    m_machines = reader.descriptions();
+    m_machinesProgram = program + MameConfigStamp();
+    // The copy beside the settings file is a convenience: a failure to
+    // write it only means MAME is asked again next time.
+    SaveMameList(cache, program, *m_machines);
+    return &*m_machines;
+}
+
+MameFolders MainWindow::MameFoldersForScan(qsizetype* passedOver) {
+    MameFolders more;
+    if (const MameConfig* config = EnsureMameConfig()) {
+        more.romFolders = config->romPaths;
+        more.machines = EnsureMachines();
+        more.passedOver = passedOver;
+    }
+    return more;
+}
+
+void MainWindow::NameGamesFromMame() {
+    if (m_mamePath.isEmpty())
+        return;
+    MameListReader reader;
+    if (!AskMame(QStringLiteral("-listfull"), kListQuestion,
+                 [&](const QByteArray& chunk) { reader.Feed(chunk); }))
+        return;
+    reader.Finish();
     const NamingResult named = zarvel::NameGamesFromMame(m_catalogue, reader.descriptions());
     // The renamed games moved; the selection stayed on the same game.
     const QModelIndexList rows = m_lstGames->selectionModel()->selectedRows();

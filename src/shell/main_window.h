@@ -2,15 +2,20 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/game_editor_dialog.h"
+#include "launch/folder_scan.h"
+#include "mame/mame_config.h"
 #include "options/option_schema.h"
 #include "ui/app_services.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <functional>
+#include <optional>
 
 class QAction;
 class QLabel;
 class QListView;
+class QProcess;
 class QPushButton;
 
 namespace zarvel {
@@ -84,6 +89,29 @@ private:
     void OnGameSelected();
     void OpenGameEditor(GameEditorDialog::Mode mode);
     void OpenSetup(const QString& suggestion);
+
+public:
+    // A question to MAME: what the progress window says while MAME answers,
+    // what is asked for, and what a failure report begins with.
+    struct MameQuestion {
+        QString asking, subject, failure;
+    };
+
+private:
+    // Runs MAME with arguments in its folder behind a progress window with
+    // Cancel, and gives its standard output (or hands it to feed as it
+    // comes); nothing when it could not be started, failed (reported) or
+    // was cancelled.
+    std::optional<QByteArray> AskMame(const QString& arguments, const MameQuestion& question,
+                                      const std::function<void(const QByteArray&)>& feed = {});
+    QString MameProgramHostPath() const;
+    QString MameConfigStamp() const;
+    // MAME's folders and list of machines where MAME is given as the
+    // system names it; nullptr for the DOS layout or when MAME failed.
+    const MameConfig* EnsureMameConfig();
+    void AskMameConfigInBackground();
+    const QHash<QString, QString>* EnsureMachines();
+    MameFolders MameFoldersForScan(qsizetype* passedOver);
     WriteResult SaveSettings();
     void TryExitSave();
     void FinishShutDown();
@@ -128,6 +156,12 @@ private:
         QString description, directory, preview;
     };
     std::vector<RemovedGame> m_removed;
+    // What MAME said, kept while its program and ini files stay the same.
+    MameConfig m_mameConfig;
+    QProcess* m_configQuery = nullptr;
+    QString m_mameConfigStamp;
+    std::optional<QHash<QString, QString>> m_machines;
+    QString m_machinesProgram;
     static constexpr int kStatusMs = 8000;
     static constexpr int kStartingMs = 4000;
 };

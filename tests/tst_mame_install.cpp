@@ -1,0 +1,204 @@
+// From the first start to a running game with the MAME the user has: MAME
+// found on the search path, its ROM folders and snapshots asked of MAME,
+// games named at once, and no DOS layout needed.
+
+#include "gui_support.h"
+#include "mame/mame_config.h"
+#include "mame/mame_list_cache.h"
+#include "mame/mame_location.h"
+#include "shell/main_window.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+using namespace zarvel;
+using namespace zarvel::test;
+
+class MameInstallTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void showConfigIsReadAsMameMeansIt();
+    void snapshotIsTheNewestPicture();
+    void listIsKeptUntilTheProgramChanges();
+    void firstStartToARunningGame();
+    void realMameLooksInItsRomFolder();
+
+private:
+    QString Home(const QString& rel = {}) const { return m_home->filePath(rel); }
+    // A stand-in MAME that answers like MAME 0.251 and records a game start.
+    void WriteStandIn() {
+        QDir().mkpath(Home("bin"));
+        WriteBytes(Home("bin/mame"),
+                   "#!/bin/sh\n"
+                   "case \"$1\" in\n"
+                   "-showconfig) echo '# CORE SEARCH PATH OPTIONS'\n"
+                   "  echo 'homepath                  .'\n"
+                   "  echo 'rompath                   $HOME/mame/roms;/usr/share/games/mame/roms'\n"
+                   "  echo 'snapshot_directory        $HOME/.mame/snap' ;;\n"
+                   "-listfull) echo 'Name:             Description:'\n"
+                   "  echo 'pacman            \"Pac-Man (Midway)\"'\n"
+                   "  echo 'galaga            \"Galaga (Namco rev. B)\"'\n"
+                   "  echo 'qix               \"Qix; set 1\"' ;;\n"
+                   "*) { pwd; echo \"$@\"; } > \"$HOME/started\" ;;\n"
+                   "esac\n");
+        QFile::setPermissions(Home("bin/mame"), QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ExeOwner | QFile::ReadOther |
+                                                    QFile::ExeOther);
+    }
+    std::unique_ptr<QTemporaryDir> m_home;
+    QByteArray m_oldHome, m_oldPath;
+};
+
+void MameInstallTest::init() {
+    m_home = std::make_unique<QTemporaryDir>();
+    m_oldHome = qgetenv("HOME");
+    m_oldPath = qgetenv("PATH");
+    qputenv("HOME", m_home->path().toUtf8());
+}
+
+void MameInstallTest::cleanup() {
+    qputenv("HOME", m_oldHome);
+    qputenv("PATH", m_oldPath);
+    StopWaitingForModals();
+}
+
+void MameInstallTest::showConfigIsReadAsMameMeansIt() {
+    const QByteArray output = "# comment\n"
+                              "rompath                   $HOME/mame/roms;roms;${XDG}/r;;~/x\n"
+                              "snapshot_directory        \"snap shots\"\n";
+    const MameConfig config =
+        ParseShowConfig(output, "/usr/games", {{"HOME", "/home/me"}, {"XDG", "/data"}});
+    QVERIFY(config.known);
+    QCOMPARE(config.romPaths,
+             QStringList({"/home/me/mame/roms", "/usr/games/roms", "/data/r", "/home/me/x"}));
+    QCOMPARE(config.snapshotDirectory, QStringLiteral("/usr/games/snap shots"));
+}
+
+void MameInstallTest::snapshotIsTheNewestPicture() {
+    const QString snap = Home("snap");
+    QCOMPARE(FindSnapshot(snap, "pacman"), QString());
+    QDir().mkpath(snap + "/pacman");
+    WriteBytes(snap + "/pacman/0000.png", "old");
+    {
+        QFile older(snap + "/pacman/0000.png");
+        QVERIFY(older.open(QIODevice::ReadWrite));
+        QVERIFY(older.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                  QFileDevice::FileModificationTime));
+    }
+    WriteBytes(snap + "/pacman/0001.png", "new");
+    QCOMPARE(FindSnapshot(snap, "pacman"), snap + "/pacman/0001.png");
+    WriteBytes(snap + "/pacman.png", "single");
+    QCOMPARE(FindSnapshot(snap, "pacman"), snap + "/pacman.png");
+}
+
+void MameInstallTest::listIsKeptUntilTheProgramChanges() {
+    WriteStandIn();
+    const QString cache = MameListCachePath(Home("zarvel.INI"));
+    QCOMPARE(cache, Home("zarvel.mamelist"));
+    QVERIFY(SaveMameList(cache, Home("bin/mame"), {{"pacman", "Pac-Man (Midway)"}}));
+    const auto kept = LoadMameList(cache, Home("bin/mame"));
+    QVERIFY(kept);
+    QCOMPARE(kept->value("pacman"), QStringLiteral("Pac-Man (Midway)"));
+    // A new MAME program: the kept list no longer counts.
+    QTest::qWait(20);
+    WriteBytes(Home("bin/mame"), "#!/bin/sh\n# a newer MAME\n");
+    QVERIFY(!LoadMameList(cache, Home("bin/mame")));
+}
+
+void MameInstallTest::firstStartToARunningGame() {
+    WriteStandIn();
+    qputenv("PATH", Home("bin").toUtf8() + ":" + m_oldPath);
+    QCOMPARE(FindInstalledMame(), Home("bin/mame"));
+    QDir().mkpath(Home("mame/roms"));
+    for (const char* name : {"pacman.zip", "galaga.7z", "Street Fighter II (World).zip"})
+        WriteBytes(Home(QString("mame/roms/") + name), "PK");
+    QDir().mkpath(Home(".mame/snap/pacman"));
+    QImage red(16, 12, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(Home(".mame/snap/pacman/0001.png")));
+
+    GuiFixture fx; // no settings file: the first start
+    MainWindow w(fx.services());
+    QString offered;
+    OnModal("frmSetup", [&](QWidget* d) {
+        auto* box = Child<QLineEdit>(d, "txtMAMEPath");
+        offered = box->text();
+        QTest::keyClick(box, Qt::Key_Return); // Enter is all it takes
+    });
+    w.StartUp();
+    w.show();
+    QCOMPARE(offered, Home("bin/mame"));
+    QCOMPARE(w.MamePath(), Home("bin/mame"));
+    QVERIFY(Child<QPushButton>(&w, "cmdAuto")->isEnabled());
+
+    // Auto Scan: the archives of MAME's ROM folder, named from MAME's list;
+    // the archive of another system's set is passed over and counted.
+    QTest::mouseClick(Child<QPushButton>(&w, "cmdAuto"), Qt::LeftButton);
+    QStringList games;
+    for (qsizetype i = 0; i < w.catalogue().Count(); ++i)
+        games << w.catalogue().DescriptionAt(i) + u'|' + w.catalogue().DirectoryAt(i);
+    QCOMPARE(games, QStringList({"Galaga (Namco rev. B)|GALAGA", "Pac-Man (Midway)|PACMAN"}));
+    QVERIFY2(w.statusBar()->currentMessage().contains("1 file in MAME's ROM folders is no machine"),
+             qPrintable(w.statusBar()->currentMessage()));
+    QVERIFY(QFileInfo::exists(MameListCachePath(fx.iniPath()))); // kept for next time
+
+    // Pac-Man has no preview of its own: MAME's snapshot shows.
+    auto* list = Child<QListView>(&w, "lstGames");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(1, 0)).center());
+    auto* preview = Child<QLabel>(&w, "imgGamePrev");
+    QVERIFY(!preview->pixmap().isNull());
+    QCOMPARE(preview->pixmap().toImage().pixelColor(preview->pixmap().width() / 2,
+                                                    preview->pixmap().height() / 2),
+             QColor(Qt::red));
+
+    // Run: MAME's program by its own name, in its folder, for pacman.
+    QTest::mouseClick(Child<QPushButton>(&w, "cmdRun"), Qt::LeftButton);
+    QCOMPARE(fx.fs->commands.size(), 1);
+    QVERIFY2(fx.fs->commands[0].startsWith("mame pacman "), qPrintable(fx.fs->commands[0]));
+    QCOMPARE(fx.fs->folders[0], fx.fs->ToDosPath(Home("bin")));
+    w.ShutDown();
+    // The path is kept as the user gave it; the games as always.
+    const Settings saved(fx.iniPath());
+    QCOMPARE(saved.ReadIniValue("Setup", "MAMEPath"), Home("bin/mame"));
+    QCOMPARE(saved.ReadIniValue("Games", "ITEM1"), QStringLiteral("Pac-Man (Midway);PACMAN;"));
+}
+
+void MameInstallTest::realMameLooksInItsRomFolder() {
+    const QString mame = "/usr/games/mame";
+    if (!QFileInfo(mame).isExecutable())
+        QSKIP("Debian's mame package is not installed (/usr/games/mame)");
+    QDir().mkpath(Home("mame/roms"));
+    WriteBytes(Home("mame/roms/pacman.zip"), "not a zip");
+    GuiFixture fx;
+    WriteBytes(fx.iniPath(), "[Setup]\r\nMAMEPath=" + mame.toUtf8() +
+                                 "\r\n[Games]\r\nITEM0=Pac-Man;PACMAN;\r\nITEM1=END\r\n"
+                                 "[Default]\r\nITEM0=1;Window mode;1;1;Window;-video none\r\n");
+    // A real start, through the platform layer.
+    auto fs = std::make_unique<DosFileSystem>(QMap<QChar, QString>{}, QDir::rootPath());
+    AppServices services{*fx.settings, *fs, fx.messages, fx.chooser, fx.clock};
+    MainWindow w(services);
+    w.StartUp();
+    w.show();
+    auto* list = Child<QListView>(&w, "lstGames");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
+    QTest::mouseClick(Child<QPushButton>(&w, "cmdRun"), Qt::LeftButton);
+    QVERIFY2(fx.messages.shown.isEmpty(), qPrintable(fx.messages.texts().join(u'\n')));
+    QTRY_COMPARE_WITH_TIMEOUT(fx.messages.reports.size(), 1, 60000);
+    // MAME looked for pacman in the ROM folder of the fake home.
+    QVERIFY2(fx.messages.reports[0].text.contains(Home("mame/roms")) ||
+                 fx.messages.reports[0].details.contains(Home("mame/roms")),
+             qPrintable(fx.messages.reports[0].text + fx.messages.reports[0].details));
+}
+
+QTEST_MAIN(MameInstallTest)
+#include "tst_mame_install.moc"
