@@ -373,8 +373,9 @@ void LaunchTest::exitIsExplained_data() {
         << QByteArray("echo 'abc.1 NOT FOUND (tried in abc)'; echo 'abc.2 NOT FOUND (tried in "
                       "abc)'; echo 'abc.3 WRONG CHECKSUMS:'; echo 'Fatal error: Required files "
                       "are missing, the machine cannot be run.' >&2; exit 2")
-        << QStringList({"\"Game\"", "in abc (the folder, or the .zip or .7z archive", "C:\\MAME",
-                        "abc.1, abc.2, abc.3 (wrong checksums)", "-rompath", "Game folders"});
+        << QStringList({"\"Game\"", "(the folder, or the .zip or .7z archive, named abc)",
+                        "in this folder:\nC:\\MAME", "abc.1, abc.2, abc.3 (wrong checksums)",
+                        "-rompath", "Game folders"});
     QTest::newRow("3: fatal error") << QByteArray("exit 3") << QStringList({"fatal error"});
     QTest::newRow("4: device") << QByteArray("exit 4") << QStringList({"initialise a device"});
     QTest::newRow("5: unknown machine")

@@ -3,9 +3,11 @@
 // games named at once, and no DOS layout needed.
 
 #include "gui_support.h"
+#include "launch/mame_exit.h"
 #include "mame/mame_config.h"
 #include "mame/mame_list_cache.h"
 #include "mame/mame_location.h"
+#include "platform/program_run.h"
 #include "shell/main_window.h"
 
 #include <QAction>
@@ -30,6 +32,7 @@ private slots:
     void listIsKeptUntilTheProgramChanges();
     void firstStartToARunningGame();
     void realMameLooksInItsRomFolder();
+    void missingFilesNameTheFoldersMameSearched();
 
 private:
     QString Home(const QString& rel = {}) const { return m_home->filePath(rel); }
@@ -198,6 +201,31 @@ void MameInstallTest::realMameLooksInItsRomFolder() {
     QVERIFY2(fx.messages.reports[0].text.contains(Home("mame/roms")) ||
                  fx.messages.reports[0].details.contains(Home("mame/roms")),
              qPrintable(fx.messages.reports[0].text + fx.messages.reports[0].details));
+}
+
+void MameInstallTest::missingFilesNameTheFoldersMameSearched() {
+    ProgramEnd end;
+    end.exitCode = 2;
+    end.output = "pacman.6e NOT FOUND (tried in pacman)\n";
+    GameStart start;
+    start.description = "Pac-Man";
+    start.machine = "pacman";
+    start.folder = "Z:\\usr\\games";
+    start.romFolders = {"/home/me/mame/roms", "/usr/share/games/mame/roms"};
+    // MAME's own ROM folders, each on a line of its own.
+    start.commandLine = "mame pacman -window ";
+    auto report = ExplainMameExit(end, start);
+    QVERIFY(report);
+    QVERIFY2(report->text.contains("in these folders:\n/home/me/mame/roms\n"
+                                   "/usr/share/games/mame/roms"),
+             qPrintable(report->text));
+    // "Game folders" hides them: the message says so.
+    start.commandLine = "mame pacman -rompath . ";
+    report = ExplainMameExit(end, start);
+    QVERIFY2(report->text.contains("in this folder:\nZ:\\usr\\games"), qPrintable(report->text));
+    QVERIFY2(report->text.contains("\"Game folders\" (-rompath .) makes MAME look there instead "
+                                   "of its own ROM folders:\n/home/me/mame/roms"),
+             qPrintable(report->text));
 }
 
 QTEST_MAIN(MameInstallTest)

@@ -40,7 +40,8 @@ QString MameCommandLine(const QString& directory, const QString& options, const 
 }
 
 LaunchResult RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageService& messages,
-                             const Catalogue& catalogue, OptionSchema& schema) {
+                             const Catalogue& catalogue, OptionSchema& schema,
+                             const QStringList& romFolders) {
     const QString options = BuildOptionArgs(schema, kDefaultSection);
     // A double-click beside the entries reaches here with nothing selected:
     // nothing is started and nothing is said.
@@ -77,6 +78,7 @@ LaunchResult RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageSer
     start.folder = fs.CurrentDirectory();
     start.commandLine = commandLine;
     start.optionRecords = schema.OptionRecords();
+    start.romFolders = romFolders;
     QObject::connect(started.run, &ProgramRun::ended, started.run,
                      [&messages, start](const ProgramEnd& end) {
                          if (const auto report = ExplainMameExit(end, start))

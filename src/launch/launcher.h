@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace zarvel {
 
@@ -38,7 +39,10 @@ struct LaunchResult {
 
 // Starts MAME for the selected game with the default options, in MAME's
 // folder, without waiting for it. Reports every failure in a message box.
+// romFolders are MAME's own ROM folders where MAME told them, for the
+// explanation of a failed start.
 LaunchResult RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageService& messages,
-                             const Catalogue& catalogue, OptionSchema& schema);
+                             const Catalogue& catalogue, OptionSchema& schema,
+                             const QStringList& romFolders = {});
 
 } // namespace zarvel

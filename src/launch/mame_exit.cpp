@@ -126,17 +126,37 @@ std::optional<MameExitReport> ExplainMameExit(const ProgramEnd& end, const GameS
                        .arg(start.description, start.machine);
             break;
         case 2: {
-            text = QStringLiteral("MAME could not find all the files of \"%1\" in %2 (the "
-                                  "folder, or the .zip or .7z archive, of that name) in MAME's "
-                                  "folder %3.")
-                       .arg(start.description, start.machine, start.folder);
+            // Where MAME looked: what -rompath on the command line gave it,
+            // else its own ROM folders, else (not known) MAME's folder.
+            const QStringList words = start.commandLine.split(u' ', Qt::SkipEmptyParts);
+            const qsizetype option = words.indexOf(QStringLiteral("-rompath"));
+            const QString given =
+                option >= 0 && option + 1 < words.size() ? words[option + 1] : QString();
+            QStringList searched;
+            for (const QString& entry : given.split(u';', Qt::SkipEmptyParts))
+                searched << (entry == u"." ? start.folder : entry);
+            if (searched.isEmpty())
+                searched = start.romFolders;
+            if (searched.isEmpty())
+                searched << start.folder;
+            text = QStringLiteral("MAME could not find all the files of \"%1\" (the folder, or "
+                                  "the .zip or .7z archive, named %2) in %3:\n%4")
+                       .arg(start.description, start.machine,
+                            searched.size() == 1 ? QStringLiteral("this folder")
+                                                 : QStringLiteral("these folders"),
+                            searched.join(u'\n'));
             const QStringList files = FileProblems(lines);
             if (!files.isEmpty())
                 text += QStringLiteral("\n\nMissing or wrong: ") +
                         files.join(QStringLiteral(", ")) + u'.';
-            text += QStringLiteral("\n\nMAME looks for them in the folders that its -rompath "
-                                   "option names (the option \"Game folders\" gives it MAME's "
-                                   "folder).");
+            if (!given.isEmpty() && !start.romFolders.isEmpty())
+                text += QStringLiteral("\n\nThe option \"Game folders\" (-rompath %1) makes MAME "
+                                       "look there instead of its own ROM folders:\n%2")
+                            .arg(given, start.romFolders.join(u'\n'));
+            else
+                text += QStringLiteral("\n\nMAME looks for them in the folders that its -rompath "
+                                       "option names (the option \"Game folders\" gives it "
+                                       "MAME's folder).");
             break;
         }
         case 3:

@@ -15,6 +15,7 @@ struct GameStart {
     QString folder;            // MAME's folder, as a DOS path
     QString commandLine;       // exactly as started
     QStringList optionRecords; // the records of section "Default" the options came from
+    QStringList romFolders;    // MAME's own ROM folders (its rompath), when MAME told them
 };
 
 // A message for the user: one plain sentence per cause, and the details.

@@ -712,7 +712,8 @@ void MainWindow::AutoScanGames() {
 void MainWindow::RunGame() {
     const QString description = m_catalogue.SelectedDescription().value_or(QString());
     const LaunchResult launched =
-        RunSelectedGame(m_mamePath, m_services.fs, m_services.messages, m_catalogue, m_options);
+        RunSelectedGame(m_mamePath, m_services.fs, m_services.messages, m_catalogue, m_options,
+                        m_mameConfig.known ? m_mameConfig.romPaths : QStringList());
     if (!launched.started)
         return;
     // MAME takes a few seconds to open its window: the status bar says it
