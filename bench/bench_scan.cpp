@@ -94,8 +94,71 @@ void BM_AutoScanHalfKnown(benchmark::State& state) {
     }
 }
 
+// A ROM folder as MAME users keep one today: one NAME.zip a machine, and
+// MAME's program in a folder of its own.
+QString RomFolder(qsizetype n) {
+    const QString folder = Dir().filePath(QStringLiteral("ROMS%1").arg(n));
+    if (!QFileInfo::exists(folder)) {
+        QDir().mkpath(folder);
+        for (const Machine& m : FirstMachines(n))
+            QFile(folder + u'/' + m.name + QStringLiteral(".zip")).open(QIODevice::WriteOnly);
+    }
+    return folder;
+}
+
+void BM_ReaddirRomFolder(benchmark::State& state) {
+    const QByteArray folder = QFile::encodeName(RomFolder(state.range(0)));
+    for (auto _ : state) {
+        qsizetype files = 0;
+        DIR* dir = ::opendir(folder.constData());
+        while (const dirent* entry = ::readdir(dir))
+            files += entry->d_type == DT_REG;
+        ::closedir(dir);
+        benchmark::DoNotOptimize(files);
+    }
+}
+
+// Auto Scan of MAME's ROM folder with MAME's list at hand: every archive
+// checked against MAME's machines and named from the list, into an empty
+// catalogue.
+void BM_AutoScanRomFolder(benchmark::State& state) {
+    const QString roms = RomFolder(state.range(0));
+    const QString program = Dir().filePath(QStringLiteral("bin/mame"));
+    if (!QFileInfo::exists(program)) {
+        QDir().mkpath(Dir().filePath(QStringLiteral("bin")));
+        QFile file(program);
+        file.open(QIODevice::WriteOnly);
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    DosFileSystem fs({}, QDir::rootPath());
+    NoMessages messages;
+    SystemClock clock;
+    QHash<QString, QString> machines;
+    for (const Machine& m : FirstMachines(std::max<qsizetype>(45294, state.range(0))))
+        machines.insert(m.name, m.description);
+    MameFolders more;
+    more.romFolders = {roms};
+    more.machines = &machines;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto catalogue = std::make_unique<Catalogue>(clock);
+        state.ResumeTiming();
+        AutoScan(program, fs, messages, *catalogue, more);
+        if (catalogue->Count() != state.range(0)) {
+            const std::string why = "wrong count " + std::to_string(catalogue->Count());
+            state.SkipWithError(why.c_str());
+            break;
+        }
+        state.PauseTiming();
+        catalogue.reset();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_ReaddirRomFolder) SIZES;
+BENCHMARK(BM_AutoScanRomFolder) SIZES;
 BENCHMARK(BM_Readdir) SIZES;
 BENCHMARK(BM_PlainListingWithAttributes) SIZES;
 BENCHMARK(BM_AutoScanHalfKnown) SIZES;

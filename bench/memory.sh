@@ -7,22 +7,11 @@
 #   bench/memory.sh [N ...]        e.g. bench/memory.sh 0 45294 200000
 set -euo pipefail
 cd "$(dirname "$0")/.."
-zarvel=build/src/zarvel
-[ -x "$zarvel" ] || { echo "build first: $zarvel is missing" >&2; exit 1; }
-work=$(mktemp -d)
 display=:58
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-sleep 1
-DISPLAY=$display openbox >/dev/null 2>&1 &
-sleep 1
+source bench/desktop.sh
 printf '%-8s %12s %12s\n' games held_MB peak_MB
 for n in "${@:-0 45294}"; do
-    folder=$work/z$n
-    mkdir -p "$folder"
-    cp "$zarvel" "$folder/zarvel"
-    python3 bench/make_settings.py "$n" bench/data/mame-0.251-listfull.txt.gz >"$folder/zarvel.INI"
+    folder=$(zarvel_folder "$n")
     DISPLAY=$display /usr/bin/time -f %M -o "$work/peak$n" "$folder/zarvel" &
     pid=$!
     window=$(DISPLAY=$display xdotool search --sync --name '^Zarvel$' | head -1)

@@ -7,26 +7,12 @@
 #   bench/startup.sh [N ...]        e.g. bench/startup.sh 0 45294
 set -euo pipefail
 cd "$(dirname "$0")/.."
-zarvel=build/src/zarvel
-[ -x "$zarvel" ] || { echo "build first: $zarvel is missing" >&2; exit 1; }
-for tool in Xvfb openbox xwininfo xdotool; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
-done
-work=$(mktemp -d)
 display=:59
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-sleep 1
-DISPLAY=$display openbox >/dev/null 2>&1 &
-sleep 1
+source bench/desktop.sh
 now() { date +%s%N; }
 printf '%-8s %12s %12s\n' games start_ms exit_ms
 for n in "${@:-0 45294}"; do
-    folder=$work/z$n
-    mkdir -p "$folder"
-    cp "$zarvel" "$folder/zarvel"
-    python3 bench/make_settings.py "$n" bench/data/mame-0.251-listfull.txt.gz >"$folder/zarvel.INI"
+    folder=$(zarvel_folder "$n")
     best_start="" best_exit=""
     for _ in 1 2 3; do
         t0=$(now)
