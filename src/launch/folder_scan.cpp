@@ -80,8 +80,12 @@ bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& mes
                           MessageIcon::Stop);
             return false;
         }
-        if (const auto entries = fs.ListFolder(program->folderDos, true))
-            ScanFolder(*entries, more.machines, seen, test, take, nullptr);
+        // Without MAME's list nothing there can be told from MAME's own
+        // folders, so the program's folder is left out.
+        if (more.machines) {
+            if (const auto entries = fs.ListFolder(program->folderDos, true))
+                ScanFolder(*entries, more.machines, seen, test, take, nullptr);
+        }
     } else {
         if (mamePath.size() < kExeNameLength) {
             messages.Show(kTitle, QStringLiteral("MAME path not found. Check Setup."),

@@ -27,6 +27,7 @@
 #include "ui/twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -783,7 +784,10 @@ std::optional<QByteArray> MainWindow::AskMame(const QString& arguments,
     // MAME's answer is read as it comes; the window stays alive meanwhile.
     QByteArray output;
     QByteArray errors;
-    QProgressDialog progress(question.asking, QStringLiteral("&Cancel"), 0, 0, this);
+    // Over whatever dialog is open (the game editor asks through its picker),
+    // so that Cancel can be reached.
+    QWidget* over = QApplication::activeModalWidget();
+    QProgressDialog progress(question.asking, QStringLiteral("&Cancel"), 0, 0, over ? over : this);
     progress.setObjectName(QStringLiteral("frmNames"));
     progress.setWindowTitle(kTitle);
     progress.setWindowModality(Qt::WindowModal);
@@ -877,10 +881,14 @@ const MameConfig* MainWindow::EnsureMameConfig() {
 void MainWindow::AskMameConfigInBackground() {
     // Where MAME keeps its snapshots is asked once, without a window: the
     // preview shows the snapshot when MAME has answered.
-    if (m_configQuery || !LocateMameProgram(m_mamePath, m_services.fs) ||
+    const QString stamp = MameConfigStamp();
+    // Asked once for each MAME (a MAME that does not answer is not asked at
+    // every selection).
+    if (m_configQuery || m_configAskedStamp == stamp ||
+        !LocateMameProgram(m_mamePath, m_services.fs) ||
         EnterMameDirectory(m_mamePath, m_services.fs) != kMameDirectoryEntered)
         return;
-    const QString stamp = MameConfigStamp();
+    m_configAskedStamp = stamp;
     m_configQuery = m_services.fs.StartReadingProgram(
         MameProgramName(m_mamePath, m_services.fs) + QStringLiteral(" -showconfig"), nullptr);
     if (!m_configQuery)

@@ -159,6 +159,7 @@ private:
     // What MAME said, kept while its program and ini files stay the same.
     MameConfig m_mameConfig;
     QProcess* m_configQuery = nullptr;
+    QString m_configAskedStamp;
     QString m_mameConfigStamp;
     std::optional<QHash<QString, QString>> m_machines;
     QString m_machinesProgram;
