@@ -168,9 +168,12 @@ size_t qHash(const IniDocument::Name& name, size_t seed) {
     return h;
 }
 
-IniDocument IniDocument::Parse(const QByteArray& bytes) {
+IniDocument IniDocument::Parse(QByteArray bytes) {
     IniDocument doc;
     DecodedText decoded = DecodeSettingsText(bytes);
+    // The file's bytes are let go once decoded (when the caller handed them
+    // over), so that they and the index are never held at once.
+    bytes = QByteArray();
     doc.m_text = std::move(decoded.text);
     doc.m_encoding = decoded.encoding;
     doc.m_trailing = std::move(decoded.trailing);

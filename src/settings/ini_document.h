@@ -55,7 +55,7 @@ private:
 class IniDocument {
 public:
     IniDocument() = default;
-    static IniDocument Parse(const QByteArray& bytes);
+    static IniDocument Parse(QByteArray bytes);
 
     // The stored value of the key in the first section of that name, without
     // the blanks around it and without one pair of outer quotes. Empty when

@@ -66,8 +66,7 @@ const IniDocument& IniFile::Snapshot() const {
     if (stamp.exists)
         read = ReadRegularFile(m_path);
     m_readResult = read.result;
-    const QByteArray& bytes = read.bytes;
-    m_cache = std::make_unique<IniDocument>(IniDocument::Parse(bytes));
+    m_cache = std::make_unique<IniDocument>(IniDocument::Parse(std::move(read.bytes)));
     m_cacheStamp = stamp;
     return *m_cache;
 }
@@ -115,7 +114,7 @@ WriteResult IniFile::LoadForWrite(IniDocument& doc) const {
     case FileRead::Outcome::Read:
         break;
     }
-    doc = IniDocument::Parse(read.bytes);
+    doc = IniDocument::Parse(std::move(read.bytes));
     return {};
 }
 
