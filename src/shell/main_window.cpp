@@ -13,6 +13,7 @@
 #include "mame/mame_config.h"
 #include "mame/mame_list_cache.h"
 #include "mame/mame_location.h"
+#include "mame/mame_query.h"
 #include "options/options_dialog.h"
 #include "platform/file_system.h"
 #include "platform/program_run.h"
@@ -43,7 +44,6 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -774,8 +774,8 @@ std::optional<QByteArray> MainWindow::AskMame(const QString& arguments,
     // that it reads the same ini files.
     const QString command = MameProgramName(m_mamePath, m_services.fs) + u' ' + arguments;
     QString reason;
-    std::unique_ptr<QProcess> process(m_services.fs.StartReadingProgram(command, &reason));
-    if (!process) {
+    std::unique_ptr<MameQuery> query = MameQuery::Start(m_services.fs, command, &reason);
+    if (!query) {
         m_services.messages.Show(kTitle,
                                  QStringLiteral("MAME could not be started.\n\n%1").arg(reason),
                                  MessageIcon::Stop);
@@ -783,7 +783,6 @@ std::optional<QByteArray> MainWindow::AskMame(const QString& arguments,
     }
     // MAME's answer is read as it comes; the window stays alive meanwhile.
     QByteArray output;
-    QByteArray errors;
     // Over whatever dialog is open (the game editor asks through its picker),
     // so that Cancel can be reached.
     QWidget* over = QApplication::activeModalWidget();
@@ -794,40 +793,20 @@ std::optional<QByteArray> MainWindow::AskMame(const QString& arguments,
     progress.setMinimumDuration(0);
     progress.setAutoReset(false);
     progress.setAutoClose(false);
-    bool finished = false;
-    connect(process.get(), &QProcess::readyReadStandardOutput, &progress, [&] {
-        const QByteArray chunk = process->readAllStandardOutput();
+    connect(query.get(), &MameQuery::output, &progress, [&](const QByteArray& chunk) {
         if (feed)
             feed(chunk);
         else
             output += chunk;
     });
-    connect(process.get(), &QProcess::readyReadStandardError, &progress, [&] {
-        errors += process->readAllStandardError();
-        if (errors.size() > ProgramRun::kTailBytes)
-            errors = errors.right(ProgramRun::kTailBytes);
-    });
-    connect(process.get(), &QProcess::finished, &progress, [&] {
-        finished = true;
-        progress.accept();
-    });
+    connect(query.get(), &MameQuery::finished, &progress, &QProgressDialog::accept);
     progress.exec();
-    if (!finished) {
+    if (!query->isFinished()) {
         // Cancelled: MAME is stopped and nothing changes.
-        process->kill();
-        process->waitForFinished(5000);
+        query->Cancel();
         return std::nullopt;
     }
-    const QByteArray rest = process->readAllStandardOutput();
-    if (feed)
-        feed(rest);
-    else
-        output += rest;
-    errors += process->readAllStandardError();
-    ProgramEnd end;
-    end.crashed = process->exitStatus() == QProcess::CrashExit;
-    end.exitCode = process->exitCode();
-    end.errors = errors;
+    const ProgramEnd& end = query->end();
     GameStart start;
     start.description = question.subject;
     start.folder = m_services.fs.CurrentDirectory();
@@ -889,20 +868,22 @@ void MainWindow::AskMameConfigInBackground() {
         EnterMameDirectory(m_mamePath, m_services.fs) != kMameDirectoryEntered)
         return;
     m_configAskedStamp = stamp;
-    m_configQuery = m_services.fs.StartReadingProgram(
-        MameProgramName(m_mamePath, m_services.fs) + QStringLiteral(" -showconfig"), nullptr);
+    m_configQuery = MameQuery::Start(
+        m_services.fs, MameProgramName(m_mamePath, m_services.fs) + QStringLiteral(" -showconfig"),
+        nullptr);
     if (!m_configQuery)
         return;
-    m_configQuery->setParent(this);
     const QString folder = QFileInfo(MameProgramHostPath()).absolutePath();
-    connect(m_configQuery, &QProcess::finished, this, [this, stamp, folder] {
-        QProcess* query = std::exchange(m_configQuery, nullptr);
-        query->deleteLater();
-        if (query->exitStatus() != QProcess::NormalExit || query->exitCode() != 0 ||
-            m_mameConfig.known)
+    auto output = std::make_shared<QByteArray>();
+    connect(m_configQuery.get(), &MameQuery::output, this,
+            [output](const QByteArray& chunk) { *output += chunk; });
+    connect(m_configQuery.get(), &MameQuery::finished, this, [this, stamp, folder, output] {
+        const ProgramEnd end = m_configQuery->end();
+        // The query is let go once this handler has returned.
+        m_configQuery.release()->deleteLater();
+        if (end.crashed || end.exitCode != 0 || m_mameConfig.known)
             return;
-        m_mameConfig =
-            ParseShowConfig(query->readAllStandardOutput(), folder, ProcessEnvironment());
+        m_mameConfig = ParseShowConfig(*output, folder, ProcessEnvironment());
         m_mameConfig.known = true;
         m_mameConfigStamp = stamp;
         if (m_catalogue.SelectedPreview().value_or(QStringLiteral("-")).isEmpty())

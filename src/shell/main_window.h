@@ -15,10 +15,10 @@
 class QAction;
 class QLabel;
 class QListView;
-class QProcess;
 class QPushButton;
 
 namespace zarvel {
+class MameQuery;
 class PictureBox;
 class Settings;
 } // namespace zarvel
@@ -158,7 +158,7 @@ private:
     std::vector<RemovedGame> m_removed;
     // What MAME said, kept while its program and ini files stay the same.
     MameConfig m_mameConfig;
-    QProcess* m_configQuery = nullptr;
+    std::unique_ptr<MameQuery> m_configQuery;
     QString m_configAskedStamp;
     QString m_mameConfigStamp;
     std::optional<QHash<QString, QString>> m_machines;
