@@ -40,6 +40,20 @@ QString MameFolder(qsizetype n) {
     return QStringLiteral("C:\\MAME%1\\MAME.EXE").arg(n);
 }
 
+// The machine's limit: the system's own listing, the entry type taken from
+// it, nothing kept; entries of the given type are counted.
+void ReaddirLoop(benchmark::State& state, const QString& path, unsigned char type) {
+    const QByteArray folder = QFile::encodeName(path);
+    for (auto _ : state) {
+        qsizetype counted = 0;
+        DIR* dir = ::opendir(folder.constData());
+        while (const dirent* entry = ::readdir(dir))
+            counted += entry->d_type == type;
+        ::closedir(dir);
+        benchmark::DoNotOptimize(counted);
+    }
+}
+
 void BM_PlainListingWithAttributes(benchmark::State& state) {
     MameFolder(state.range(0));
     const QString folder = Dir().filePath(QStringLiteral("MAME%1").arg(state.range(0)));
@@ -54,20 +68,10 @@ void BM_PlainListingWithAttributes(benchmark::State& state) {
     }
 }
 
-// The machine's limit: the system's own listing, the entry type taken from
-// it, nothing kept.
+// The machine's limit for the MAME folder.
 void BM_Readdir(benchmark::State& state) {
     MameFolder(state.range(0));
-    const QByteArray folder =
-        QFile::encodeName(Dir().filePath(QStringLiteral("MAME%1").arg(state.range(0))));
-    for (auto _ : state) {
-        qsizetype folders = 0;
-        DIR* dir = ::opendir(folder.constData());
-        while (const dirent* entry = ::readdir(dir))
-            folders += entry->d_type == DT_DIR;
-        ::closedir(dir);
-        benchmark::DoNotOptimize(folders);
-    }
+    ReaddirLoop(state, Dir().filePath(QStringLiteral("MAME%1").arg(state.range(0))), DT_DIR);
 }
 
 void BM_AutoScanHalfKnown(benchmark::State& state) {
@@ -107,15 +111,7 @@ QString RomFolder(qsizetype n) {
 }
 
 void BM_ReaddirRomFolder(benchmark::State& state) {
-    const QByteArray folder = QFile::encodeName(RomFolder(state.range(0)));
-    for (auto _ : state) {
-        qsizetype files = 0;
-        DIR* dir = ::opendir(folder.constData());
-        while (const dirent* entry = ::readdir(dir))
-            files += entry->d_type == DT_REG;
-        ::closedir(dir);
-        benchmark::DoNotOptimize(files);
-    }
+    ReaddirLoop(state, RomFolder(state.range(0)), DT_REG);
 }
 
 // Auto Scan of MAME's ROM folder with MAME's list at hand: every archive
