@@ -211,14 +211,16 @@ void MameInstallTest::missingFilesNameTheFoldersMameSearched() {
     start.description = "Pac-Man";
     start.machine = "pacman";
     start.folder = "Z:\\usr\\games";
-    start.romFolders = {"/home/me/mame/roms", "/usr/share/games/mame/roms"};
+    start.romFolders = {"/home/me/mame/roms", "/usr/share/games/mame/roms", "/media/my roms"};
     // MAME's own ROM folders, each on a line of its own.
     start.commandLine = "mame pacman -window ";
     auto report = ExplainMameExit(end, start);
     QVERIFY(report);
     QVERIFY2(report->text.contains("in these folders:\n/home/me/mame/roms\n"
-                                   "/usr/share/games/mame/roms"),
+                                   "/usr/share/games/mame/roms\n"),
              qPrintable(report->text));
+    // A blank in a path never lets the message break the path.
+    QVERIFY(report->text.contains(QStringLiteral("/media/my\u00A0roms")));
     // "Game folders" hides them: the message says so.
     start.commandLine = "mame pacman -rompath . ";
     report = ExplainMameExit(end, start);

@@ -1,5 +1,7 @@
 #include "mame_exit.h"
 
+#include "ui/path_text.h"
+
 #include "platform/program_run.h"
 #include "settings/record.h"
 
@@ -139,6 +141,12 @@ std::optional<MameExitReport> ExplainMameExit(const ProgramEnd& end, const GameS
                 searched = start.romFolders;
             if (searched.isEmpty())
                 searched << start.folder;
+            // One folder a line, never split.
+            QStringList ownFolders;
+            for (QString& folder : searched)
+                folder = PathForMessage(folder);
+            for (const QString& folder : start.romFolders)
+                ownFolders << PathForMessage(folder);
             text = QStringLiteral("MAME could not find all the files of \"%1\" (the folder, or "
                                   "the .zip or .7z archive, named %2) in %3:\n%4")
                        .arg(start.description, start.machine,
@@ -152,7 +160,7 @@ std::optional<MameExitReport> ExplainMameExit(const ProgramEnd& end, const GameS
             if (!given.isEmpty() && !start.romFolders.isEmpty())
                 text += QStringLiteral("\n\nThe option \"Game folders\" (-rompath %1) makes MAME "
                                        "look there instead of its own ROM folders:\n%2")
-                            .arg(given, start.romFolders.join(u'\n'));
+                            .arg(given, ownFolders.join(u'\n'));
             else
                 text += QStringLiteral("\n\nMAME looks for them in the folders that its -rompath "
                                        "option names (the option \"Game folders\" gives it "

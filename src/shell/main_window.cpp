@@ -23,6 +23,7 @@
 #include "settings/settings.h"
 #include "settings/text_case.h"
 #include "ui/artwork.h"
+#include "ui/path_text.h"
 #include "ui/picture_box.h"
 #include "ui/save_failure.h"
 #include "ui/twips.h"
@@ -381,7 +382,7 @@ void MainWindow::StartUp() {
             kTitle,
             QStringLiteral("Settings could not be read from %1.\n\n%2\n\nZarvel starts "
                            "without them.")
-                .arg(QDir::toNativeSeparators(read.path), read.reason),
+                .arg(PathForMessage(read.path), read.reason),
             MessageIcon::Exclamation);
     if (m_mamePath.isEmpty())
         OpenSetup(FindInstalledMame());

@@ -1,5 +1,6 @@
 #include "save_failure.h"
 
+#include "path_text.h"
 #include "platform/services.h"
 #include "settings/names.h"
 
@@ -15,7 +16,7 @@ void ReportSaveFailure(MessageService& messages, const WriteResult& result) {
 
 QString SaveFailureText(const WriteResult& result) {
     return QStringLiteral("Settings could not be saved to %1.\n\n%2")
-        .arg(QDir::toNativeSeparators(result.path), result.reason);
+        .arg(PathForMessage(result.path), result.reason);
 }
 
 } // namespace zarvel
