@@ -8,7 +8,17 @@
 #include <QApplication>
 #include <QDir>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main(int argc, char* argv[]) {
+#ifdef __GLIBC__
+    // Large buffers (the settings file's text, its parse, the saved bytes)
+    // are mapped on their own and go back to the system when freed, instead
+    // of staying in the heap once the C library has raised its threshold.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarvel"));
     QApplication::setApplicationVersion(QStringLiteral(ZARVEL_VERSION));
