@@ -15,6 +15,8 @@ class SettingsTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void largeFilesAreWrittenAsEncodedAtOnce_data();
+    void largeFilesAreWrittenAsEncodedAtOnce();
     void iniFilePath_data();
     void iniFilePath();
     void read_data();
@@ -595,6 +597,30 @@ void SettingsTest::iniTool() {
     QCOMPARE(run({"get", path()}), 2);
     QCOMPARE(run({"set", path(), "Games", "ITEM0", "a\nb"}), 1);
     QCOMPARE(run({"set", path("missing/X.INI"), "S", "k", "v"}), 1);
+}
+
+void SettingsTest::largeFilesAreWrittenAsEncodedAtOnce_data() {
+    // A file is written in slices of its text: a character of two UTF-16
+    // units (an emoji) and characters of two and three bytes around where a
+    // slice ends come out as whole characters, and a mark stays a mark.
+    QTest::addColumn<QByteArray>("mark");
+    QTest::addColumn<int>("at");
+    for (int at : {16370, 16374, 16375, 16376, 16377, 16378, 40000})
+        QTest::addRow("emoji at %d", at) << QByteArray() << at;
+    QTest::addRow("with a byte-order mark") << QByteArray("\xEF\xBB\xBF") << 16376;
+}
+
+void SettingsTest::largeFilesAreWrittenAsEncodedAtOnce() {
+    QFETCH(QByteArray, mark);
+    QFETCH(int, at);
+    QByteArray value(at, 'a');
+    value += "\xF0\x9F\x8E\xAE\xC3\xA9\xE2\x82\xAC";
+    value += QByteArray(20000, 'b') + "\xF0\x9F\x8E\xAE";
+    const QByteArray before = mark + "[S]\r\nk=" + value + "\r\n; a comment\r\n";
+    WriteBytes(path(), before);
+    Settings s(path());
+    QVERIFY(s.WriteIniValue("T", "x", QString::fromUtf8("\xC3\xBC")));
+    QCOMPARE(ReadBytes(path()), before + "[T]\r\nx=\xC3\xBC\r\n");
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

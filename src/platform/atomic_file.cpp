@@ -36,14 +36,18 @@ void RemoveStaleTemporaries(const QString& path) {
 #ifdef _WIN32
 
 // The replacement itself: empty text when it succeeded, else the reason.
-static QString ReplaceOrReason(const QString& path, const QByteArray& bytes) {
+static QString ReplaceOrReason(const QString& path,
+                               const std::function<bool(const ByteSink&)>& produce) {
     RemoveStaleTemporaries(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
     // QSaveFile buffers its writes: a failed write of the buffer only shows
     // in flush(), and commit() must not run after one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    const ByteSink write = [&](const char* data, qsizetype size) {
+        return file.write(data, size) == size;
+    };
+    if (!produce(write) || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return reason;
@@ -88,7 +92,8 @@ mode_t CurrentUmask() {
 } // namespace
 
 // The replacement itself: empty text when it succeeded, else the reason.
-static QString ReplaceOrReason(const QString& path, const QByteArray& bytes) {
+static QString ReplaceOrReason(const QString& path,
+                               const std::function<bool(const ByteSink&)>& produce) {
     RemoveStaleTemporaries(path);
     const QByteArray target = QFile::encodeName(path);
     struct stat old {};
@@ -115,8 +120,15 @@ static QString ReplaceOrReason(const QString& path, const QByteArray& bytes) {
         return fail(errno);
     if (exists && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))
         (void)!::fchown(fd, old.st_uid, old.st_gid);
-    if (!WriteAll(fd, bytes.constData(), bytes.size()))
-        return fail(errno);
+    int writeError = 0;
+    const ByteSink write = [&](const char* data, qsizetype size) {
+        if (WriteAll(fd, data, size))
+            return true;
+        writeError = errno;
+        return false;
+    };
+    if (!produce(write))
+        return fail(writeError != 0 ? writeError : EIO);
     if (::fsync(fd) != 0)
         return fail(errno);
     if (::close(fd) != 0) {
@@ -148,9 +160,15 @@ static QString ReplaceOrReason(const QString& path, const QByteArray& bytes) {
 
 #endif
 
-Result ReplaceFileAtomically(const QString& path, const QByteArray& bytes) {
-    const QString reason = ReplaceOrReason(path, bytes);
+Result ReplaceFileAtomically(const QString& path,
+                             const std::function<bool(const ByteSink&)>& produce) {
+    const QString reason = ReplaceOrReason(path, produce);
     return reason.isEmpty() ? Result::Success() : Result::Failure(path, reason);
+}
+
+Result ReplaceFileAtomically(const QString& path, const QByteArray& bytes) {
+    return ReplaceFileAtomically(
+        path, [&](const ByteSink& write) { return write(bytes.constData(), bytes.size()); });
 }
 
 } // namespace zarvel

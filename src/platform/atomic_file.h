@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace zarvel {
 
@@ -20,6 +21,14 @@ namespace zarvel {
 // behind are removed first; the caller holds the file's write lock, so no
 // other save can be using them.
 Result ReplaceFileAtomically(const QString& path, const QByteArray& bytes);
+
+// The same, with the new bytes made as they are written: produce calls
+// write with each piece in turn and gives false as soon as a write did;
+// the file is replaced only when produce gave true. A large file is then
+// never held whole in memory.
+using ByteSink = std::function<bool(const char* data, qsizetype size)>;
+Result ReplaceFileAtomically(const QString& path,
+                             const std::function<bool(const ByteSink&)>& produce);
 
 // The name prefix of this program's temporary files beside a file.
 QString TemporaryFilePrefix(const QString& path);

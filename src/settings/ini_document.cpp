@@ -523,6 +523,48 @@ template <class Take> void IniDocument::forEachPiece(Take take) const {
     }
 }
 
+bool IniDocument::SerializeTo(
+    const std::function<bool(const char* data, qsizetype size)>& write) const {
+    // Text that ends in half a surrogate pair is encoded at once (see
+    // Serialize); so is any encoding but UTF-8.
+    bool endsInHalfPair = false;
+    forEachPiece([&](QStringView piece) {
+        if (!piece.isEmpty())
+            endsInHalfPair = piece.back().isHighSurrogate();
+    });
+    if ((m_encoding != TextEncoding::Utf8 && m_encoding != TextEncoding::Utf8Bom) ||
+        endsInHalfPair) {
+        const QByteArray bytes = Serialize();
+        return write(bytes.constData(), bytes.size());
+    }
+    if (m_encoding == TextEncoding::Utf8Bom && !write("\xEF\xBB\xBF", 3))
+        return false;
+    // The encoder keeps its state between slices (a pair split between two
+    // is encoded whole), so the bytes are those of encoding the text at once.
+    // Slices are gathered in one buffer, written whenever the next might
+    // not fit.
+    constexpr qsizetype kSlice = 16384;
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    QByteArray buffer(4 * encoder.requiredSpace(kSlice), Qt::Uninitialized);
+    qsizetype used = 0;
+    bool ok = true;
+    const auto flush = [&] {
+        ok = ok && (used == 0 || write(buffer.constData(), used));
+        used = 0;
+    };
+    forEachPiece([&](QStringView piece) {
+        while (ok && !piece.isEmpty()) {
+            const QStringView slice = piece.first(std::min(piece.size(), kSlice));
+            if (used + encoder.requiredSpace(slice.size()) > buffer.size())
+                flush();
+            used = encoder.appendToBuffer(buffer.data() + used, slice) - buffer.constData();
+            piece = piece.sliced(slice.size());
+        }
+    });
+    flush();
+    return ok;
+}
+
 QByteArray IniDocument::Serialize() const {
     qsizetype chars = 0;
     forEachPiece([&](QStringView piece) { chars += piece.size(); });

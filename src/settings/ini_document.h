@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -78,6 +79,10 @@ public:
     std::vector<QStringView> NumberedValues(QStringView section, QStringView prefix) const;
 
     QByteArray Serialize() const;
+    // The same bytes, handed to write a piece at a time (a UTF-8 file is
+    // encoded in small slices, so that its bytes are never held whole);
+    // false as soon as write gave false.
+    bool SerializeTo(const std::function<bool(const char* data, qsizetype size)>& write) const;
     TextEncoding encoding() const { return m_encoding; }
 
     // A section or key name as the index holds it: a view of the file's own

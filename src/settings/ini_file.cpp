@@ -137,7 +137,9 @@ WriteResult IniFile::Save(const IniDocument& doc) const {
     if (!info.dir().exists())
         return WriteResult::Failure(m_path, QStringLiteral("The folder %1 does not exist.")
                                                 .arg(QDir::toNativeSeparators(info.path())));
-    if (const Result replaced = ReplaceFileAtomically(*target, doc.Serialize()); !replaced)
+    const Result replaced = ReplaceFileAtomically(
+        *target, [&](const ByteSink& write) { return doc.SerializeTo(write); });
+    if (!replaced)
         return WriteResult::Failure(m_path, replaced.reason);
     return {};
 }
