@@ -74,19 +74,16 @@ void BM_Readdir(benchmark::State& state) {
     ReaddirLoop(state, Dir().filePath(QStringLiteral("MAME%1").arg(state.range(0))), DT_DIR);
 }
 
-void BM_AutoScanHalfKnown(benchmark::State& state) {
-    const QString mamePath = MameFolder(state.range(0));
-    DosFileSystem fs({{u'C', Dir().path()}}, Dir().path());
-    NoMessages messages;
-    SystemClock clock;
-    const QList<Machine> machines = FirstMachines(state.range(0));
+// Times scan() on a catalogue that prepare() filled untimed; the scan must
+// leave state.range(0) games in it.
+template <class Prepare, class Scan>
+void ScanLoop(benchmark::State& state, Clock& clock, Prepare prepare, Scan scan) {
     for (auto _ : state) {
         state.PauseTiming();
         auto catalogue = std::make_unique<Catalogue>(clock);
-        for (qsizetype i = 0; i < machines.size(); i += 2)
-            catalogue->AddGame(machines[i].description, machines[i].name.toUpper(), QString());
+        prepare(*catalogue);
         state.ResumeTiming();
-        AutoScan(mamePath, fs, messages, *catalogue);
+        scan(*catalogue);
         if (catalogue->Count() != state.range(0)) {
             const std::string why = "wrong count " + std::to_string(catalogue->Count());
             state.SkipWithError(why.c_str());
@@ -96,6 +93,21 @@ void BM_AutoScanHalfKnown(benchmark::State& state) {
         catalogue.reset();
         state.ResumeTiming();
     }
+}
+
+void BM_AutoScanHalfKnown(benchmark::State& state) {
+    const QString mamePath = MameFolder(state.range(0));
+    DosFileSystem fs({{u'C', Dir().path()}}, Dir().path());
+    NoMessages messages;
+    SystemClock clock;
+    const QList<Machine> machines = FirstMachines(state.range(0));
+    ScanLoop(
+        state, clock,
+        [&](Catalogue& catalogue) {
+            for (qsizetype i = 0; i < machines.size(); i += 2)
+                catalogue.AddGame(machines[i].description, machines[i].name.toUpper(), QString());
+        },
+        [&](Catalogue& catalogue) { AutoScan(mamePath, fs, messages, catalogue); });
 }
 
 // A ROM folder as MAME users keep one today: one NAME.zip a machine, and
@@ -135,20 +147,9 @@ void BM_AutoScanRomFolder(benchmark::State& state) {
     MameFolders more;
     more.romFolders = {roms};
     more.machines = &machines;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto catalogue = std::make_unique<Catalogue>(clock);
-        state.ResumeTiming();
-        AutoScan(program, fs, messages, *catalogue, more);
-        if (catalogue->Count() != state.range(0)) {
-            const std::string why = "wrong count " + std::to_string(catalogue->Count());
-            state.SkipWithError(why.c_str());
-            break;
-        }
-        state.PauseTiming();
-        catalogue.reset();
-        state.ResumeTiming();
-    }
+    ScanLoop(
+        state, clock, [](Catalogue&) {},
+        [&](Catalogue& catalogue) { AutoScan(program, fs, messages, catalogue, more); });
 }
 
 } // namespace

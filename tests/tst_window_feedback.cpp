@@ -39,6 +39,7 @@ private slots:
     void selectedGameIsSelectedAtTheNextStart();
     void focusReturnsToTheListAfterEachDialog_data();
     void focusReturnsToTheListAfterEachDialog();
+    void focusIsInTheListAfterTheFirstStartsSetup();
     void menusOpenWithTheirAccessKeys();
     void undoBringsDeletedGamesBack();
     void statusBarCountsAndTells();
@@ -173,6 +174,17 @@ void WindowFeedbackTest::focusReturnsToTheListAfterEachDialog() {
     // Down moves in the list, not among the buttons.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(SelectedRow(), 1);
+}
+
+void WindowFeedbackTest::focusIsInTheListAfterTheFirstStartsSetup() {
+    m_fx = std::make_unique<GuiFixture>();
+    WriteBytes(m_fx->iniPath(),
+               "[Games]\r\nITEM0=Alpha;ALPHA;\r\nITEM1=Bravo;BRAVO;\r\nITEM2=END\r\n");
+    OnModal("frmSetup", [](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    Start();
+    QCOMPARE(QApplication::focusWidget(), List());
+    QTest::keyClick(List(), Qt::Key_Down); // the arrows act in the list
+    QVERIFY(SelectedRow() >= 0);
 }
 
 void WindowFeedbackTest::menusOpenWithTheirAccessKeys() {

@@ -394,6 +394,8 @@ void MainWindow::StartUp() {
     LoadGames(m_catalogue, m_services.settings, kGamesSection);
     SelectDirectory(selected);
     UpdateCommands();
+    // After the Setup of a first start too, the keyboard is in the list.
+    FocusList();
 }
 
 QString MainWindow::RestoreWindowState() {
