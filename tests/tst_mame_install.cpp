@@ -32,6 +32,7 @@ private slots:
     void listIsKeptUntilTheProgramChanges();
     void firstStartToARunningGame();
     void realMameLooksInItsRomFolder();
+    void anotherMameInSetupForgetsTheFirstOnesFolders();
     void missingFilesNameTheFoldersMameSearched();
 
 private:
@@ -228,6 +229,48 @@ void MameInstallTest::missingFilesNameTheFoldersMameSearched() {
     QVERIFY2(report->text.contains("\"Game folders\" (-rompath .) makes MAME look there instead "
                                    "of its own ROM folders:\n/home/me/mame/roms"),
              qPrintable(report->text));
+}
+
+void MameInstallTest::anotherMameInSetupForgetsTheFirstOnesFolders() {
+    WriteStandIn();
+    QDir().mkpath(Home(".mame/snap/pacman"));
+    QImage red(16, 12, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(Home(".mame/snap/pacman/0001.png")));
+    // A second MAME that keeps its snapshots elsewhere (none of Pac-Man).
+    QDir().mkpath(Home("other"));
+    QByteArray second = ReadBytes(Home("bin/mame"));
+    second.replace("$HOME/.mame/snap", "$HOME/other/snap");
+    WriteBytes(Home("other/mame"), second);
+    QFile::setPermissions(Home("other/mame"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    GuiFixture fx;
+    WriteBytes(fx.iniPath(), "[Setup]\r\nMAMEPath=" + Home("bin/mame").toUtf8() +
+                                 "\r\n[Games]\r\nITEM0=Pac-Man;PACMAN;\r\nITEM1=END\r\n");
+    auto fs = std::make_unique<DosFileSystem>(QMap<QChar, QString>{}, QDir::rootPath());
+    AppServices services{*fx.settings, *fs, fx.messages, fx.chooser, fx.clock};
+    MainWindow w(services);
+    w.StartUp();
+    w.show();
+    auto* list = Child<QListView>(&w, "lstGames");
+    const auto clickPacMan = [&] {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(0, 0)).center());
+    };
+    auto* preview = Child<QLabel>(&w, "imgGamePrev");
+    clickPacMan();
+    QTRY_VERIFY(!preview->pixmap().isNull()); // the first MAME's snapshot, once it answered
+    OnModal("frmSetup", [&](QWidget* d) {
+        Child<QLineEdit>(d, "txtMAMEPath")->setText(Home("other/mame"));
+        QTest::keyClick(Child<QLineEdit>(d, "txtMAMEPath"), Qt::Key_Return);
+    });
+    w.findChild<QAction*>("M_File(0)")->trigger();
+    QCOMPARE(w.MamePath(), Home("other/mame"));
+    clickPacMan();
+    QTest::qWait(300); // the second MAME answers
+    QVERIFY(preview->pixmap().isNull());
+    QCOMPARE(preview->text(), QStringLiteral("No preview"));
 }
 
 QTEST_MAIN(MameInstallTest)

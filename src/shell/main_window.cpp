@@ -598,6 +598,13 @@ void MainWindow::OpenSetup(const QString& suggestion) {
     dialog.Suggest(suggestion);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    if (dialog.path() != m_mamePath) {
+        // Another MAME: what the last one said of its folders and machines
+        // no longer holds.
+        m_mameConfig = MameConfig();
+        m_mameConfigStamp.clear();
+        m_machines.reset();
+    }
     m_mamePath = dialog.path();
     if (!m_mamePath.isEmpty())
         m_autoScanAllowed = true;
@@ -884,7 +891,8 @@ void MainWindow::AskMameConfigInBackground() {
         const ProgramEnd end = m_configQuery->end();
         // The query is let go once this handler has returned.
         m_configQuery.release()->deleteLater();
-        if (end.crashed || end.exitCode != 0 || m_mameConfig.known)
+        // An answer of a MAME that is no longer the one in Setup is dropped.
+        if (end.crashed || end.exitCode != 0 || m_mameConfig.known || stamp != MameConfigStamp())
             return;
         m_mameConfig = ParseShowConfig(*output, folder, ProcessEnvironment());
         m_mameConfig.known = true;
