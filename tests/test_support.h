@@ -7,6 +7,8 @@
 #include "platform/services.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QList>
 #include <QProcess>
@@ -114,6 +116,28 @@ inline const QByteArray kExample = "[Default]\r\n"
                                    "ITEM1=4;Choice;1;1;-choice;First;one;Second;two;Third;three\r\n"
                                    "ITEM2=5;Number;1;3;0;10;-number\r\n"
                                    "ITEM3=1;Other switch;0;0;Turn on;-other\r\n";
+
+// Puts the stand-in MAME (stand_in_mame.cpp) into a folder as mame (mame.exe
+// on Windows), with its instructions in stand-in.txt beside it. A copy
+// already there is kept: it may be running.
+inline bool InstallStandInMame(const QString& folder, const QByteArray& instructions) {
+    const QString source = qEnvironmentVariable("ZARVEL_STAND_IN_MAME");
+#ifdef _WIN32
+    const QString target = folder + QStringLiteral("/mame.exe");
+#else
+    const QString target = folder + QStringLiteral("/mame");
+#endif
+    QDir().mkpath(folder);
+    if (QFileInfo(target).size() != QFileInfo(source).size()) {
+        QFile::remove(target);
+        if (!QFile::copy(source, target))
+            return false;
+    }
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile script(folder + QStringLiteral("/stand-in.txt"));
+    return script.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           script.write(instructions + '\n') == instructions.size() + 1;
+}
 
 inline QByteArray ReadBytes(const QString& path) {
     QFile file(path);

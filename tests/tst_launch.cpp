@@ -3,9 +3,11 @@
 #include "launch/launcher.h"
 #include "options/option_schema.h"
 #include "platform/dos_file_system.h"
+#include "platform/platform.h"
 #include "platform/program_run.h"
 #include "settings/settings.h"
 #include "test_support.h"
+#include "ui/path_text.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,6 +26,29 @@ namespace {
 const QString kNotFound = QStringLiteral("MAME path not found. Check Setup.");
 const QString kIncorrect = QStringLiteral("Incorrect MAME installation.");
 const QString kBadDrive = QStringLiteral("Invalid MAME drive letter. Check Setup.");
+
+// The file system a game is started through, with the folder cDrive as
+// drive C: on Linux; on Windows the real one, where that folder keeps its
+// own name.
+std::unique_ptr<FileSystem> StartingFileSystem(const QString& cDrive) {
+#ifdef _WIN32
+    Q_UNUSED(cDrive);
+    return CreatePlatformFileSystem({});
+#else
+    return std::make_unique<DosFileSystem>(QMap<QChar, QString>{{u'C', cDrive}},
+                                           QStringLiteral("/tmp"));
+#endif
+}
+
+// MAME's folder in cDrive, as the user types it in Setup.
+QString MameFolderIn(const QString& cDrive) {
+#ifdef _WIN32
+    return QDir::toNativeSeparators(cDrive + "/MAME");
+#else
+    Q_UNUSED(cDrive);
+    return QStringLiteral("C:\\MAME");
+#endif
+}
 
 } // namespace
 
@@ -84,19 +109,23 @@ private:
         WriteBytes(host(rel), "#!/bin/sh\n" + script);
         QFile::setPermissions(host(rel), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+    // Puts the stand-in MAME into MAME's folder with these instructions.
+    void WriteStandIn(const QByteArray& instructions) {
+        QVERIFY(InstallStandInMame(host("MAME"), instructions));
+    }
+    QString mameFolder() const { return MameFolderIn(m_dir->filePath("c")); }
     // Starts the one game of a catalogue, selected, with these option
-    // records, through the Linux file system with C: mapped.
+    // records, through the platform's file system (C: mapped on Linux).
     void RunOneGame(const QString& description, const QString& directory,
                     const QByteArray& schema = {}) {
         WriteBytes(m_dir->filePath("Z.INI"), "[Default]\n" + schema);
         Settings settings(m_dir->filePath("Z.INI"));
         OptionSchema options(settings);
-        m_realFs = std::make_unique<DosFileSystem>(
-            QMap<QChar, QString>{{u'C', m_dir->filePath("c")}}, QStringLiteral("/tmp"));
+        m_realFs = StartingFileSystem(m_dir->filePath("c"));
         Catalogue c(m_clock);
         c.AddGame(description, directory, "");
         c.SetSelectedIndex(0);
-        RunSelectedGame("C:\\MAME\\MAME.EXE", *m_realFs, m_messages, c, options);
+        RunSelectedGame(mameFolder() + "\\MAME.EXE", *m_realFs, m_messages, c, options);
     }
 
     // mame in MAME's folder runs Debian's MAME; false where there is none.
@@ -114,7 +143,7 @@ private:
                                   "ITEM3=5;Seconds;1;1;1;10;-seconds_to_run\n";
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<DosFileSystem> m_realFs;
+    std::unique_ptr<FileSystem> m_realFs;
     RecordingMessages m_messages;
     FixedClock m_clock;
 };
@@ -176,7 +205,9 @@ void LaunchTest::scanFailures_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("empty") << "" << kNotFound;
     QTest::newRow("seven characters") << "C:\\M.EX" << kNotFound;
+#ifndef _WIN32 // names differing in case only are one file on Windows
     QTest::newRow("lower-case mame.exe") << "C:\\LOWER\\MAME.EXE" << kIncorrect;
+#endif
     QTest::newRow("missing file") << "C:\\NOPE\\MAME.EXE" << kIncorrect;
     QTest::newRow("unmapped drive") << "Q:\\MAME\\MAME.EXE" << kIncorrect;
 }
@@ -194,6 +225,9 @@ void LaunchTest::scanFailures() {
 }
 
 void LaunchTest::linuxPathScansOnCurrentDrive() {
+#ifdef _WIN32
+    QSKIP("a Linux path: the Linux drive layer's case");
+#endif
     // A host path typed into the setup dialog is taken on the current drive
     // by the walk, while the launcher finds no drive in it.
     DosFileSystem fs({}, QStringLiteral("/"));
@@ -309,25 +343,39 @@ void LaunchTest::runWithNothingSelected() {
 
 void LaunchTest::startsRealProcess() {
     const QString out = m_dir->filePath("args.txt");
-    WriteProgram("MAME/mame", "{ pwd; echo \"$@\"; } > '" + out.toUtf8() + "'\n");
+    WriteStandIn("record=" + out.toUtf8());
+    // Another mame beside the test program: never the one started.
+    QVERIFY(InstallStandInMame(QCoreApplication::applicationDirPath(), "exit=7"));
     RunOneGame("Game", "ABC", "ITEM0=4;R;1;0;-resolution;VGA;640x480\n");
     QVERIFY2(m_messages.shown.isEmpty(), qPrintable(m_messages.texts().join(u'\n')));
-    QTRY_COMPARE(ReadBytes(out), QFileInfo(host("MAME")).canonicalFilePath().toUtf8() +
-                                     "\nabc -resolution 640x480\n");
-    QCOMPARE(m_realFs->CurrentDirectory(), QStringLiteral("C:\\MAME"));
+    QTRY_COMPARE(
+        ReadBytes(out),
+        QDir::toNativeSeparators(QFileInfo(host("MAME")).canonicalFilePath()).toUtf8() +
+            "\nabc -resolution 640x480\n");
+    QCOMPARE(m_realFs->CurrentDirectory(), mameFolder());
+    QTest::qWait(300);
+    QCOMPARE(m_messages.reports.size(), 0);
 }
 
 void LaunchTest::missingTemporaryFolderStillRunsMame() {
     const QString out = m_dir->filePath("args.txt");
-    WriteProgram("MAME/mame", "echo \"$@\" > '" + out.toUtf8() + "'\n");
-    const QByteArray tmpdir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", m_dir->filePath("no/such/dir").toUtf8());
+    WriteStandIn("record=" + out.toUtf8());
+    // The user's temporary folder, as each system names it.
+    const QList<QByteArray> names = {"TMPDIR", "TMP", "TEMP"};
+    QList<QByteArray> before;
+    for (const QByteArray& name : names) {
+        before << qgetenv(name);
+        qputenv(name, QDir::toNativeSeparators(m_dir->filePath("no/such/dir")).toUtf8());
+    }
     RunOneGame("Game", "ABC");
-    qputenv("TMPDIR", tmpdir);
-    if (tmpdir.isNull())
-        qunsetenv("TMPDIR");
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (before[i].isNull())
+            qunsetenv(names[i]);
+        else
+            qputenv(names[i], before[i]);
+    }
     QVERIFY2(m_messages.shown.isEmpty(), qPrintable(m_messages.texts().join(u'\n')));
-    QTRY_COMPARE(ReadBytes(out), QByteArray("abc\n"));
+    QTRY_VERIFY(ReadBytes(out).endsWith("\nabc\n"));
 }
 
 void LaunchTest::failedStartIsReported() {
@@ -338,7 +386,14 @@ void LaunchTest::failedStartIsReported() {
     qputenv("PATH", path);
     QCOMPARE(m_messages.shown.size(), 1);
     QVERIFY(m_messages.shown[0].text.startsWith("MAME could not be started.\n\n"));
+#ifdef _WIN32
+    // Windows names take no heed of case: the empty MAME.EXE is the program
+    // found, and Windows refuses to run it.
+    QVERIFY2(m_messages.shown[0].text.contains(QDir::toNativeSeparators(host("MAME/MAME.EXE"))),
+             qPrintable(m_messages.shown[0].text));
+#else
     QVERIFY(m_messages.shown[0].text.contains("\"mame\""));
+#endif
     QCOMPARE(m_messages.shown[0].icon, MessageIcon::Stop);
 }
 
@@ -364,38 +419,40 @@ void LaunchTest::realMameIsAskedForTheGame() {
 }
 
 void LaunchTest::exitIsExplained_data() {
-    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QByteArray>("instructions");
     QTest::addColumn<QStringList>("said");
-    QTest::newRow("0: nothing to say") << QByteArray("echo fine; exit 0") << QStringList();
+    QTest::newRow("0: nothing to say") << QByteArray("out=fine\nexit=0") << QStringList();
     QTest::newRow("1: validity checks")
-        << QByteArray("echo 'abc: bad ROM'; exit 1") << QStringList({"validity checks", "abc"});
+        << QByteArray("out=abc: bad ROM\nexit=1") << QStringList({"validity checks", "abc"});
     QTest::newRow("2: missing files")
-        << QByteArray("echo 'abc.1 NOT FOUND (tried in abc)'; echo 'abc.2 NOT FOUND (tried in "
-                      "abc)'; echo 'abc.3 WRONG CHECKSUMS:'; echo 'Fatal error: Required files "
-                      "are missing, the machine cannot be run.' >&2; exit 2")
+        << QByteArray("out=abc.1 NOT FOUND (tried in abc)\nout=abc.2 NOT FOUND (tried in abc)\n"
+                      "out=abc.3 WRONG CHECKSUMS:\nerr=Fatal error: Required files are missing, "
+                      "the machine cannot be run.\nexit=2")
         << QStringList({"\"Game\"", "(the folder, or the .zip or .7z archive, named abc)",
-                        "in this folder:\nC:\\MAME", "abc.1, abc.2, abc.3 (wrong checksums)",
+                        "in this folder:\n@MAME", "abc.1, abc.2, abc.3 (wrong checksums)",
                         "-rompath", "Game folders"});
-    QTest::newRow("3: fatal error") << QByteArray("exit 3") << QStringList({"fatal error"});
-    QTest::newRow("4: device") << QByteArray("exit 4") << QStringList({"initialise a device"});
+    QTest::newRow("3: fatal error") << QByteArray("exit=3") << QStringList({"fatal error"});
+    QTest::newRow("4: device") << QByteArray("exit=4") << QStringList({"initialise a device"});
     QTest::newRow("5: unknown machine")
-        << QByteArray("echo \"Unknown system 'abc'\"; echo; echo '\"abc\" approximately matches "
-                      "the following'; echo 'supported machines (best match first):'; echo; "
-                      "echo 'abcop             Abc Op (World)          (Sega, 1990)'; exit 5")
+        << QByteArray("out=Unknown system 'abc'\nout=\nout=\"abc\" approximately matches the "
+                      "following\nout=supported machines (best match first):\nout=\n"
+                      "out=abcop             Abc Op (World)          (Sega, 1990)\nexit=5")
         << QStringList({"\"abc\"", "abcop (Abc Op (World))"});
     QTest::newRow("6: refused option")
-        << QByteArray("echo 'Error: unknown option: -choice' >&2; exit 6")
+        << QByteArray("err=Error: unknown option: -choice\nexit=6")
         << QStringList({"-choice", "\"Choice\"", "ITEM1", "Default options"});
-    QTest::newRow("other code") << QByteArray("exit 9") << QStringList({"exit code 9"});
-    QTest::newRow("crash") << QByteArray("kill -SEGV $$") << QStringList({"crashed"});
-    QTest::newRow("signal") << QByteArray("kill -TERM $$") << QStringList({"ended by a signal"});
+    QTest::newRow("other code") << QByteArray("exit=9") << QStringList({"exit code 9"});
+    QTest::newRow("crash") << QByteArray("crash") << QStringList({"crashed"});
+#ifndef _WIN32
+    QTest::newRow("signal") << QByteArray("terminate") << QStringList({"ended by a signal"});
+#endif
 }
 
 void LaunchTest::exitIsExplained() {
-    QFETCH(QByteArray, script);
+    QFETCH(QByteArray, instructions);
     QFETCH(QStringList, said);
     const QString done = m_dir->filePath("done");
-    WriteProgram("MAME/mame", "touch '" + done.toUtf8() + "'\n" + script + "\n");
+    WriteStandIn("touch=" + done.toUtf8() + "\n" + instructions);
     RunOneGame("Game", "ABC", kExample.mid(11));
     QVERIFY(m_messages.shown.isEmpty());
     QTRY_VERIFY(QFileInfo::exists(done));
@@ -406,16 +463,17 @@ void LaunchTest::exitIsExplained() {
     }
     QTRY_COMPARE(m_messages.reports.size(), 1);
     const auto& report = m_messages.reports[0];
-    for (const QString& part : said)
+    for (QString part : said) {
+        part.replace(QStringLiteral("@MAME"), PathForMessage(mameFolder()));
         QVERIFY2(report.text.contains(part), qPrintable(report.text + "\nlacks: " + part));
+    }
     QVERIFY(report.details.contains("Command line: mame abc -flag -choice two -number  3 "));
-    QVERIFY(report.details.contains("MAME's folder: C:\\MAME"));
+    QVERIFY2(report.details.contains("MAME's folder: " + mameFolder()), qPrintable(report.details));
 }
 
 void LaunchTest::keptOutputIsBounded() {
     // A 45,000-line listing: only its end is kept.
-    WriteProgram("MAME/mame", "i=0; while [ $i -lt 45000 ]; do echo \"line $i of the "
-                              "listing\"; i=$((i+1)); done; echo last line >&2; exit 3\n");
+    WriteStandIn("lines=45000\nerr=last line\nexit=3");
     RunOneGame("Game", "ABC");
     QTRY_COMPARE_WITH_TIMEOUT(m_messages.reports.size(), 1, 60000);
     const QString details = m_messages.reports[0].details;
@@ -426,7 +484,7 @@ void LaunchTest::keptOutputIsBounded() {
 }
 
 void LaunchTest::mameRunningDoesNotBlock() {
-    WriteProgram("MAME/mame", "sleep 1; exit 4\n");
+    WriteStandIn("sleep=1000\nexit=4");
     QElapsedTimer clock;
     clock.start();
     RunOneGame("Game", "ABC");
@@ -439,7 +497,7 @@ void LaunchTest::mameRunningDoesNotBlock() {
     QVERIFY(clock.elapsed() >= 1000);                         // the message came when MAME ended
     QVERIFY2(ticks > 10, qPrintable(QString::number(ticks))); // events ran meanwhile
     // Several games at once, each explained when it ends.
-    WriteProgram("MAME/mame", "sleep 0.3; exit 3\n");
+    WriteStandIn("sleep=300\nexit=3");
     m_messages.reports.clear();
     RunOneGame("One", "ABC");
     RunOneGame("Two", "ABC");
@@ -450,7 +508,7 @@ void LaunchTest::mameOutlivesZarvel() {
     // A separate Zarvel process starts a slow MAME and ends at once; MAME
     // finishes its work all the same.
     const QString done = m_dir->filePath("still-running");
-    WriteProgram("MAME/mame", "sleep 1; echo yes > '" + done.toUtf8() + "'\n");
+    WriteStandIn("sleep=1000\nthen=" + done.toUtf8());
     QProcess zarvel;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("ZARVEL_LAUNCH_CHILD", m_dir->filePath("c"));
@@ -585,8 +643,8 @@ int main(int argc, char* argv[]) {
     // mameOutlivesZarvel: start one game in the MAME folder of drive C: and
     // end without waiting.
     if (qEnvironmentVariableIsSet("ZARVEL_LAUNCH_CHILD")) {
-        DosFileSystem fs(QMap<QChar, QString>{{u'C', qEnvironmentVariable("ZARVEL_LAUNCH_CHILD")}},
-                         QStringLiteral("/tmp"));
+        const QString cDrive = qEnvironmentVariable("ZARVEL_LAUNCH_CHILD");
+        const std::unique_ptr<FileSystem> fs = StartingFileSystem(cDrive);
         QTemporaryDir dir;
         Settings settings(dir.filePath("Z.INI"));
         OptionSchema options(settings);
@@ -595,7 +653,7 @@ int main(int argc, char* argv[]) {
         Catalogue c(clock);
         c.AddGame("Game", "ABC", "");
         c.SetSelectedIndex(0);
-        RunSelectedGame("C:\\MAME\\MAME.EXE", fs, messages, c, options);
+        RunSelectedGame(MameFolderIn(cDrive) + "\\MAME.EXE", *fs, messages, c, options);
         return messages.shown.isEmpty() ? 0 : 1;
     }
     LaunchTest test;

@@ -16,8 +16,10 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace zarvel;
 
@@ -199,8 +201,12 @@ void MainWindowTest::failedExitSaveLetsTheUserChoose() {
     std::function<void(bool)> fail; // makes the save fail, or lets it go through
     const QString mount = fx.dir.filePath("small");
     if (cause == u"full") {
+#ifdef _WIN32
+        QSKIP("a small disk is made by mounting a tmpfs, which Windows has not");
+#else
         if (::geteuid() != 0)
             QSKIP("mounting a small tmpfs needs root");
+#endif
         QDir().mkpath(mount);
         if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mount}) != 0)
             QSKIP("cannot mount a small tmpfs here");
@@ -260,6 +266,9 @@ void MainWindowTest::failedExitSaveLetsTheUserChoose() {
 
 void MainWindowTest::settingsFileThatIsAPipeIsNotRead() {
     GuiFixture fx;
+#ifdef _WIN32
+    QSKIP("Windows has no named pipes in folders");
+#else
     QVERIFY(::mkfifo(QFile::encodeName(fx.iniPath()).constData(), 0666) == 0);
     MainWindow w(fx.services());
     OnModal("frmSetup", [](QWidget* setup) { Click(setup, "cmdCancel"); });
@@ -273,6 +282,7 @@ void MainWindowTest::settingsFileThatIsAPipeIsNotRead() {
     w.ShutDown();
     QCOMPARE(fx.messages.shown.size(), 2);
     QVERIFY(QFileInfo(fx.iniPath()).isFile() == false);
+#endif
 }
 
 void MainWindowTest::heldLockAtExitKeepsTheWindowAlive() {

@@ -15,11 +15,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <csignal>
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 using namespace zarvel;
 using namespace zarvel::test;
@@ -43,15 +44,21 @@ QStringList Leftovers(const QString& folder, const QString& file) {
 }
 
 bool IsRoot() {
+#ifdef _WIN32
+    return false;
+#else
     return ::geteuid() == 0;
+#endif
 }
 
 // Whether the tool can run as the user nobody here (root, setpriv, and a
 // build folder that nobody may reach); the folder is opened to everybody.
-bool CanRunAsNobody(const QString& folder) {
+bool CanRunAsNobody([[maybe_unused]] const QString& folder) {
     if (!IsRoot())
         return false;
+#ifndef _WIN32
     ::chmod(QFile::encodeName(folder).constData(), 0777);
+#endif
     QProcess p;
     p.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
                         qEnvironmentVariable("ZARVEL_INI_TOOL")});
@@ -238,7 +245,7 @@ void DurabilityTest::killedSaveLeavesOldOrNewBytes() {
         child.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(child.waitForStarted());
         QThread::usleep(random.bounded(saveUs * 5 / 4));
-        ::kill(pid_t(child.processId()), SIGKILL);
+        child.kill(); // SIGKILL; TerminateProcess on Windows
         child.waitForFinished();
         ++kills;
         const QByteArray now = ReadBytes(file);
@@ -375,6 +382,9 @@ void DurabilityTest::namesWithUnpairedSurrogatesAreRefused() {
 }
 
 void DurabilityTest::onlyRegularFilesAreReplaced() {
+#ifdef _WIN32
+    QSKIP("Windows has no device files, and its links need a privilege");
+#else
     QVERIFY(QFile::link("/dev/null", path("DEVICE.INI")));
     const WriteResult device = Settings(path("DEVICE.INI")).WriteIniValue("A", "k", "v");
     QVERIFY(!device.ok);
@@ -389,9 +399,13 @@ void DurabilityTest::onlyRegularFilesAreReplaced() {
     QVERIFY(!Settings(path("LOOP1.INI")).WriteIniValue("A", "k", "v").ok);
     QVERIFY(QFileInfo(path("LOOP1.INI")).isSymLink());
     QVERIFY(QFileInfo(path("LOOP2.INI")).isSymLink());
+#endif
 }
 
 void DurabilityTest::ownerAndGroupAreKept() {
+#ifdef _WIN32
+    QSKIP("a file's owner is kept by the replacing call itself on Windows");
+#else
     if (!IsRoot())
         QSKIP("giving a file to another user needs root");
     WriteBytes(path(), "[A]\nk=1\n");
@@ -401,6 +415,7 @@ void DurabilityTest::ownerAndGroupAreKept() {
     QVERIFY(::stat(QFile::encodeName(path()).constData(), &st) == 0);
     QCOMPARE(int(st.st_uid), 65534);
     QCOMPARE(int(st.st_gid), 65534);
+#endif
 }
 
 void DurabilityTest::parallelWritersLoseNothing_data() {
@@ -421,7 +436,9 @@ void DurabilityTest::parallelWritersLoseNothing() {
         WriteBytes(path() + ".lock", "");
         QFile::setPermissions(path() + ".lock", QFile::ReadOwner | QFile::WriteOwner |
                                                     QFile::ReadGroup | QFile::ReadOther);
+#ifndef _WIN32
         QVERIFY(::chown(QFile::encodeName(path()).constData(), 65534, 65534) == 0);
+#endif
         prefix = {"--reuid=65534", "--regid=65534", "--clear-groups"};
     }
     QList<QProcess*> running;
@@ -489,6 +506,16 @@ void DurabilityTest::hostileEnvironments() {
     const QByteArray before = "[Games]\r\nITEM0=Galaga;GALAGA;\r\nITEM1=END\r\n";
     WriteBytes(file, before);
     bool asNobody = false;
+#ifdef _WIN32
+    if (setup == u"lock-folder") {
+        QDir().mkpath(lock);
+    } else if (setup == u"read-only") {
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    } else {
+        QSKIP("pipes, sockets, device files, other users and links in folders are not "
+              "Windows things");
+    }
+#else
     int socketFd = -1;
     const auto closeSocket = qScopeGuard([&] {
         if (socketFd >= 0)
@@ -530,6 +557,7 @@ void DurabilityTest::hostileEnvironments() {
     } else if (setup == u"read-only") {
         QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     }
+#endif
     const QStringList outsideBefore = Listing(outside);
 
     // zarvel-ini, as a process of its own: never hangs, never reads forever.

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QTimer>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -20,20 +22,215 @@ extern char** environ;
 
 namespace zarvel {
 
+// One argument as the C runtime's command-line parser reads it back.
+QString QuoteWindowsArgument(const QString& argument) {
+    if (!argument.isEmpty() && !argument.contains(u' ') && !argument.contains(u'\t') &&
+        !argument.contains(u'"'))
+        return argument;
+    QString out = QStringLiteral("\"");
+    qsizetype backslashes = 0;
+    for (QChar c : argument) {
+        if (c == u'\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes before a quote are doubled, and the quote escaped.
+        out += QString(c == u'"' ? backslashes * 2 + 1 : backslashes, u'\\');
+        out += c;
+        backslashes = 0;
+    }
+    out += QString(backslashes * 2, u'\\');
+    out += u'"';
+    return out;
+}
+
 #ifdef _WIN32
 
-// On Windows MAME gets a console window of its own that shows what it says;
-// the launcher starts it detached and does not watch it.
-ProgramRun* ProgramRun::Start(const QString&, const QStringList&, const QString&, QString* reason,
-                              bool*) {
-    if (reason)
-        *reason = QStringLiteral("Watching a program is not available on this system.");
-    return nullptr;
+namespace {
+
+QString WindowsReason(DWORD error) {
+    wchar_t* message = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                   nullptr, error, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
+    QString reason = message ? QString::fromWCharArray(message).trimmed()
+                             : QStringLiteral("Windows error %1").arg(error);
+    LocalFree(message);
+    return reason;
 }
-ProgramRun::ProgramRun(qint64 pid, int outFd, int errFd)
-    : m_pid(pid), m_outFd(outFd), m_errFd(errFd) {}
-ProgramRun::~ProgramRun() = default;
-void ProgramRun::Poll() {}
+
+// The folders that may take the output files, best first: the user's
+// temporary folder, then the program's own folder.
+QStringList OutputFolders() {
+    QStringList folders;
+    wchar_t buffer[MAX_PATH + 2];
+    const DWORD n = GetTempPathW(MAX_PATH + 2, buffer);
+    if (n > 0 && n <= MAX_PATH + 1)
+        folders << QString::fromWCharArray(buffer, int(n));
+    if (QCoreApplication::instance())
+        folders << QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    return folders;
+}
+
+// A file for a program's output that Windows deletes when the last handle
+// to it closes (ours or the program's, whichever goes last), inheritable.
+HANDLE OutputFile(DWORD* error) {
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    *error = ERROR_PATH_NOT_FOUND;
+    for (const QString& folder : OutputFolders()) {
+        wchar_t name[MAX_PATH + 1];
+        if (GetTempFileNameW(reinterpret_cast<const wchar_t*>(folder.utf16()), L"zrv", 0, name) ==
+            0) {
+            *error = GetLastError();
+            continue;
+        }
+        const HANDLE file = CreateFileW(
+            name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+            &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (file != INVALID_HANDLE_VALUE)
+            return file;
+        *error = GetLastError();
+        DeleteFileW(name);
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+QByteArray Tail(HANDLE file) {
+    LARGE_INTEGER size{};
+    if (file == INVALID_HANDLE_VALUE || !GetFileSizeEx(file, &size))
+        return {};
+    const qint64 from = std::max<qint64>(0, size.QuadPart - ProgramRun::kTailBytes);
+    QByteArray out(size.QuadPart - from, Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < out.size()) {
+        OVERLAPPED at{};
+        at.Offset = DWORD(quint64(from + done) & 0xFFFFFFFFu);
+        at.OffsetHigh = DWORD(quint64(from + done) >> 32);
+        DWORD n = 0;
+        if (!ReadFile(file, out.data() + done, DWORD(out.size() - done), &n, &at) || n == 0)
+            break;
+        done += n;
+    }
+    out.truncate(done);
+    return out;
+}
+
+HANDLE Handle(qintptr value) {
+    return reinterpret_cast<HANDLE>(value);
+}
+
+} // namespace
+
+ProgramRun* ProgramRun::Start(const QString& program, const QStringList& arguments,
+                              const QString& folder, QString* reason, bool* ours) {
+    DWORD error = 0;
+    const HANDLE out = OutputFile(&error);
+    const HANDLE err = out == INVALID_HANDLE_VALUE ? out : OutputFile(&error);
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    const HANDLE input = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                     &inherit, OPEN_EXISTING, 0, nullptr);
+    const auto closeAll = [&] {
+        for (HANDLE h : {out, err, input})
+            if (h != INVALID_HANDLE_VALUE)
+                CloseHandle(h);
+    };
+    if (out == INVALID_HANDLE_VALUE || err == INVALID_HANDLE_VALUE) {
+        if (reason)
+            *reason = QStringLiteral("Zarvel could not make a file for MAME's output in any "
+                                     "temporary folder (%1): %2")
+                          .arg(OutputFolders().join(QStringLiteral(", ")), WindowsReason(error));
+        if (ours)
+            *ours = true;
+        closeAll();
+        return nullptr;
+    }
+
+    // The program is named in full, so that Windows' own search (which
+    // looks in Zarvel's folder before the current one) is never used.
+    const QString nativeProgram = QDir::toNativeSeparators(program);
+    QString commandLine = QuoteWindowsArgument(nativeProgram);
+    for (const QString& a : arguments)
+        commandLine += u' ' + QuoteWindowsArgument(a);
+    std::wstring command = commandLine.toStdWString();
+    const std::wstring application = nativeProgram.toStdWString();
+    const std::wstring directory = QDir::toNativeSeparators(folder).toStdWString();
+
+    // Only the three standard handles are handed down.
+    HANDLE handed[] = {input, out, err};
+    STARTUPINFOEXW startup{};
+    startup.StartupInfo.cb = sizeof(startup);
+    startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+    startup.StartupInfo.hStdInput = input;
+    startup.StartupInfo.hStdOutput = out;
+    startup.StartupInfo.hStdError = err;
+    SIZE_T attributeSize = 0;
+    InitializeProcThreadAttributeList(nullptr, 1, 0, &attributeSize);
+    QByteArray attributes(qsizetype(attributeSize), Qt::Uninitialized);
+    auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(attributes.data());
+    DWORD flags = CREATE_NEW_PROCESS_GROUP | CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT;
+    bool listed = attributeSize > 0 &&
+                  InitializeProcThreadAttributeList(list, 1, 0, &attributeSize) &&
+                  UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handed,
+                                            sizeof(handed), nullptr, nullptr);
+    if (listed) {
+        startup.lpAttributeList = list;
+        flags |= EXTENDED_STARTUPINFO_PRESENT;
+    } else {
+        startup.StartupInfo.cb = sizeof(STARTUPINFOW);
+    }
+    PROCESS_INFORMATION process{};
+    const BOOL started =
+        CreateProcessW(application.c_str(), command.data(), nullptr, nullptr, TRUE, flags, nullptr,
+                       directory.c_str(), &startup.StartupInfo, &process);
+    const DWORD startError = GetLastError();
+    if (listed)
+        DeleteProcThreadAttributeList(list);
+    CloseHandle(input);
+    if (!started) {
+        if (reason)
+            *reason = QStringLiteral("%1 could not be run: %2")
+                          .arg(nativeProgram, WindowsReason(startError));
+        CloseHandle(out);
+        CloseHandle(err);
+        return nullptr;
+    }
+    CloseHandle(process.hThread);
+    return new ProgramRun(qint64(process.dwProcessId), reinterpret_cast<qintptr>(process.hProcess),
+                          reinterpret_cast<qintptr>(out), reinterpret_cast<qintptr>(err));
+}
+
+ProgramRun::ProgramRun(qint64 pid, qintptr processHandle, qintptr out, qintptr err)
+    : QObject(QCoreApplication::instance()), m_pid(pid), m_process(processHandle), m_out(out),
+      m_err(err) {
+    m_timer = new QTimer(this);
+    m_timer->setInterval(100);
+    connect(m_timer, &QTimer::timeout, this, &ProgramRun::Poll);
+    m_timer->start();
+}
+
+ProgramRun::~ProgramRun() {
+    // The program keeps running; its output files go when it lets them go.
+    for (qintptr h : {m_process, m_out, m_err})
+        if (h != -1)
+            CloseHandle(Handle(h));
+}
+
+void ProgramRun::Poll() {
+    if (WaitForSingleObject(Handle(m_process), 0) != WAIT_OBJECT_0)
+        return;
+    m_timer->stop();
+    ProgramEnd end;
+    DWORD code = 0;
+    GetExitCodeProcess(Handle(m_process), &code);
+    // An exit code in the range of Windows' error statuses (an access
+    // violation is 0xC0000005) is an exception that ended the program.
+    end.crashed = (code & 0xF0000000u) == 0xC0000000u;
+    end.exitCode = int(code);
+    end.output = Tail(Handle(m_out));
+    end.errors = Tail(Handle(m_err));
+    emit ended(end);
+    deleteLater();
+}
 
 #else
 
@@ -160,11 +357,11 @@ ProgramRun* ProgramRun::Start(const QString& program, const QStringList& argumen
         ::close(errFd);
         return nullptr;
     }
-    return new ProgramRun(pid, outFd, errFd);
+    return new ProgramRun(pid, -1, outFd, errFd);
 }
 
-ProgramRun::ProgramRun(qint64 pid, int outFd, int errFd)
-    : QObject(QCoreApplication::instance()), m_pid(pid), m_outFd(outFd), m_errFd(errFd) {
+ProgramRun::ProgramRun(qint64 pid, qintptr, qintptr out, qintptr err)
+    : QObject(QCoreApplication::instance()), m_pid(pid), m_out(out), m_err(err) {
     // The end of the program is asked for a few times a second; a wait for
     // it would block the window.
     m_timer = new QTimer(this);
@@ -176,10 +373,10 @@ ProgramRun::ProgramRun(qint64 pid, int outFd, int errFd)
 ProgramRun::~ProgramRun() {
     // The program itself is left alone: it keeps running, and its output
     // files live on for as long as it holds them.
-    if (m_outFd >= 0)
-        ::close(m_outFd);
-    if (m_errFd >= 0)
-        ::close(m_errFd);
+    if (m_out >= 0)
+        ::close(int(m_out));
+    if (m_err >= 0)
+        ::close(int(m_err));
 }
 
 void ProgramRun::Poll() {
@@ -195,8 +392,8 @@ void ProgramRun::Poll() {
     } else if (done > 0 && WIFEXITED(status)) {
         end.exitCode = WEXITSTATUS(status);
     }
-    end.output = Tail(m_outFd);
-    end.errors = Tail(m_errFd);
+    end.output = Tail(int(m_out));
+    end.errors = Tail(int(m_err));
     emit ended(end);
     deleteLater();
 }

@@ -10,20 +10,25 @@ namespace zarvel {
 
 // How a started program ended, with the last part of what it wrote.
 struct ProgramEnd {
-    bool crashed = false; // ended by a signal
-    int exitCode = 0;     // when it exited
+    bool crashed = false; // ended by a signal (Linux) or an exception (Windows)
+    int exitCode = 0;     // when it exited; on Windows also the exception's code
     int signal = 0;       // when it was ended by a signal
     QByteArray output;    // the tail of its standard output
     QByteArray errors;    // the tail of its standard error
 };
+
+// One argument of a Windows command line, quoted where it must be so that
+// the C runtime's parser reads it back unchanged.
+QString QuoteWindowsArgument(const QString& argument);
 
 // A program started without waiting for it, watched from the event loop:
 // ended() comes once, when the program has ended, with its exit status and
 // the tails of its output. The program writes into unnamed temporary files
 // (so it can never block on a full pipe or die of a closed one), and only
 // their last kTailBytes are ever read. The program runs in a session of its
-// own: when this object goes away, or the whole front end ends, the program
-// goes on running and its files vanish when it ends. It deletes itself after
+// own (on Windows: a process group of its own, without a console window):
+// when this object goes away, or the whole front end ends, the program goes
+// on running and its files vanish when it ends. It deletes itself after
 // ended().
 class ProgramRun : public QObject {
     Q_OBJECT
@@ -43,12 +48,15 @@ signals:
     void ended(const zarvel::ProgramEnd& end);
 
 private:
-    ProgramRun(qint64 pid, int outFd, int errFd);
+    // The process and its two output files: descriptors on Linux, handles
+    // on Windows.
+    ProgramRun(qint64 pid, qintptr process, qintptr out, qintptr err);
     void Poll();
 
     qint64 m_pid = 0;
-    int m_outFd = -1;
-    int m_errFd = -1;
+    qintptr m_process = -1;
+    qintptr m_out = -1;
+    qintptr m_err = -1;
     QTimer* m_timer = nullptr;
 };
 

@@ -2,9 +2,13 @@
 
 #include "win_file_system.h"
 
-#include <QProcess>
+#include "dos_file_system.h"
+#include "program_run.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <direct.h>
 #include <string>
 #include <windows.h>
@@ -86,12 +90,54 @@ std::optional<int> WinFileSystem::Attributes(const QString& path) {
     return int(attrs & 0xFF);
 }
 
+QString WinFileSystem::FindProgram(const QString& name, QString* reason) const {
+    // The current folder first, then the search path; never Zarvel's own
+    // folder, which CreateProcess itself would look in before the current
+    // one (a mame.exe beside zarvel.exe must not stand in for MAME).
+    const QString folder = CurrentDirectory();
+    const auto executable = [](const QString& path) {
+        const QFileInfo info(path);
+        return info.isFile() && info.isExecutable();
+    };
+    QStringList candidates;
+    if (name.contains(u'\\') || name.contains(u'/') || name.contains(u':'))
+        candidates << name;
+    else
+        candidates << QDir(folder).filePath(name);
+    if (QFileInfo(name).suffix().isEmpty()) {
+        const QString withExe = candidates.first() + QStringLiteral(".exe");
+        candidates.prepend(withExe);
+    }
+    for (const QString& candidate : candidates)
+        if (executable(candidate))
+            return QDir::toNativeSeparators(QFileInfo(candidate).absoluteFilePath());
+    if (!name.contains(u'\\') && !name.contains(u'/') && !name.contains(u':')) {
+        const QString onPath = QStandardPaths::findExecutable(name);
+        if (!onPath.isEmpty())
+            return QDir::toNativeSeparators(onPath);
+    }
+    if (reason)
+        *reason = QStringLiteral("No program \"%1\" was found in %2 or on the search path.")
+                      .arg(name, folder);
+    return {};
+}
+
 QProcess* WinFileSystem::StartReadingProgram(const QString& commandLine, QString* reason) {
-    // CreateProcess finds the program in the current folder first, as a
-    // game start does; QProcess hands the command line over unchanged.
+    QStringList args = SplitCommandLine(commandLine);
+    if (args.isEmpty()) {
+        if (reason)
+            *reason = QStringLiteral("The command is empty.");
+        return nullptr;
+    }
+    const QString program = FindProgram(args.takeFirst(), reason);
+    if (program.isEmpty())
+        return nullptr;
     auto* process = new QProcess;
+    process->setProgram(program);
+    process->setArguments(args);
+    process->setWorkingDirectory(CurrentDirectory());
     process->setStandardInputFile(QProcess::nullDevice());
-    process->startCommand(commandLine);
+    process->start();
     if (!process->waitForStarted()) {
         if (reason)
             *reason = process->errorString();
@@ -102,26 +148,20 @@ QProcess* WinFileSystem::StartReadingProgram(const QString& commandLine, QString
 }
 
 StartResult WinFileSystem::StartProgram(const QString& commandLine) {
-    std::wstring command = Wide(commandLine);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = SW_SHOWNORMAL;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process)) {
-        wchar_t* message = nullptr;
-        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                           FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, GetLastError(), 0, reinterpret_cast<wchar_t*>(&message), 0,
-                       nullptr);
-        const QString reason = message ? QString::fromWCharArray(message).trimmed() : QString();
-        LocalFree(message);
+    QStringList args = SplitCommandLine(commandLine);
+    if (args.isEmpty())
+        return {false, QStringLiteral("The command is empty.")};
+    QString reason;
+    const QString program = FindProgram(args.takeFirst(), &reason);
+    if (program.isEmpty())
         return {false, reason};
-    }
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return {};
+    bool ours = false;
+    ProgramRun* run = ProgramRun::Start(program, args, CurrentDirectory(), &reason, &ours);
+    if (!run)
+        return {false, reason, ours};
+    StartResult started;
+    started.run = run;
+    return started;
 }
 
 QString WinFileSystem::ToDosPath(const QString& hostPath) const {

@@ -7,7 +7,8 @@
 namespace zarvel {
 
 // The file system of Windows itself: real drives, the process's current
-// drive and folder, FindFirstFile, GetFileAttributes and CreateProcess.
+// drive and folder, FindFirstFile, GetFileAttributes and CreateProcess
+// (watched through ProgramRun, as on Linux).
 class WinFileSystem final : public FileSystem {
 public:
     bool ChangeDrive(const QString& drive) override;
@@ -20,6 +21,11 @@ public:
     QProcess* StartReadingProgram(const QString& commandLine, QString* reason) override;
     QString ToHostPath(const QString& dosPath) const override { return dosPath; }
     QString ToDosPath(const QString& hostPath) const override;
+
+    // The program that the first word of a command names: in the current
+    // folder (with .exe added when the name has no extension), else on the
+    // search path; empty text and the reason when there is none.
+    QString FindProgram(const QString& name, QString* reason) const;
 };
 
 } // namespace zarvel

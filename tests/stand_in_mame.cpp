@@ -1,0 +1,110 @@
+// A stand-in for MAME in the tests, on Linux and on Windows alike: it does
+// what the file stand-in.txt beside it says, one instruction a line.
+//   record=FILE   appends its working folder and its arguments to FILE
+//   touch=FILE    makes FILE at once
+//   sleep=MS      waits
+//   out=TEXT      writes a line to standard output (err=TEXT: to standard error)
+//   lines=N       writes N lines "line I of the listing" to standard output
+//   then=FILE     writes "yes" to FILE (after the sleep: it outlived its starter)
+//   exit=N        the exit code
+//   crash         ends as a crashed program does
+//   terminate     ends by SIGTERM (Linux)
+//   when=ARG      the lines up to the next when= apply only when ARG was given
+// Plain C++ with no library of its own, so that it runs anywhere it is copied.
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+
+std::filesystem::path OwnFolder(const char* argv0) {
+#ifdef _WIN32
+    wchar_t buffer[32768];
+    const DWORD n = GetModuleFileNameW(nullptr, buffer, 32768);
+    if (n > 0 && n < 32768)
+        return std::filesystem::path(std::wstring(buffer, n)).parent_path();
+#endif
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (error ? std::filesystem::path(argv0) : self).parent_path();
+}
+
+[[noreturn]] void Crash() {
+    std::fflush(stdout);
+    std::fflush(stderr);
+#ifdef _WIN32
+    // The status Windows gives a program that an access violation ended,
+    // without Wine's debugger being woken for a real one.
+    ExitProcess(0xC0000005u);
+#else
+    std::signal(SIGSEGV, SIG_DFL);
+    std::raise(SIGSEGV);
+    std::abort();
+#endif
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::ifstream script(OwnFolder(argv[0]) / "stand-in.txt");
+    std::string line;
+    bool active = true;
+    int code = 0;
+    while (std::getline(script, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const auto equals = line.find('=');
+        const std::string key = line.substr(0, equals);
+        const std::string value = equals == std::string::npos ? "" : line.substr(equals + 1);
+        if (key == "when") {
+            active = value.empty();
+            for (const std::string& a : args)
+                active = active || a == value;
+            continue;
+        }
+        if (!active)
+            continue;
+        if (key == "record") {
+            std::ofstream out(value, std::ios::app | std::ios::binary);
+            out << std::filesystem::current_path().string() << "\n";
+            for (std::size_t i = 0; i < args.size(); ++i)
+                out << (i ? " " : "") << args[i];
+            out << "\n";
+        } else if (key == "touch") {
+            std::ofstream(value, std::ios::binary);
+        } else if (key == "sleep") {
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(value.c_str())));
+        } else if (key == "out") {
+            std::printf("%s\n", value.c_str());
+        } else if (key == "err") {
+            std::fprintf(stderr, "%s\n", value.c_str());
+        } else if (key == "lines") {
+            const int count = std::atoi(value.c_str());
+            for (int i = 0; i < count; ++i)
+                std::printf("line %d of the listing\n", i);
+        } else if (key == "then") {
+            std::ofstream(value, std::ios::binary) << "yes\n";
+        } else if (key == "exit") {
+            code = std::atoi(value.c_str());
+        } else if (key == "crash") {
+            Crash();
+        } else if (key == "terminate") {
+#ifndef _WIN32
+            std::fflush(stdout);
+            std::raise(SIGTERM);
+#endif
+        }
+    }
+    std::fflush(stdout);
+    return code;
+}
