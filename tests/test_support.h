@@ -8,8 +8,8 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QProcess>
 #include <QString>
@@ -116,6 +116,15 @@ inline const QByteArray kExample = "[Default]\r\n"
                                    "ITEM1=4;Choice;1;1;-choice;First;one;Second;two;Third;three\r\n"
                                    "ITEM2=5;Number;1;3;0;10;-number\r\n"
                                    "ITEM3=1;Other switch;0;0;Turn on;-other\r\n";
+
+// What a console program wrote, with Windows' line ends (its C runtime
+// writes text with CR LF) read as Linux ones.
+inline QByteArray ConsoleText(QByteArray out) {
+#ifdef _WIN32
+    out.replace("\r\n", "\n");
+#endif
+    return out;
+}
 
 // Puts the stand-in MAME (stand_in_mame.cpp) into a folder as mame (mame.exe
 // on Windows), with its instructions in stand-in.txt beside it. A copy

@@ -527,9 +527,13 @@ void MainWindowTest::setupDialogRules() {
     QCOMPARE(fx.chooser.asked[0].title, QStringLiteral("MAME Path"));
     // MAME's program has no extension here: the chooser adds none, and gives
     // the path as the system writes it, MAME.EXE of the DOS layout aside.
+#ifdef _WIN32
+    QCOMPARE(fx.chooser.asked[0].defaultExtension, QStringLiteral("EXE"));
+#else
     QCOMPARE(fx.chooser.asked[0].defaultExtension, QString());
     QVERIFY(fx.chooser.asked[0].systemPaths);
     QCOMPARE(fx.chooser.asked[0].dosName, QStringLiteral("MAME.EXE"));
+#endif
     QCOMPARE(w.MamePath(), QStringLiteral("C:\\NEW\\MAME.EXE"));
     // Not written until the program ends.
     QCOMPARE(fx.settings->ReadIniValue("Setup", "MAMEPath"), QStringLiteral("C:\\OLD\\MAME.EXE"));
@@ -591,7 +595,9 @@ void MainWindowTest::reportSaveFailure() {
     ReportSaveFailure(messages, WriteResult::Failure("/x/ZARVEL.INI", "The file is read-only."));
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(messages.shown[0].title, QStringLiteral("Zarvel"));
-    QVERIFY(messages.shown[0].text.startsWith("Settings could not be saved to /x/ZARVEL.INI"));
+    // The path as the system writes paths.
+    QVERIFY(messages.shown[0].text.startsWith("Settings could not be saved to " +
+                                              QDir::toNativeSeparators("/x/ZARVEL.INI")));
     QVERIFY(messages.shown[0].text.contains("The file is read-only."));
     QCOMPARE(messages.shown[0].icon, MessageIcon::Stop);
     ReportSaveFailure(messages, WriteResult{});

@@ -1,10 +1,23 @@
 #include "platform/dos_file_system.h"
+#include "platform/program_run.h"
+#include "platform/win_file_system.h"
 #include "test_support.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+// The drive layer of Linux: on Windows the system's own drives stand in
+// (the windows* tests).
+#ifdef _WIN32
+#define LINUX_DRIVE_LAYER() QSKIP("the Linux drive layer; Windows has drives of its own")
+#else
+#define LINUX_DRIVE_LAYER() (void)0
+#endif
 
 using namespace zarvel;
 using namespace zarvel::test;
@@ -25,6 +38,11 @@ private slots:
     void splitCommandLine();
     void startProgram();
     void startFailures();
+    void quoteWindowsArgument_data();
+    void quoteWindowsArgument();
+    void windowsDrivesAndFolders();
+    void windowsListingAndAttributes();
+    void windowsStartProgram();
 
 private:
     QString host(const QString& rel) const { return m_dir->filePath("c/" + rel); }
@@ -52,6 +70,7 @@ void PlatformTest::init() {
 }
 
 void PlatformTest::currentDriveFromWorkingFolder() {
+    LINUX_DRIVE_LAYER();
     QCOMPARE(makeFs(host("MAME")).CurrentDirectory(), QStringLiteral("C:\\MAME"));
     QCOMPARE(makeFs(m_dir->filePath("d")).CurrentDirectory(), QStringLiteral("D:\\"));
     DosFileSystem plain({}, QStringLiteral("/tmp"));
@@ -89,6 +108,7 @@ void PlatformTest::toHostPath_data() {
 }
 
 void PlatformTest::toHostPath() {
+    LINUX_DRIVE_LAYER();
     QFETCH(QString, dos);
     QFETCH(QString, hostRel);
     const DosFileSystem fs = makeFs();
@@ -99,6 +119,7 @@ void PlatformTest::toHostPath() {
 }
 
 void PlatformTest::toDosPath() {
+    LINUX_DRIVE_LAYER();
     const DosFileSystem fs = makeFs();
     QCOMPARE(fs.ToDosPath(host("MAME/mame.exe")), QStringLiteral("C:\\MAME\\mame.exe"));
     QCOMPARE(fs.ToDosPath(m_dir->filePath("d/x.bmp")), QStringLiteral("D:\\x.bmp"));
@@ -106,6 +127,7 @@ void PlatformTest::toDosPath() {
 }
 
 void PlatformTest::drivesAndFolders() {
+    LINUX_DRIVE_LAYER();
     DosFileSystem fs = makeFs();
     QVERIFY(!fs.ChangeDrive("Q:"));
     QCOMPARE(fs.CurrentDirectory(), QStringLiteral("C:\\"));
@@ -124,6 +146,7 @@ void PlatformTest::drivesAndFolders() {
 }
 
 void PlatformTest::findFileName() {
+    LINUX_DRIVE_LAYER();
     DosFileSystem fs = makeFs();
     QCOMPARE(fs.FindFileName("C:\\MAME\\MAME.EXE"), QStringLiteral("mame.exe"));
     QCOMPARE(fs.FindFileName("C:\\MAME\\README.TXT"), QStringLiteral("README.TXT"));
@@ -134,6 +157,7 @@ void PlatformTest::findFileName() {
 }
 
 void PlatformTest::listFolder() {
+    LINUX_DRIVE_LAYER();
     DosFileSystem fs = makeFs();
     const auto listing = [&](const QString& folder, bool directories) {
         QStringList out;
@@ -158,6 +182,7 @@ void PlatformTest::listFolder() {
 }
 
 void PlatformTest::attributes() {
+    LINUX_DRIVE_LAYER();
     DosFileSystem fs = makeFs();
     QVERIFY(*fs.Attributes("C:\\MAME\\ABC") & AttrDirectory);
     QVERIFY(!(*fs.Attributes("C:\\MAME\\README.TXT") & AttrDirectory));
@@ -186,6 +211,7 @@ void PlatformTest::splitCommandLine() {
 }
 
 void PlatformTest::startProgram() {
+    LINUX_DRIVE_LAYER();
     // The program is found in the current folder without regard to case,
     // gets the words of the command as arguments and the current folder as
     // its working folder.
@@ -205,6 +231,7 @@ void PlatformTest::startProgram() {
 }
 
 void PlatformTest::startFailures() {
+    LINUX_DRIVE_LAYER();
     DosFileSystem fs = makeFs();
     QVERIFY(fs.ChangeDirectory("\\MAME\\"));
     const StartResult missing = fs.StartProgram("zarvel-no-such-program abc");
@@ -214,6 +241,161 @@ void PlatformTest::startFailures() {
     touch("MAME/notexec", "#!/bin/sh\n");
     QVERIFY(!fs.StartProgram("notexec").ok);
     QVERIFY(!fs.StartProgram("   ").ok);
+}
+
+void PlatformTest::quoteWindowsArgument_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("plain") << "pacman"
+                           << "pacman";
+    QTest::newRow("path") << "C:\\MAME\\roms"
+                          << "C:\\MAME\\roms";
+    QTest::newRow("blank") << "C:\\My Games"
+                           << "\"C:\\My Games\"";
+    QTest::newRow("empty") << ""
+                           << "\"\"";
+    QTest::newRow("quote") << "a\"b"
+                           << "\"a\\\"b\"";
+    QTest::newRow("backslash before quote") << "a\\\"b"
+                                            << "\"a\\\\\\\"b\"";
+    QTest::newRow("trailing backslash") << "C:\\My Games\\"
+                                        << "\"C:\\My Games\\\\\"";
+}
+
+void PlatformTest::quoteWindowsArgument() {
+    QFETCH(QString, argument);
+    QFETCH(QString, quoted);
+    QCOMPARE(QuoteWindowsArgument(argument), quoted);
+}
+
+#ifdef _WIN32
+#define WINDOWS_ONLY() (void)0
+#else
+#define WINDOWS_ONLY() QSKIP("Windows' own file system")
+#endif
+
+void PlatformTest::windowsDrivesAndFolders() {
+    WINDOWS_ONLY();
+#ifdef _WIN32
+    // Wine maps C: to its prefix and Z: to the Linux root; Windows has C:.
+    const QString folder = QDir::toNativeSeparators(m_dir->filePath("c/MAME"));
+    const QChar drive = folder[0].toUpper();
+    const QString saved = QDir::currentPath();
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(saved); });
+    WinFileSystem fs;
+    QVERIFY(fs.ChangeDrive(QString(drive)));
+    QVERIFY(fs.ChangeDirectory(folder));
+    QCOMPARE(fs.CurrentDirectory().toUpper(), folder.toUpper());
+    QVERIFY(fs.ChangeDirectory("ABC")); // relative to the current folder
+    QCOMPARE(fs.CurrentDirectory().toUpper(), (folder + "\\ABC").toUpper());
+    QVERIFY(!fs.ChangeDirectory(folder + "\\NOPE"));
+    QVERIFY(fs.ChangeDirectory("")); // C:MAME.EXE names the current folder
+    QCOMPARE(fs.CurrentDirectory().toUpper(), (folder + "\\ABC").toUpper());
+    // A drive letter that names no drive is refused; so is a word.
+    QChar unused;
+    const DWORD drives = GetLogicalDrives();
+    for (char letter = 'Y'; letter > 'D'; --letter)
+        if (!(drives & (1u << (letter - 'A')))) {
+            unused = QChar(letter);
+            break;
+        }
+    if (!unused.isNull())
+        QVERIFY(!fs.ChangeDrive(QString(unused) + ":"));
+    QVERIFY(!fs.ChangeDrive(""));
+    // Each drive keeps its own current folder.
+    const QChar other = drive == u'C' ? u'Z' : u'C';
+    if (!(drives & (1u << (other.unicode() - 'A'))))
+        QSKIP("only one drive here");
+    QVERIFY(fs.ChangeDrive(QString(other)));
+    QCOMPARE(fs.CurrentDirectory().left(1).toUpper(), QString(other));
+    QVERIFY(fs.ChangeDrive(QString(drive)));
+    QCOMPARE(fs.CurrentDirectory().toUpper(), (folder + "\\ABC").toUpper());
+#endif
+}
+
+void PlatformTest::windowsListingAndAttributes() {
+    WINDOWS_ONLY();
+#ifdef _WIN32
+    const auto setAttributes = [&](const QString& rel, DWORD bits) {
+        const std::wstring name = QDir::toNativeSeparators(host(rel)).toStdWString();
+        QVERIFY(SetFileAttributesW(name.c_str(), GetFileAttributesW(name.c_str()) | bits));
+    };
+    touch("MAME/HIDDEN.ZIP");
+    touch("MAME/SYSTEM.ZIP");
+    touch("MAME/LOCKED.ZIP");
+    setAttributes("MAME/HIDDEN.ZIP", FILE_ATTRIBUTE_HIDDEN);
+    setAttributes("MAME/SYSTEM.ZIP", FILE_ATTRIBUTE_SYSTEM);
+    setAttributes("MAME/LOCKED.ZIP", FILE_ATTRIBUTE_READONLY);
+    WinFileSystem fs;
+    const QString folder = QDir::toNativeSeparators(host("MAME"));
+    const auto listing = [&](bool directories) {
+        QStringList out;
+        const auto entries = fs.ListFolder(folder, directories);
+        for (const FolderEntry& e : entries.value_or(QList<FolderEntry>()))
+            out << e.name + (e.folder == std::optional<bool>(true) ? "/" : "");
+        out.sort(Qt::CaseInsensitive);
+        return out;
+    };
+    // Hidden and system files are left out; one folder ABC, as Windows
+    // keeps one of the two names that differ in case only. Names beginning
+    // with a dot are no hidden files on Windows.
+    const QStringList all = listing(true);
+    QVERIFY2(!all.contains("HIDDEN.ZIP") && !all.contains("SYSTEM.ZIP"), qPrintable(all.join(',')));
+    QVERIFY2(all.contains("LOCKED.ZIP") && all.contains("./") && all.contains("../") &&
+                 all.contains("Xyz/") && all.contains("mame.exe"),
+             qPrintable(all.join(',')));
+    QVERIFY(!listing(false).contains("Xyz/"));
+    QVERIFY(!fs.ListFolder(folder + "\\NOPE", true));
+    // The name as it is stored, whatever case the path gives it.
+    QCOMPARE(fs.FindFileName(folder + "\\MAME.EXE"), QStringLiteral("mame.exe"));
+    QCOMPARE(fs.FindFileName(folder + "\\HIDDEN.ZIP"), QString());
+    QCOMPARE(fs.FindFileName(folder + "\\ABC"), QString());
+    QCOMPARE(fs.FindFileName(folder + "\\GONE.EXE"), QString());
+    // Attribute bits as the system gives them.
+    QVERIFY(*fs.Attributes(folder + "\\ABC") & AttrDirectory);
+    QVERIFY(*fs.Attributes(folder + "\\HIDDEN.ZIP") & AttrHidden);
+    QVERIFY(*fs.Attributes(folder + "\\SYSTEM.ZIP") & AttrSystem);
+    QVERIFY(*fs.Attributes(folder + "\\LOCKED.ZIP") & AttrReadOnly);
+    QVERIFY(!(*fs.Attributes(folder + "\\README.TXT") & AttrDirectory));
+    QVERIFY(!fs.Attributes(folder + "\\GONE"));
+    QCOMPARE(fs.ToDosPath(host("MAME/mame.exe")), folder + "\\mame.exe");
+    for (const char* rel : {"MAME/HIDDEN.ZIP", "MAME/SYSTEM.ZIP", "MAME/LOCKED.ZIP"})
+        SetFileAttributesW(QDir::toNativeSeparators(host(rel)).toStdWString().c_str(),
+                           FILE_ATTRIBUTE_NORMAL);
+#endif
+}
+
+void PlatformTest::windowsStartProgram() {
+    WINDOWS_ONLY();
+#ifdef _WIN32
+    // mame in the current folder, with .exe added; a mame.exe beside this
+    // program (which CreateProcess would look in first) is not the one.
+    const QString record = m_dir->filePath("record.txt");
+    QFile::remove(host("MAME/mame.exe"));
+    QVERIFY(InstallStandInMame(host("MAME"), "record=" + record.toUtf8() + "\nout=said\nexit=3"));
+    QVERIFY(InstallStandInMame(QCoreApplication::applicationDirPath(), "exit=7"));
+    const QString saved = QDir::currentPath();
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(saved); });
+    WinFileSystem fs;
+    QVERIFY(fs.ChangeDirectory(QDir::toNativeSeparators(host("MAME"))));
+    const StartResult started = fs.StartProgram("mame abc  -number  3 \"a b\" %PATH%");
+    QVERIFY2(started.ok, qPrintable(started.reason));
+    QVERIFY(started.run);
+    std::optional<ProgramEnd> seen;
+    connect(started.run, &ProgramRun::ended, this, [&](const ProgramEnd& e) { seen = e; });
+    QTRY_VERIFY_WITH_TIMEOUT(seen.has_value(), 10000);
+    const ProgramEnd end = *seen;
+    QCOMPARE(end.exitCode, 3);
+    QVERIFY(!end.crashed);
+    QCOMPARE(ConsoleText(end.output), QByteArray("said\n"));
+    // Words are split at blanks only, and nothing is expanded.
+    QCOMPARE(ConsoleText(ReadBytes(record)),
+             QDir::toNativeSeparators(QFileInfo(host("MAME")).canonicalFilePath()).toUtf8() +
+                 "\nabc -number 3 \"a b\" %PATH%\n");
+    const StartResult missing = fs.StartProgram("zarvel-no-such-program abc");
+    QVERIFY(!missing.ok);
+    QVERIFY(missing.reason.contains("zarvel-no-such-program"));
+#endif
 }
 
 QTEST_GUILESS_MAIN(PlatformTest)

@@ -553,6 +553,9 @@ void SettingsTest::failedWriteOnFullDisk() {
 }
 
 void SettingsTest::writeThroughSymlinkKeepsPermissions() {
+#ifdef _WIN32
+    QSKIP("QFile::link makes a shortcut on Windows, not a link");
+#endif
     const QString real = path("real.ini");
     WriteBytes(real, "[A]\nk=1\n");
     QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
@@ -585,7 +588,7 @@ void SettingsTest::iniTool() {
         p.start(tool, args);
         p.waitForFinished();
         if (out)
-            *out = p.readAllStandardOutput();
+            *out = ConsoleText(p.readAllStandardOutput());
         return p.exitCode();
     };
     QByteArray out;

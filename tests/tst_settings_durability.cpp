@@ -120,7 +120,7 @@ private:
             return -2; // hung
         }
         if (out)
-            *out = p.readAllStandardOutput() + p.readAllStandardError();
+            *out = ConsoleText(p.readAllStandardOutput() + p.readAllStandardError());
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -243,7 +243,7 @@ void DurabilityTest::killedSaveLeavesOldOrNewBytes() {
         env.insert("ZARVEL_SAVE_COUNT", QString::number(games));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY(child.waitForStarted());
+        QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
         QThread::usleep(random.bounded(saveUs * 5 / 4));
         child.kill(); // SIGKILL; TerminateProcess on Windows
         child.waitForFinished();

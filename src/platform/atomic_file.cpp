@@ -4,7 +4,8 @@
 #include <QFileInfo>
 
 #ifdef _WIN32
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <windows.h>
 #else
 #include <cerrno>
 #include <cstring>
@@ -35,26 +36,94 @@ void RemoveStaleTemporaries(const QString& path) {
 
 #ifdef _WIN32
 
+namespace {
+
+QString WindowsReason(DWORD error) {
+    wchar_t* message = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                   nullptr, error, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
+    QString reason = message ? QString::fromWCharArray(message).trimmed()
+                             : QStringLiteral("Windows error %1").arg(error);
+    LocalFree(message);
+    return reason;
+}
+
+std::wstring Native(const QString& path) {
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+// A reader that has the file open without sharing its deletion makes the
+// rename fail for a moment; it is tried again for up to a second.
+bool Transient(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
+           error == ERROR_LOCK_VIOLATION;
+}
+
+} // namespace
+
 // The replacement itself: empty text when it succeeded, else the reason.
+// The new bytes go to a temporary file of our own name beside the target,
+// flushed to the disk, which then replaces the target in one step
+// (MoveFileExW with MOVEFILE_REPLACE_EXISTING, a rename over the old file;
+// ReplaceFileW would keep the old file's attributes, but is no single step
+// everywhere: under Wine the name is missing for a moment).
 static QString ReplaceOrReason(const QString& path,
                                const std::function<bool(const ByteSink&)>& produce) {
     RemoveStaleTemporaries(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    // QSaveFile buffers its writes: a failed write of the buffer only shows
-    // in flush(), and commit() must not run after one.
-    const ByteSink write = [&](const char* data, qsizetype size) {
-        return file.write(data, size) == size;
-    };
-    if (!produce(write) || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("It is not a regular file.");
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::wstring temp;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 100 && file == INVALID_HANDLE_VALUE; ++attempt) {
+        QString name = TemporaryFilePrefix(path);
+        for (int i = 0; i < 6; ++i)
+            name += QChar(kLetters[QRandomGenerator::global()->bounded(62)]);
+        temp = Native(info.dir().filePath(name));
+        file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
+            return WindowsReason(GetLastError());
     }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    if (file == INVALID_HANDLE_VALUE)
+        return WindowsReason(ERROR_FILE_EXISTS);
+    DWORD writeError = 0;
+    const ByteSink write = [&](const char* data, qsizetype size) {
+        while (size > 0) {
+            DWORD written = 0;
+            const DWORD chunk = DWORD(std::min<qsizetype>(size, 1 << 30));
+            if (!WriteFile(file, data, chunk, &written, nullptr) || written == 0) {
+                writeError = written == 0 && GetLastError() == 0 ? ERROR_DISK_FULL : GetLastError();
+                return false;
+            }
+            data += written;
+            size -= written;
+        }
+        return true;
+    };
+    const bool written = produce(write) && FlushFileBuffers(file);
+    const DWORD error = written ? 0 : (writeError != 0 ? writeError : GetLastError());
+    CloseHandle(file);
+    if (!written) {
+        DeleteFileW(temp.c_str());
+        return WindowsReason(error != 0 ? error : ERROR_WRITE_FAULT);
+    }
+    const std::wstring target = Native(path);
+    DWORD replaceError = 0;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const bool done = MoveFileExW(temp.c_str(), target.c_str(),
+                                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+        if (done)
+            return {};
+        replaceError = GetLastError();
+        if (!Transient(replaceError))
+            break;
+        Sleep(20);
+    }
+    DeleteFileW(temp.c_str());
+    return WindowsReason(replaceError);
 }
 
 #else

@@ -24,8 +24,14 @@ std::wstring Wide(const QString& text) {
 bool WinFileSystem::ChangeDrive(const QString& drive) {
     if (drive.isEmpty())
         return false;
-    const int number = drive[0].toUpper().unicode() - 'A' + 1;
-    return number >= 1 && number <= 26 && _chdrive(number) == 0;
+    const QChar letter = drive[0].toUpper();
+    const int number = letter.unicode() - 'A' + 1;
+    if (number < 1 || number > 26)
+        return false;
+    const QString kept = m_folders.value(letter);
+    if (!kept.isEmpty() && SetCurrentDirectoryW(reinterpret_cast<const wchar_t*>(kept.utf16())))
+        return true;
+    return _chdrive(number) == 0;
 }
 
 bool WinFileSystem::ChangeDirectory(const QString& path) {
@@ -33,7 +39,12 @@ bool WinFileSystem::ChangeDirectory(const QString& path) {
     // current folder, as on Linux; _wchdir would refuse it.
     if (path.isEmpty())
         return true;
-    return _wchdir(Wide(path).c_str()) == 0;
+    if (_wchdir(Wide(path).c_str()) != 0)
+        return false;
+    const QString now = CurrentDirectory();
+    if (now.size() >= 2 && now[1] == u':')
+        m_folders.insert(now[0].toUpper(), now);
+    return true;
 }
 
 QString WinFileSystem::CurrentDirectory() const {

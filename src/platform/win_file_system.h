@@ -4,6 +4,8 @@
 
 #include "file_system.h"
 
+#include <QMap>
+
 namespace zarvel {
 
 // The file system of Windows itself: real drives, the process's current
@@ -26,6 +28,11 @@ public:
     // folder (with .exe added when the name has no extension), else on the
     // search path; empty text and the reason when there is none.
     QString FindProgram(const QString& name, QString* reason) const;
+
+private:
+    // Each drive's current folder, as DOS kept it: the system keeps only
+    // the process's one current folder.
+    QMap<QChar, QString> m_folders;
 };
 
 } // namespace zarvel

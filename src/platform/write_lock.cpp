@@ -6,7 +6,9 @@
 #include <QThread>
 
 #ifdef _WIN32
-#include <QLockFile>
+#include <QFileInfo>
+#include <string>
+#include <windows.h>
 #else
 #include <cerrno>
 #include <cstring>
@@ -20,26 +22,75 @@ namespace zarvel {
 
 #ifdef _WIN32
 
-// Windows: QLockFile, which takes over a lock whose owner has died.
+// Windows: a byte-range lock (LockFileEx) on the lock file, which the system
+// lets go of when the process ends however it ends, as flock does on Linux.
 struct WriteLock::Handle {
-    explicit Handle(const QString& name) : file(name) {}
-    QLockFile file;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    bool locked = false;
+    ~Handle() {
+        if (file == INVALID_HANDLE_VALUE)
+            return;
+        // Closing the handle would release the lock too, but only "in time";
+        // the next writer should not wait for that.
+        if (locked) {
+            OVERLAPPED at{};
+            UnlockFileEx(file, 0, 1, 0, &at);
+        }
+        CloseHandle(file);
+    }
 };
 
 std::unique_ptr<WriteLock> WriteLock::Acquire(const QString& path, int waitMs, Outcome* outcome,
                                               QString* reason) {
-    auto handle = std::make_unique<Handle>(path + QStringLiteral(".lock"));
-    handle->file.setStaleLockTime(0);
-    if (handle->file.tryLock(waitMs)) {
-        *outcome = Outcome::Locked;
-        return std::unique_ptr<WriteLock>(new WriteLock(std::move(handle)));
+    // A folder of the lock file's name (which Linux locks as it is) holds
+    // the lock file instead.
+    QString lockPath = path + QStringLiteral(".lock");
+    if (QFileInfo(lockPath).isDir())
+        lockPath += QStringLiteral("/zarvel.lock");
+    const std::wstring name = QDir::toNativeSeparators(lockPath).toStdWString();
+    auto handle = std::make_unique<Handle>();
+    handle->file = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle->file == INVALID_HANDLE_VALUE) {
+        // A lock file this user may not write is opened for reading: the
+        // lock is taken on either.
+        handle->file = CreateFileW(name.c_str(), GENERIC_READ,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     }
-    *outcome = handle->file.error() == QLockFile::LockFailedError ? Outcome::TimedOut
-                                                                  : Outcome::Unavailable;
-    if (reason && *outcome == Outcome::Unavailable)
-        *reason = QStringLiteral("The lock file %1 cannot be made.")
-                      .arg(QDir::toNativeSeparators(path + QStringLiteral(".lock")));
-    return nullptr;
+    if (handle->file == INVALID_HANDLE_VALUE) {
+        *outcome = Outcome::Unavailable;
+        if (reason)
+            *reason = QStringLiteral("The lock file %1 cannot be made.")
+                          .arg(QDir::toNativeSeparators(lockPath));
+        return nullptr;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        OVERLAPPED at{};
+        if (LockFileEx(handle->file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                       &at)) {
+            handle->locked = true;
+            *outcome = Outcome::Locked;
+            return std::unique_ptr<WriteLock>(new WriteLock(std::move(handle)));
+        }
+        const DWORD error = GetLastError();
+        if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) {
+            *outcome = Outcome::Unavailable;
+            if (reason)
+                *reason = QStringLiteral("The lock file %1 cannot be locked (Windows error %2).")
+                              .arg(QDir::toNativeSeparators(lockPath))
+                              .arg(error);
+            return nullptr;
+        }
+        if (clock.elapsed() >= waitMs) {
+            *outcome = Outcome::TimedOut;
+            return nullptr;
+        }
+        QThread::msleep(5);
+    }
 }
 
 #else
