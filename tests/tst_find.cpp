@@ -72,6 +72,12 @@ private:
         QFile::setPermissions(m_fx->host("MAME/mame"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+    // The stand-in MAME in MAME's folder, doing what the instructions say.
+    void WriteStandIn(const QByteArray& instructions) {
+        QDir().mkpath(m_fx->host("MAME"));
+        WriteBytes(m_fx->host("MAME/MAME.EXE"), "");
+        QVERIFY(InstallStandInMame(m_fx->host("MAME"), instructions));
+    }
     QStringList Games() {
         QStringList out;
         for (qsizetype i = 0; i < m_w->catalogue().Count(); ++i)
@@ -231,12 +237,12 @@ void FindTest::listReaderTakesMachineLines() {
 }
 
 void FindTest::namesFromMame() {
-    WriteMame("[ \"$1\" = -listfull ] || exit 9\n"
-              "echo 'Name:             Description:'\n"
-              "echo 'pacman            \"Pac-Man (Midway)\"'\n"
-              "echo 'galaga            \"Galaga (Namco rev. B)\"'\n"
-              "echo 'qix               \"Qix; set 1\"'\n"
-              "echo 'aaa               \"Zzz at the end\"'\n");
+    WriteStandIn("exit=9\nwhen=-listfull\nexit=0\n"
+                 "out=Name:             Description:\n"
+                 "out=pacman            \"Pac-Man (Midway)\"\n"
+                 "out=galaga            \"Galaga (Namco rev. B)\"\n"
+                 "out=qix               \"Qix; set 1\"\n"
+                 "out=aaa               \"Zzz at the end\"");
     Start("ITEM0=PACMAN;PACMAN;\r\nITEM1=My Galaga;GALAGA;\r\nITEM2=QIX;QIX;\r\n"
           "ITEM3=NOTAGAME;NOTAGAME;\r\nITEM4=AAA;AAA;\r\nITEM5=END\r\n");
     // The selection stays on its game when the game moves.
@@ -259,7 +265,7 @@ void FindTest::namesFromMame() {
 }
 
 void FindTest::namesFromMameCancelled() {
-    WriteMame("echo 'pacman            \"Pac-Man (Midway)\"'\nsleep 20\n");
+    WriteStandIn("out=pacman            \"Pac-Man (Midway)\"\nsleep=20000");
     Start("ITEM0=PACMAN;PACMAN;\r\nITEM1=END\r\n");
     bool opened = false;
     OnModal("frmNames", [&](QWidget* d) {
@@ -280,7 +286,7 @@ void FindTest::namesFromMameCancelled() {
 }
 
 void FindTest::namesFromMameFailure() {
-    WriteMame("echo 'Fatal error: something' >&2; exit 3\n");
+    WriteStandIn("err=Fatal error: something\nexit=3");
     Start("ITEM0=PACMAN;PACMAN;\r\nITEM1=END\r\n");
     Action("M_Edit(4)")->trigger();
     QCOMPARE(m_fx->messages.reports.size(), 1);
@@ -289,7 +295,7 @@ void FindTest::namesFromMameFailure() {
     QVERIFY(m_fx->messages.reports[0].details.contains("Fatal error: something"));
     QCOMPARE(Games(), QStringList({"PACMAN|PACMAN"}));
     // A crash says so, not "ended by an unknown signal".
-    WriteMame("kill -SEGV $$\n");
+    WriteStandIn("crash");
     Action("M_Edit(4)")->trigger();
     QCOMPARE(m_fx->messages.reports.size(), 2);
     QVERIFY2(m_fx->messages.reports[1].text.contains("crashed"),
@@ -297,6 +303,7 @@ void FindTest::namesFromMameFailure() {
     QVERIFY(!m_fx->messages.reports[1].text.contains("signal"));
     // No mame at all: the reason, as for a game start.
     QFile::remove(m_fx->host("MAME/mame"));
+    QFile::remove(m_fx->host("MAME/mame.exe"));
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", "/nonexistent");
     Action("M_Edit(4)")->trigger();

@@ -22,6 +22,14 @@
 using namespace zarvel;
 using namespace zarvel::test;
 
+// MAME as Linux installs it: a program in the home folder or /usr/games,
+// folders under $HOME, a shell script standing in.
+#ifdef _WIN32
+#define LINUX_INSTALLATION() QSKIP("MAME as Linux installs it")
+#else
+#define LINUX_INSTALLATION() (void)0
+#endif
+
 class MameInstallTest : public QObject {
     Q_OBJECT
 private slots:
@@ -75,6 +83,7 @@ void MameInstallTest::cleanup() {
 }
 
 void MameInstallTest::showConfigIsReadAsMameMeansIt() {
+    LINUX_INSTALLATION();
     const QByteArray output = "# comment\n"
                               "rompath                   $HOME/mame/roms;roms;${XDG}/r;;~/x\n"
                               "snapshot_directory        \"snap shots\"\n";
@@ -118,6 +127,7 @@ void MameInstallTest::listIsKeptUntilTheProgramChanges() {
 }
 
 void MameInstallTest::firstStartToARunningGame() {
+    LINUX_INSTALLATION();
     WriteStandIn();
     qputenv("PATH", Home("bin").toUtf8() + ":" + m_oldPath);
     QCOMPARE(FindInstalledMame(), Home("bin/mame"));
@@ -205,6 +215,7 @@ void MameInstallTest::realMameLooksInItsRomFolder() {
 }
 
 void MameInstallTest::missingFilesNameTheFoldersMameSearched() {
+    LINUX_INSTALLATION();
     ProgramEnd end;
     end.exitCode = 2;
     end.output = "pacman.6e NOT FOUND (tried in pacman)\n";
@@ -232,6 +243,7 @@ void MameInstallTest::missingFilesNameTheFoldersMameSearched() {
 }
 
 void MameInstallTest::anotherMameInSetupForgetsTheFirstOnesFolders() {
+    LINUX_INSTALLATION();
     WriteStandIn();
     QDir().mkpath(Home(".mame/snap/pacman"));
     QImage red(16, 12, QImage::Format_RGB32);

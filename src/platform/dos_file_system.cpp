@@ -296,6 +296,11 @@ QString DosFileSystem::FindProgram(const QString& name, QString* reason) const {
             program.clear();
     } else if (const auto entry = MatchEntry(folder, name, &IsExecutableFile)) {
         program = JoinHost(folder, *entry);
+#ifdef _WIN32
+    } else if (const auto exe = MatchEntry(folder, name + QStringLiteral(".exe"),
+                                           &IsExecutableFile)) {
+        program = JoinHost(folder, *exe);
+#endif
     } else {
         program = QStandardPaths::findExecutable(name);
     }

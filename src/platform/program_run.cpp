@@ -189,7 +189,8 @@ ProgramRun* ProgramRun::Start(const QString& program, const QStringList& argumen
     if (!started) {
         if (reason)
             *reason = QStringLiteral("%1 could not be run: %2")
-                          .arg(nativeProgram, WindowsReason(startError));
+                          .arg(nativeProgram, WindowsReason(startError)
+                                                  .replace(QStringLiteral("%1"), nativeProgram));
         CloseHandle(out);
         CloseHandle(err);
         return nullptr;

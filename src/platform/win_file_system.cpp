@@ -119,9 +119,16 @@ QString WinFileSystem::FindProgram(const QString& name, QString* reason) const {
         const QString withExe = candidates.first() + QStringLiteral(".exe");
         candidates.prepend(withExe);
     }
-    for (const QString& candidate : candidates)
-        if (executable(candidate))
-            return QDir::toNativeSeparators(QFileInfo(candidate).absoluteFilePath());
+    for (const QString& candidate : candidates) {
+        if (!executable(candidate))
+            continue;
+        // The name as it is stored, for what is shown of it.
+        const QFileInfo info(candidate);
+        WinFileSystem self;
+        const QString stored = self.FindFileName(QDir::toNativeSeparators(info.absoluteFilePath()));
+        return QDir::toNativeSeparators(stored.isEmpty() ? info.absoluteFilePath()
+                                                         : info.absoluteDir().filePath(stored));
+    }
     if (!name.contains(u'\\') && !name.contains(u'/') && !name.contains(u':')) {
         const QString onPath = QStandardPaths::findExecutable(name);
         if (!onPath.isEmpty())
