@@ -348,10 +348,9 @@ void LaunchTest::startsRealProcess() {
     QVERIFY(InstallStandInMame(QCoreApplication::applicationDirPath(), "exit=7"));
     RunOneGame("Game", "ABC", "ITEM0=4;R;1;0;-resolution;VGA;640x480\n");
     QVERIFY2(m_messages.shown.isEmpty(), qPrintable(m_messages.texts().join(u'\n')));
-    QTRY_COMPARE(
-        ReadBytes(out),
-        QDir::toNativeSeparators(QFileInfo(host("MAME")).canonicalFilePath()).toUtf8() +
-            "\nabc -resolution 640x480\n");
+    QTRY_COMPARE(ReadBytes(out),
+                 QDir::toNativeSeparators(QFileInfo(host("MAME")).canonicalFilePath()).toUtf8() +
+                     "\nabc -resolution 640x480\n");
     QCOMPARE(m_realFs->CurrentDirectory(), mameFolder());
     QTest::qWait(300);
     QCOMPARE(m_messages.reports.size(), 0);

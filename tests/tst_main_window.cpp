@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -64,6 +65,7 @@ private slots:
     void everyMoveInTheListSelects_data();
     void everyMoveInTheListSelects();
     void clickOnTheSelectedGameShowsItsPreviewAgain();
+    void jpegPreviewWithoutAJpegReaderSaysSo();
     void autoScanKeepsSelectionAndTopGame();
     void setupDialogRules();
     void setupKeysOnFocusedButtons();
@@ -481,6 +483,18 @@ void MainWindowTest::everyMoveInTheListSelects() {
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(win->fx.fs->commands,
              QStringList({"mame " + selected.toLower() + " -window -skip_gameinfo "}));
+}
+
+void MainWindowTest::jpegPreviewWithoutAJpegReaderSaysSo() {
+    if (QImageReader::supportedImageFormats().contains("jpeg"))
+        QSKIP("this Qt reads JPEG pictures (the Windows build's does not)");
+    auto win = Started("[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n"
+                       "[Games]\r\nITEM0=Alpha;ALPHA;C:\\alpha.jpg\r\nITEM1=END\r\n");
+    WriteBytes(win->fx.host("alpha.jpg"), QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10));
+    Select(*win->w, 0);
+    QCOMPARE(win->fx.messages.shown.size(), 1);
+    QVERIFY2(win->fx.messages.shown[0].text.contains("is a JPEG picture"),
+             qPrintable(win->fx.messages.shown[0].text));
 }
 
 void MainWindowTest::clickOnTheSelectedGameShowsItsPreviewAgain() {

@@ -297,8 +297,8 @@ QString DosFileSystem::FindProgram(const QString& name, QString* reason) const {
     } else if (const auto entry = MatchEntry(folder, name, &IsExecutableFile)) {
         program = JoinHost(folder, *entry);
 #ifdef _WIN32
-    } else if (const auto exe = MatchEntry(folder, name + QStringLiteral(".exe"),
-                                           &IsExecutableFile)) {
+    } else if (const auto exe =
+                   MatchEntry(folder, name + QStringLiteral(".exe"), &IsExecutableFile)) {
         program = JoinHost(folder, *exe);
 #endif
     } else {

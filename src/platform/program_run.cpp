@@ -85,8 +85,9 @@ HANDLE OutputFile(DWORD* error) {
             continue;
         }
         const HANDLE file = CreateFileW(
-            name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-            &inherit, CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+            name, GENERIC_READ | GENERIC_WRITE,
+            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherit, CREATE_ALWAYS,
+            FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
         if (file != INVALID_HANDLE_VALUE)
             return file;
         *error = GetLastError();
@@ -188,9 +189,10 @@ ProgramRun* ProgramRun::Start(const QString& program, const QStringList& argumen
     CloseHandle(input);
     if (!started) {
         if (reason)
-            *reason = QStringLiteral("%1 could not be run: %2")
-                          .arg(nativeProgram, WindowsReason(startError)
-                                                  .replace(QStringLiteral("%1"), nativeProgram));
+            *reason =
+                QStringLiteral("%1 could not be run: %2")
+                    .arg(nativeProgram,
+                         WindowsReason(startError).replace(QStringLiteral("%1"), nativeProgram));
         CloseHandle(out);
         CloseHandle(err);
         return nullptr;

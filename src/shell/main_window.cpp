@@ -58,6 +58,15 @@ namespace zarvel {
 
 namespace {
 
+// A JPEG picture where Qt has no JPEG reader (the Windows build's Qt has
+// none): the user is told so rather than that the picture is missing.
+bool IsUnreadableJpeg(const QString& path) {
+    if (QImageReader::supportedImageFormats().contains("jpeg"))
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(3) == QByteArray("\xFF\xD8\xFF");
+}
+
 const QString& kTitle = kProgramTitle;
 const QString kLeftKey = QStringLiteral("Left");
 const QString kTopKey = QStringLiteral("Top");
@@ -579,10 +588,17 @@ void MainWindow::ShowPreview() {
             m_imgGamePrev->SetPicture(image);
         return;
     }
-    QImageReader reader(m_services.fs.ToHostPath(*path));
+    const QString host = m_services.fs.ToHostPath(*path);
+    QImageReader reader(host);
     const QImage image = reader.read();
     if (image.isNull()) {
-        m_services.messages.Show(kTitle, QStringLiteral("Game preview not found."),
+        m_services.messages.Show(kTitle,
+                                 IsUnreadableJpeg(host)
+                                     ? QStringLiteral("Game preview %1 is a JPEG picture, which "
+                                                      "this Zarvel cannot show. Save it as PNG "
+                                                      "or BMP to see it here.")
+                                           .arg(PathForMessage(*path))
+                                     : QStringLiteral("Game preview not found."),
                                  MessageIcon::Stop);
         return;
     }
