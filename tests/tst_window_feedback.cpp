@@ -193,7 +193,7 @@ void WindowFeedbackTest::menusOpenWithTheirAccessKeys() {
     QSet<QChar> menuKeys;
     for (QAction* menu : m_w->menuBar()->actions())
         menuKeys << menu->text().at(menu->text().indexOf(u'&') + 1).toLower();
-    QCOMPARE(menuKeys, QSet<QChar>({u'f', u'e', u'h'}));
+    QCOMPARE(menuKeys, QSet<QChar>({u'f', u'e', u'v', u'h'}));
     for (QPushButton* button : m_w->findChildren<QPushButton*>()) {
         const qsizetype amp = button->text().indexOf(u'&');
         if (amp >= 0)

@@ -65,9 +65,26 @@ qsizetype Catalogue::Count() const {
 QVariant Catalogue::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
-        return GameAtRow(index.row())->description().toString();
+    const Game* game = GameAtRow(index.row());
+    if (role == Qt::DisplayRole)
+        return game->description().toString();
+    if (m_notes) {
+        QVariant note =
+            m_notes->Note(game->directory().toString(), game->description().toString(), role);
+        if (note.isValid())
+            return note;
+    }
+    if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
+        return game->description().toString();
     return {};
+}
+
+void Catalogue::NotesChanged(qsizetype row) {
+    if (m_shown.size() == 0)
+        return;
+    const QModelIndex first = index(int(row < 0 ? 0 : row));
+    const QModelIndex last = index(int(row < 0 ? m_shown.size() - 1 : row));
+    emit dataChanged(first, last, {Qt::DecorationRole, Qt::ToolTipRole, Qt::AccessibleTextRole});
 }
 
 Catalogue::Game* Catalogue::GameAtRow(qsizetype row) const {

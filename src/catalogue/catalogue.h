@@ -29,10 +29,25 @@ class Clock;
 // SortedList and the order of adding an InsertionOrder. A game keeps its
 // three texts as one string, its record as the settings file stores it, and
 // every index views that string instead of holding a copy.
+// What the list shows of a game besides its description: marks, a tooltip,
+// what a screen reader says. Given by the window that shows the list.
+class GameNotes {
+public:
+    virtual ~GameNotes() = default;
+    // The value of role (never DisplayRole) for the game with this
+    // directory and description; an invalid QVariant gives the default.
+    virtual QVariant Note(const QString& directory, const QString& description, int role) const = 0;
+};
+
 class Catalogue : public QAbstractListModel {
     Q_OBJECT
 public:
     enum class List { Games, GamePath, GamePrev };
+
+    // The notes on each game (nullptr: none); NotesChanged tells the view
+    // that they changed for these rows (every row when none is given).
+    void SetNotes(const GameNotes* notes) { m_notes = notes; }
+    void NotesChanged(qsizetype row = -1);
 
     explicit Catalogue(Clock& clock, QObject* parent = nullptr);
     ~Catalogue() override;
@@ -132,6 +147,7 @@ private:
     InsertionOrder<Game> m_order; // lstGamePath and lstGamePrev
     // The first game with each directory, keyed by a view of its own text.
     QHash<QStringView, Game*> m_byDirectory;
+    const GameNotes* m_notes = nullptr;
     qsizetype m_selected = -1;
     qint64 m_maxKey = -1;
     qint64 m_minKey = 0;

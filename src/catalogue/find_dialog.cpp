@@ -39,16 +39,24 @@ private:
     std::vector<qsizetype> m_rows;
 };
 
-FindDialog::FindDialog(const Catalogue& catalogue, QWidget* parent)
+FindDialog::FindDialog(const Catalogue& catalogue, QWidget* parent,
+                       std::function<bool(qsizetype)> shown, QString scope)
     : QDialog(parent, kFixedDialogFlags), m_catalogue(catalogue),
       m_search(std::make_unique<GameSearch>(catalogue)),
-      m_model(std::make_unique<MatchModel>(catalogue)) {
-    BuildFixedDialog(
-        this, {QStringLiteral("frmFind"), QStringLiteral("Find game"), ProgramIcon(), 5415, 4095},
-        [this] {
-            createWidgets();
-            connectWidgets();
-        });
+      m_model(std::make_unique<MatchModel>(catalogue)), m_shown(std::move(shown)),
+      m_scope(std::move(scope)) {
+    if (m_shown)
+        for (qsizetype row = 0; row < m_catalogue.Count(); ++row)
+            m_shownTotal += m_shown(row) ? 1 : 0;
+    BuildFixedDialog(this,
+                     {QStringLiteral("frmFind"),
+                      m_shown ? QStringLiteral("Find game among the %1").arg(m_scope)
+                              : QStringLiteral("Find game"),
+                      ProgramIcon(), 5415, 4095},
+                     [this] {
+                         createWidgets();
+                         connectWidgets();
+                     });
     UpdateMatches();
 }
 
@@ -108,10 +116,17 @@ bool FindDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FindDialog::UpdateMatches() {
-    const std::vector<qsizetype>& rows = m_search->Find(m_txtFind->text());
+    std::vector<qsizetype> rows = m_search->Find(m_txtFind->text());
+    if (m_shown) {
+        // Only what the list shows is searched, and the count says so.
+        std::erase_if(rows, [this](qsizetype row) { return !m_shown(row); });
+        m_lblCount->setText(
+            QStringLiteral("%1 of %2 %3 match").arg(rows.size()).arg(m_shownTotal).arg(m_scope));
+    } else {
+        m_lblCount->setText(
+            QStringLiteral("%1 of %2 games match").arg(rows.size()).arg(m_search->Total()));
+    }
     m_model->SetRows(rows);
-    m_lblCount->setText(
-        QStringLiteral("%1 of %2 games match").arg(rows.size()).arg(m_search->Total()));
     m_cmdOk->setEnabled(!rows.empty());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -20,7 +21,10 @@ class MatchModel;
 class FindDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit FindDialog(const Catalogue& catalogue, QWidget* parent = nullptr);
+    // shown, when given, tells the rows of lstGames that the list shows:
+    // only those are searched, and scope names them ("favourites").
+    explicit FindDialog(const Catalogue& catalogue, QWidget* parent = nullptr,
+                        std::function<bool(qsizetype)> shown = {}, QString scope = {});
     ~FindDialog() override;
 
     // The chosen row of lstGames, -1 when none.
@@ -45,6 +49,9 @@ private:
     QPushButton* m_cmdOk = nullptr;
     QPushButton* m_cmdCancel = nullptr;
     qsizetype m_chosen = -1;
+    std::function<bool(qsizetype)> m_shown;
+    QString m_scope;
+    qsizetype m_shownTotal = 0;
 };
 
 } // namespace zarvel

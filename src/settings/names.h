@@ -16,5 +16,9 @@ inline const QString kItemPrefix = QStringLiteral("ITEM"); // ITEM0, ITEM1, ...
 inline const QString kEndMark = QStringLiteral("END");     // every read's default
 // Zarvel's own: the main window's place and size, and the game last selected.
 inline const QString kWindowSection = QStringLiteral("Window");
+// Zarvel's own: the user's favourite games and what they played, each an
+// ITEM list ended by END, keyed by the game's directory.
+inline const QString kFavouritesSection = QStringLiteral("Favourites");
+inline const QString kPlayedSection = QStringLiteral("Played");
 
 } // namespace zarvel

@@ -29,9 +29,11 @@
 #include "ui/twips.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFrame>
 #include <QGridLayout>
@@ -43,14 +45,18 @@
 #include <QLabel>
 #include <QListView>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -74,6 +80,82 @@ const QString kWidthKey = QStringLiteral("Width");
 const QString kHeightKey = QStringLiteral("Height");
 const QString kMaximizedKey = QStringLiteral("Maximized");
 const QString kSelectedKey = QStringLiteral("Selected");
+const QString kFilterKey = QStringLiteral("Filter");
+constexpr int kRecentGames = 10;
+
+// The favourite's mark in the list: a gold star, drawn once.
+QIcon StarIcon() {
+    static const QIcon icon = [] {
+        QPixmap pixmap(32, 32);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath star;
+        for (int i = 0; i < 10; ++i) {
+            const double radius = i % 2 == 0 ? 15.0 : 6.5;
+            const double angle = -M_PI / 2 + i * M_PI / 5;
+            const QPointF point(16 + radius * std::cos(angle), 17 + radius * std::sin(angle));
+            if (i == 0)
+                star.moveTo(point);
+            else
+                star.lineTo(point);
+        }
+        star.closeSubpath();
+        painter.setPen(QPen(QColor(150, 100, 0), 1.5));
+        painter.setBrush(QColor(255, 196, 0));
+        painter.drawPath(star);
+        return QIcon(pixmap);
+    }();
+    return icon;
+}
+
+// An empty mark of the star's size, so that every description starts at
+// the same place.
+QIcon NoMarkIcon() {
+    static const QIcon icon = [] {
+        QPixmap pixmap(32, 32);
+        pixmap.fill(Qt::transparent);
+        return QIcon(pixmap);
+    }();
+    return icon;
+}
+
+// The list's notes on each game: the favourite's star, and the play history
+// in the tooltip and in what a screen reader says.
+class ListNotes final : public GameNotes {
+public:
+    explicit ListNotes(const PlayRecords& records) : m_records(records) {}
+    QVariant Note(const QString& directory, const QString& description, int role) const override {
+        const PlayRecord* record = m_records.Find(directory);
+        const bool favourite = record && record->favourite;
+        switch (role) {
+        case Qt::DecorationRole:
+            return favourite ? StarIcon() : NoMarkIcon();
+        case Qt::AccessibleTextRole: {
+            QString text = description;
+            if (favourite)
+                text += QStringLiteral(", favourite");
+            if (record && record->plays > 0)
+                text += record->plays == 1 ? QStringLiteral(", played once")
+                                           : QStringLiteral(", played %1 times").arg(record->plays);
+            return text;
+        }
+        case Qt::ToolTipRole: {
+            QString text = description;
+            if (favourite)
+                text += QStringLiteral("\nFavourite");
+            if (record && record->plays > 0)
+                text += u'\n' + PlayText(*record);
+            return text;
+        }
+        default:
+            return {};
+        }
+    }
+
+private:
+    const PlayRecords& m_records;
+};
 
 const MainWindow::MameQuestion kListQuestion{
     QStringLiteral("Reading MAME's list of machines\u2026"),
@@ -205,6 +287,8 @@ void MainWindow::createWidgets() {
     connect(list, &GameListView::reselected, this, &MainWindow::OnGameSelected);
     m_lstGames->setObjectName(QStringLiteral("lstGames"));
     m_lstGames->setAccessibleName(QStringLiteral("Games"));
+    m_notes = std::make_unique<ListNotes>(m_playRecords);
+    m_catalogue.SetNotes(m_notes.get());
     m_lstGames->setModel(&m_catalogue);
     m_lstGames->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lstGames->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -289,6 +373,28 @@ void MainWindow::createMenus() {
     m_editFind = addItem(edit, "M_Edit(3)", QStringLiteral("&Find\u2026"),
                          QKeySequence(Qt::CTRL | Qt::Key_F));
     m_editNames = addItem(edit, "M_Edit(4)", QStringLiteral("&Names from MAME"), QKeySequence());
+    edit->addSeparator();
+    m_editFavourite = addItem(edit, "M_EditFavourite", QStringLiteral("Fa&vourite"),
+                              QKeySequence(Qt::CTRL | Qt::Key_B));
+    m_editFavourite->setCheckable(true);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    m_viewFilters = new QActionGroup(this);
+    const std::pair<const char*, QString> filters[] = {
+        {"M_ViewAll", QStringLiteral("&All Games")},
+        {"M_ViewFavourites", QStringLiteral("&Favourites Only")},
+        {"M_ViewPlayed", QStringLiteral("&Played Games Only")}};
+    for (const auto& [name, caption] : filters) {
+        QAction* action = addItem(view, name, caption, QKeySequence());
+        action->setCheckable(true);
+        action->setData(int(m_viewFilters->actions().size()));
+        m_viewFilters->addAction(action);
+    }
+    m_viewFilters->actions().first()->setChecked(true);
+    view->addSeparator();
+    m_viewRecent = view->addMenu(QStringLiteral("&Recently Played"));
+    m_viewRecent->setObjectName(QStringLiteral("mnuViewRecent"));
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp(0)"));
     m_helpAbout = addItem(help, "M_Help(0)", QStringLiteral("&About"), QKeySequence());
@@ -319,9 +425,35 @@ void MainWindow::connectWidgets() {
     connect(m_helpAbout, &QAction::triggered, this, command(&MainWindow::OpenAbout));
     connect(m_editFind, &QAction::triggered, this, command(&MainWindow::OpenFind));
     connect(m_editNames, &QAction::triggered, this, command(&MainWindow::NameGamesFromMame));
+    connect(m_editFavourite, &QAction::triggered, this, command(&MainWindow::ToggleFavourite));
+    connect(m_viewFilters, &QActionGroup::triggered, this, [this](QAction* action) {
+        SetFilter(Filter(action->data().toInt()));
+        FocusList();
+    });
+    connect(m_viewRecent, &QMenu::aboutToShow, this, &MainWindow::FillRecentMenu);
+    // The list's own menu: what is done to the game under the mouse.
+    m_lstGames->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_lstGames, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const QModelIndex index = m_lstGames->indexAt(at);
+        if (!index.isValid())
+            return;
+        SelectRow(index.row());
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("mnuGame"));
+        menu.addAction(m_editFavourite);
+        menu.addAction(m_editEdit);
+        menu.addAction(m_editDelete);
+        menu.exec(m_lstGames->viewport()->mapToGlobal(at));
+        FocusList();
+    });
     for (const auto signal : {&Catalogue::rowsInserted, &Catalogue::rowsRemoved})
         connect(&m_catalogue, signal, this, &MainWindow::UpdateCommands);
     connect(&m_catalogue, &Catalogue::modelReset, this, &MainWindow::UpdateCommands);
+    // New and moved rows are shown or hidden as the filter says.
+    for (const auto signal : {&Catalogue::rowsInserted, &Catalogue::rowsRemoved})
+        connect(&m_catalogue, signal, this, &MainWindow::ApplyFilter);
+    connect(&m_catalogue, &Catalogue::rowsMoved, this, &MainWindow::ApplyFilter);
+    connect(&m_catalogue, &Catalogue::modelReset, this, &MainWindow::ApplyFilter);
     // Only a double-click starts a game from the list; Enter reaches cmdRun
     // through keyPressEvent, so the list's activated signal stays unused.
     connect(m_lstGames, &QListView::doubleClicked, this, &MainWindow::RunGame);
@@ -353,10 +485,16 @@ void MainWindow::UpdateCommands() {
     m_editFind->setEnabled(m_catalogue.Count() > 0);
     m_editNames->setEnabled(!m_mamePath.isEmpty());
     m_editUndo->setEnabled(!m_removed.empty());
+    m_editFavourite->setEnabled(selected);
+    m_editFavourite->setChecked(
+        selected && m_playRecords.IsFavourite(m_catalogue.SelectedDirectory().value_or(QString())));
     const qsizetype count = m_catalogue.Count();
-    m_lblGameCount->setText(
-        count == 1 ? QStringLiteral("1 game")
-                   : QStringLiteral("%1 games").arg(QLocale(QLocale::English).toString(count)));
+    const QLocale english(QLocale::English);
+    QString text = count == 1 ? QStringLiteral("1 game")
+                              : QStringLiteral("%1 games").arg(english.toString(count));
+    if (m_filter != Filter::All)
+        text = QStringLiteral("%1 of %2 shown").arg(english.toString(m_shownCount), text);
+    m_lblGameCount->setText(text);
 }
 
 void MainWindow::FocusList() {
@@ -400,6 +538,7 @@ void MainWindow::StartUp() {
     // Read from the same parse as the games: the load lets that parse go.
     const QString selected = RestoreWindowState();
     m_options.LoadOptionSchema(kDefaultSection);
+    m_playRecords.Load(m_services.settings);
     LoadGames(m_catalogue, m_services.settings, kGamesSection);
     SelectDirectory(selected);
     UpdateCommands();
@@ -433,6 +572,9 @@ QString MainWindow::RestoreWindowState() {
     }
     if (number(kMaximizedKey).value_or(0) != 0)
         setWindowState(windowState() | Qt::WindowMaximized);
+    const int filter = number(kFilterKey).value_or(0);
+    m_filter = filter >= 0 && filter <= int(Filter::Played) ? Filter(filter) : Filter::All;
+    m_viewFilters->actions().at(int(m_filter))->setChecked(true);
 
     return settings.ReadIniValue(kWindowSection, kSelectedKey);
 }
@@ -459,6 +601,7 @@ void MainWindow::SaveWindowState(Settings& settings) {
     settings.WriteIniValue(kWindowSection, kMaximizedKey, isMaximized() ? u"1"_s : u"0"_s);
     settings.WriteIniValue(kWindowSection, kSelectedKey,
                            m_catalogue.SelectedDirectory().value_or(QString()));
+    settings.WriteIniValue(kWindowSection, kFilterKey, NumberText(int(m_filter)));
 }
 
 void MainWindow::ShutDown() {
@@ -479,6 +622,7 @@ WriteResult MainWindow::SaveSettings() {
     settings.WriteIniValue(kSetupSection, kMamePathKey, m_mamePath);
     SaveGames(m_catalogue, settings);
     SaveWindowState(settings);
+    m_playRecords.Save(settings);
     // The sample's options, offered to a settings file that had none, are
     // kept now like any other change.
     if (m_options.FromSample())
@@ -748,11 +892,109 @@ void MainWindow::RunGame() {
     const QString text = QStringLiteral("Starting %1\u2026").arg(description);
     statusBar()->showMessage(text, kStartingMs);
     if (launched.run) {
-        connect(launched.run, &ProgramRun::ended, this, [this, text] {
-            if (statusBar()->currentMessage() == text)
-                statusBar()->clearMessage();
+        const QString directory = m_catalogue.SelectedDirectory().value_or(QString());
+        QElapsedTimer clock;
+        clock.start();
+        connect(launched.run, &ProgramRun::ended, this,
+                [this, text, directory, description, clock](const ProgramEnd& end) {
+                    if (statusBar()->currentMessage() == text)
+                        statusBar()->clearMessage();
+                    // A game played counts when MAME ran it for a while and
+                    // ended without an error.
+                    if (!end.crashed && end.exitCode == 0)
+                        GamePlayed(directory, description, clock.elapsed() / 1000);
+                });
+    }
+}
+
+void MainWindow::GamePlayed(const QString& directory, const QString& description, qint64 seconds) {
+    if (seconds < m_minimumPlaySeconds ||
+        !m_playRecords.RecordPlay(directory, QDateTime::currentDateTimeUtc(), seconds))
+        return;
+    m_catalogue.NotesChanged();
+    if (m_filter == Filter::Played)
+        ApplyFilter();
+    if (const PlayRecord* record = m_playRecords.Find(directory))
+        Tell(QStringLiteral("%1: %2").arg(description, PlayText(*record)));
+}
+
+void MainWindow::ToggleFavourite() {
+    const std::optional<QString> directory = m_catalogue.SelectedDirectory();
+    if (!directory || m_catalogue.SelectedIndex() < 0)
+        return;
+    const bool favourite = !m_playRecords.IsFavourite(*directory);
+    m_playRecords.SetFavourite(*directory, favourite);
+    m_catalogue.NotesChanged(m_catalogue.SelectedIndex());
+    const QString description = m_catalogue.SelectedDescription().value_or(QString());
+    Tell(favourite ? QStringLiteral("%1 is a favourite.").arg(description)
+                   : QStringLiteral("%1 is no longer a favourite.").arg(description));
+    if (m_filter == Filter::Favourites)
+        ApplyFilter();
+    UpdateCommands();
+}
+
+bool MainWindow::IsShown(qsizetype row) const {
+    if (m_filter == Filter::All)
+        return true;
+    const PlayRecord* record = m_playRecords.Find(m_catalogue.DirectoryAt(row));
+    return record && (m_filter == Filter::Favourites ? record->favourite : record->plays > 0);
+}
+
+void MainWindow::SetFilter(Filter filter) {
+    m_filter = filter;
+    m_viewFilters->actions().at(int(filter))->setChecked(true);
+    ApplyFilter();
+    // The selected game stays selected and in view while it is shown.
+    const qsizetype selected = m_catalogue.SelectedIndex();
+    if (selected >= 0 && IsShown(selected))
+        m_lstGames->scrollTo(m_catalogue.index(int(selected)));
+}
+
+void MainWindow::ApplyFilter() {
+    const qsizetype count = m_catalogue.Count();
+    m_shownCount = 0;
+    for (qsizetype row = 0; row < count; ++row) {
+        const bool hidden = !IsShown(row);
+        m_shownCount += hidden ? 0 : 1;
+        if (m_lstGames->isRowHidden(int(row)) != hidden)
+            m_lstGames->setRowHidden(int(row), hidden);
+    }
+    UpdateCommands();
+}
+
+void MainWindow::FillRecentMenu() {
+    m_viewRecent->clear();
+    const QStringList recent = m_playRecords.RecentlyPlayed(kRecentGames);
+    int shown = 0;
+    for (QString directory : recent) {
+        bool ok = false;
+        const qint32 key = m_catalogue.KeyTextForDirectory(directory).toInt(&ok);
+        const qsizetype row = ok ? m_catalogue.FindIndexByKey(Catalogue::List::Games, key) : -1;
+        if (row < 0)
+            continue; // deleted since
+        const QString description = m_catalogue.DescriptionAt(row);
+        QAction* action = m_viewRecent->addAction(
+            QStringLiteral("&%1 %2")
+                .arg(++shown % 10)
+                .arg(QString(description).replace(QStringLiteral("&"), QStringLiteral("&&"))));
+        action->setObjectName(QStringLiteral("M_ViewRecent%1").arg(shown));
+        action->setToolTip(PlayText(*m_playRecords.Find(directory)));
+        connect(action, &QAction::triggered, this, [this, directory]() mutable {
+            // A recent game that the filter hides is shown with all games.
+            bool found = false;
+            const qint32 gameKey = m_catalogue.KeyTextForDirectory(directory).toInt(&found);
+            const qsizetype at =
+                found ? m_catalogue.FindIndexByKey(Catalogue::List::Games, gameKey) : -1;
+            if (at < 0)
+                return;
+            if (!IsShown(at))
+                SetFilter(Filter::All);
+            SelectRow(at);
+            FocusList();
         });
     }
+    if (shown == 0)
+        m_viewRecent->addAction(QStringLiteral("No games played yet"))->setEnabled(false);
 }
 
 void MainWindow::OpenAbout() {
@@ -776,7 +1018,15 @@ void MainWindow::SelectRow(qsizetype row) {
 void MainWindow::OpenFind() {
     if (m_catalogue.Count() == 0)
         return;
-    FindDialog dialog(m_catalogue, this);
+    // Find searches what the list shows.
+    const QString scope = m_filter == Filter::Favourites ? QStringLiteral("favourites")
+                          : m_filter == Filter::Played   ? QStringLiteral("played games")
+                                                         : QString();
+    FindDialog dialog(
+        m_catalogue, this,
+        scope.isEmpty() ? std::function<bool(qsizetype)>()
+                        : [this](qsizetype row) { return IsShown(row); },
+        scope);
     if (dialog.exec() == QDialog::Accepted && dialog.chosenRow() >= 0)
         SelectRow(dialog.chosenRow());
 }

@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/game_editor_dialog.h"
+#include "catalogue/play_records.h"
 #include "launch/folder_scan.h"
 #include "mame/mame_config.h"
 #include "options/option_schema.h"
@@ -13,7 +14,9 @@
 #include <optional>
 
 class QAction;
+class QActionGroup;
 class QLabel;
+class QMenu;
 class QListView;
 class QPushButton;
 
@@ -64,6 +67,19 @@ public:
     void OpenFind();
     void NameGamesFromMame();
     void UndoRemove();
+    // Marks the selected game as a favourite, or unmarks it.
+    void ToggleFavourite();
+
+    // Which games the list shows; kept across starts.
+    enum class Filter { All, Favourites, Played };
+    void SetFilter(Filter filter);
+    Filter CurrentFilter() const { return m_filter; }
+    // Whether the list shows the game at row under the current filter.
+    bool IsShown(qsizetype row) const;
+    const PlayRecords& playRecords() const { return m_playRecords; }
+    // How long MAME must run a game for it to count as played (tests
+    // shorten it).
+    void SetMinimumPlaySeconds(qint64 seconds) { m_minimumPlaySeconds = seconds; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -89,6 +105,10 @@ private:
     void OnGameSelected();
     void OpenGameEditor(GameEditorDialog::Mode mode);
     void OpenSetup(const QString& suggestion);
+    // Hides the rows the filter leaves out.
+    void ApplyFilter();
+    void FillRecentMenu();
+    void GamePlayed(const QString& directory, const QString& description, qint64 seconds);
 
 public:
     // A question to MAME: what the progress window says while MAME answers,
@@ -151,6 +171,14 @@ private:
     QAction* m_editFind = nullptr;
     QAction* m_editNames = nullptr;
     QAction* m_editUndo = nullptr;
+    QAction* m_editFavourite = nullptr;
+    QActionGroup* m_viewFilters = nullptr;
+    QMenu* m_viewRecent = nullptr;
+    PlayRecords m_playRecords;
+    std::unique_ptr<GameNotes> m_notes;
+    Filter m_filter = Filter::All;
+    qsizetype m_shownCount = 0; // rows the filter shows
+    qint64 m_minimumPlaySeconds = PlayRecords::kMinimumSeconds;
     // The games deleted in this session, the latest last, for Undo.
     struct RemovedGame {
         QString description, directory, preview;

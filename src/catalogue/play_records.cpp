@@ -1,0 +1,150 @@
+#include "play_records.h"
+
+#include "settings/ini_document.h"
+#include "settings/names.h"
+#include "settings/numbers.h"
+#include "settings/settings.h"
+
+#include <QLocale>
+#include <algorithm>
+
+namespace zarvel {
+
+namespace {
+
+QString Key(const QString& directory) {
+    return directory.trimmed().toUpper();
+}
+
+} // namespace
+
+void PlayRecords::Load(const Settings& settings) {
+    m_records.clear();
+    IniReadGroup snapshot(settings.file());
+    m_hadSections = settings.file().HasSection(kFavouritesSection) ||
+                    settings.file().HasSection(kPlayedSection);
+    for (QStringView value : settings.ReadIniEntries(kFavouritesSection, kItemPrefix)) {
+        const QString key = Key(value.toString());
+        if (!key.isEmpty())
+            m_records[key].favourite = true;
+    }
+    for (QStringView value : settings.ReadIniEntries(kPlayedSection, kItemPrefix)) {
+        const QList<QStringView> fields = value.split(u';');
+        const QString key = Key(fields.value(0).toString());
+        if (key.isEmpty())
+            continue;
+        // A damaged record keeps what can be read of it.
+        PlayRecord& record = m_records[key];
+        bool ok = false;
+        const int plays = fields.value(1).toInt(&ok);
+        record.plays = ok && plays > 0 ? plays : 0;
+        record.lastPlayed = QDateTime::fromString(fields.value(2).toString(), Qt::ISODate);
+        if (record.lastPlayed.isValid())
+            record.lastPlayed = record.lastPlayed.toUTC();
+        const qint64 seconds = fields.value(3).toLongLong(&ok);
+        record.seconds = ok && seconds > 0 ? seconds : 0;
+    }
+}
+
+void PlayRecords::Save(Settings& settings) const {
+    QStringList favourites, played;
+    for (auto it = m_records.cbegin(); it != m_records.cend(); ++it) {
+        if (it->favourite)
+            favourites << it.key();
+        if (it->plays > 0)
+            played << it.key();
+    }
+    if (!m_hadSections && favourites.isEmpty() && played.isEmpty())
+        return;
+    favourites.sort();
+    played.sort();
+    IniLines favouriteLines;
+    for (qsizetype i = 0; i < favourites.size(); ++i)
+        favouriteLines.Add(kItemPrefix, i, favourites[i]);
+    favouriteLines.Add(kItemPrefix, favourites.size(), kEndMark);
+    settings.WriteIniLines(kFavouritesSection, std::move(favouriteLines));
+    IniLines playedLines;
+    for (qsizetype i = 0; i < played.size(); ++i) {
+        const PlayRecord& r = m_records[played[i]];
+        playedLines.Add(
+            kItemPrefix, i,
+            played[i] + u';' + NumberText(r.plays) + u';' +
+                (r.lastPlayed.isValid() ? r.lastPlayed.toString(Qt::ISODate) : QString()) + u';' +
+                QString::number(r.seconds));
+    }
+    playedLines.Add(kItemPrefix, played.size(), kEndMark);
+    settings.WriteIniLines(kPlayedSection, std::move(playedLines));
+}
+
+bool PlayRecords::IsFavourite(const QString& directory) const {
+    const auto it = m_records.constFind(Key(directory));
+    return it != m_records.cend() && it->favourite;
+}
+
+void PlayRecords::SetFavourite(const QString& directory, bool favourite) {
+    const QString key = Key(directory);
+    if (key.isEmpty())
+        return;
+    auto it = m_records.find(key);
+    if (it == m_records.end()) {
+        if (favourite)
+            m_records[key].favourite = true;
+        return;
+    }
+    it->favourite = favourite;
+    if (!it->favourite && it->plays == 0)
+        m_records.erase(it);
+}
+
+const PlayRecord* PlayRecords::Find(const QString& directory) const {
+    const auto it = m_records.constFind(Key(directory));
+    return it == m_records.cend() ? nullptr : &*it;
+}
+
+bool PlayRecords::RecordPlay(const QString& directory, const QDateTime& end, qint64 seconds) {
+    const QString key = Key(directory);
+    if (key.isEmpty() || seconds < 0)
+        return false;
+    PlayRecord& record = m_records[key];
+    ++record.plays;
+    record.lastPlayed = end.toUTC();
+    record.seconds += seconds;
+    return true;
+}
+
+QStringList PlayRecords::RecentlyPlayed(qsizetype count) const {
+    std::vector<std::pair<QDateTime, QString>> played;
+    for (auto it = m_records.cbegin(); it != m_records.cend(); ++it)
+        if (it->plays > 0)
+            played.emplace_back(it->lastPlayed, it.key());
+    std::sort(played.begin(), played.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    QStringList out;
+    for (const auto& entry : played) {
+        if (out.size() == count)
+            break;
+        out << entry.second;
+    }
+    return out;
+}
+
+QString PlayText(const PlayRecord& record) {
+    if (record.plays == 0)
+        return QStringLiteral("Never played");
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    const qint64 minutes = (record.seconds + 30) / 60;
+    const QString time =
+        minutes < 1     ? QStringLiteral("under a minute")
+        : minutes < 120 ? QStringLiteral("%1 minute%2").arg(minutes).arg(minutes == 1 ? "" : "s")
+                        : QStringLiteral("%1 hours").arg(english.toString(minutes / 60.0, 'f', 1));
+    QString text = record.plays == 1 ? QStringLiteral("Played once")
+                                     : QStringLiteral("Played %1 times").arg(record.plays);
+    if (record.lastPlayed.isValid())
+        text += QStringLiteral(", last on %1")
+                    .arg(english.toString(record.lastPlayed.toLocalTime(),
+                                          QStringLiteral("d MMM yyyy HH:mm")));
+    return text + QStringLiteral(", %1 in all").arg(time);
+}
+
+} // namespace zarvel

@@ -1,0 +1,254 @@
+// What the user plays: favourites, play history and the View filters, and
+// Find within what the list shows; all kept in the settings file beside the
+// original program's sections, which stay as they were.
+
+#include "catalogue/play_records.h"
+#include "gui_support.h"
+#include "shell/main_window.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+using namespace zarvel;
+using namespace zarvel::test;
+
+namespace {
+
+const QByteArray kOriginal = "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n"
+                             "[Games]\r\nITEM0=Alpha;ALPHA;\r\nITEM1=Bravo;BRAVO;\r\n"
+                             "ITEM2=Charlie;CHARLIE;\r\nITEM3=Delta;DELTA;\r\nITEM4=END\r\n";
+
+} // namespace
+
+class FavouritesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() {
+        m_w.reset();
+        m_fx.reset();
+    }
+    void recordsSurviveDamageAndKeepTheirOrder();
+    void favouritesAndFiltersThroughKeysAndMenus();
+    void findSearchesWhatTheListShows();
+    void playHistoryCountsWhatMameRan();
+
+private:
+    void Start() {
+        m_w = std::make_unique<MainWindow>(m_fx->services());
+        m_w->StartUp();
+        m_w->show();
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+    }
+    void Restart() {
+        m_w->ShutDown();
+        QVERIFY(!m_w->isVisible());
+        m_w.reset();
+        Start();
+    }
+    QListView* List() { return Child<QListView>(m_w.get(), "lstGames"); }
+    void ClickRow(int row) {
+        const QRect rect = List()->visualRect(List()->model()->index(row, 0));
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    // The rows the list shows, by their descriptions.
+    QStringList Shown() {
+        QStringList out;
+        for (int row = 0; row < List()->model()->rowCount(); ++row)
+            if (!List()->isRowHidden(row))
+                out << List()->model()->index(row, 0).data().toString();
+        return out;
+    }
+    // Opens the View menu with Alt+V and picks an entry by its access key.
+    void ViewMenu(Qt::Key key) {
+        auto* view = m_w->findChild<QMenu*>("mnuView");
+        QTest::keyClick(m_w.get(), Qt::Key_V, Qt::AltModifier);
+        QTRY_VERIFY(view->isVisible());
+        QTest::keyClick(view, key);
+        QTRY_VERIFY(!view->isVisible());
+    }
+    QString Count() { return Child<QLabel>(m_w.get(), "lblGameCount")->text(); }
+
+    std::unique_ptr<GuiFixture> m_fx;
+    std::unique_ptr<MainWindow> m_w;
+};
+
+void FavouritesTest::recordsSurviveDamageAndKeepTheirOrder() {
+    GuiFixture fx;
+    WriteBytes(fx.iniPath(), kOriginal + "[Favourites]\r\nITEM0=delta\r\nITEM1=\r\nITEM2=BRAVO\r\n"
+                                         "ITEM3=END\r\n[Played]\r\n"
+                                         "ITEM0=BRAVO;2;2026-12-17T20:15:00Z;1260\r\n"
+                                         "ITEM1=ALPHA;x;not a time;-5\r\nITEM2=;3;;\r\n"
+                                         "ITEM3=END\r\n");
+    PlayRecords records;
+    records.Load(*fx.settings);
+    QVERIFY(records.IsFavourite("DELTA") && records.IsFavourite("bravo"));
+    QVERIFY(!records.IsFavourite("ALPHA"));
+    const PlayRecord* bravo = records.Find("BRAVO");
+    QVERIFY(bravo);
+    QCOMPARE(bravo->plays, 2);
+    QCOMPARE(bravo->seconds, 1260);
+    QCOMPARE(bravo->lastPlayed, QDateTime(QDate(2026, 12, 17), QTime(20, 15), Qt::UTC));
+    // What cannot be read of a record counts as nothing.
+    QVERIFY(records.Find("ALPHA") && records.Find("ALPHA")->plays == 0);
+    QCOMPARE(PlayText(*bravo).left(32), QStringLiteral("Played 2 times, last on 17 Dec 2"));
+    QVERIFY(PlayText(*bravo).endsWith(", 21 minutes in all"));
+
+    records.RecordPlay("charlie", QDateTime(QDate(2026, 12, 18), QTime(9, 0), Qt::UTC), 61);
+    records.SetFavourite("DELTA", false);
+    QCOMPARE(records.RecentlyPlayed(5), QStringList({"CHARLIE", "BRAVO"}));
+    SettingsWriteGroup group(*fx.settings);
+    records.Save(*fx.settings);
+    QVERIFY(group.Commit());
+    // The original sections byte for byte; Zarvel's own sorted, as it wrote them.
+    QVERIFY(ReadBytes(fx.iniPath()).startsWith(kOriginal));
+    const Settings& s = *fx.settings;
+    QCOMPARE(s.ReadIniValue("Favourites", "ITEM0"), QStringLiteral("BRAVO"));
+    QCOMPARE(s.ReadIniEntry("Favourites", "ITEM1"), QStringLiteral("END"));
+    QCOMPARE(s.ReadIniValue("Played", "ITEM0"),
+             QStringLiteral("BRAVO;2;2026-12-17T20:15:00Z;1260"));
+    QCOMPARE(s.ReadIniValue("Played", "ITEM1"),
+             QStringLiteral("CHARLIE;1;2026-12-18T09:00:00Z;61"));
+    QCOMPARE(s.ReadIniEntry("Played", "ITEM2"), QStringLiteral("END"));
+
+    // A file with none of it gets none of it.
+    GuiFixture plain;
+    WriteBytes(plain.iniPath(), kOriginal);
+    PlayRecords none;
+    none.Load(*plain.settings);
+    SettingsWriteGroup plainGroup(*plain.settings);
+    none.Save(*plain.settings);
+    QVERIFY(plainGroup.Commit());
+    QCOMPARE(ReadBytes(plain.iniPath()), kOriginal);
+}
+
+void FavouritesTest::favouritesAndFiltersThroughKeysAndMenus() {
+    m_fx = std::make_unique<GuiFixture>();
+    WriteBytes(m_fx->iniPath(), kOriginal);
+    Start();
+    ClickRow(1); // Bravo
+    QTest::keyClick(m_w.get(), Qt::Key_B, Qt::ControlModifier);
+    const QModelIndex bravo = List()->model()->index(1, 0);
+    QVERIFY(!bravo.data(Qt::DecorationRole).value<QIcon>().isNull());
+    QCOMPARE(bravo.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Bravo, favourite"));
+    QVERIFY(m_w->findChild<QAction*>("M_EditFavourite")->isChecked());
+    // Delta from the list's own menu.
+    ClickRow(3);
+    QTimer::singleShot(100, this, [this] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        menu->actions().first()->trigger(); // Favourite
+        menu->close();
+    });
+    const QRect delta = List()->visualRect(List()->model()->index(3, 0));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, delta.center(),
+                            List()->viewport()->mapToGlobal(delta.center()));
+    QApplication::sendEvent(List()->viewport(), &click);
+    QTRY_VERIFY(m_w->playRecords().IsFavourite("DELTA"));
+
+    ViewMenu(Qt::Key_F); // Favourites Only
+    QCOMPARE(Shown(), QStringList({"Bravo", "Delta"}));
+    QCOMPARE(Count(), QStringLiteral("2 of 4 games shown"));
+    // Unmarked under the filter: gone from the list at once.
+    ClickRow(3); // Delta
+    QTest::keyClick(m_w.get(), Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(Shown(), QStringList({"Bravo"}));
+
+    // Kept across starts, and the original program's sections untouched.
+    Restart();
+    QCOMPARE(Shown(), QStringList({"Bravo"}));
+    QVERIFY(m_w->findChild<QAction*>("M_ViewFavourites")->isChecked());
+    QVERIFY(ReadBytes(m_fx->iniPath()).startsWith(kOriginal));
+    QCOMPARE(m_fx->settings->ReadIniValue("Favourites", "ITEM0"), QStringLiteral("BRAVO"));
+    ViewMenu(Qt::Key_A); // All Games
+    QCOMPARE(Shown().size(), 4);
+    QCOMPARE(Count(), QStringLiteral("4 games"));
+}
+
+void FavouritesTest::findSearchesWhatTheListShows() {
+    m_fx = std::make_unique<GuiFixture>();
+    WriteBytes(m_fx->iniPath(), kOriginal + "[Favourites]\r\nITEM0=ALPHA\r\nITEM1=DELTA\r\n"
+                                            "ITEM2=END\r\n[Window]\r\nFilter=1\r\n");
+    Start();
+    QCOMPARE(Shown(), QStringList({"Alpha", "Delta"}));
+    QString title, count;
+    OnModal("frmFind", [&](QWidget* d) {
+        title = d->windowTitle();
+        QTest::keyClicks(Child<QLineEdit>(d, "txtFind"), "a"); // every game has an a
+        count = Child<QLabel>(d, "lblCount")->text();
+        QTest::keyClick(Child<QLineEdit>(d, "txtFind"), Qt::Key_Down);
+        QTest::keyClick(Child<QListView>(d, "lstMatches"), Qt::Key_Down);
+        QTest::keyClick(Child<QListView>(d, "lstMatches"), Qt::Key_Return);
+    });
+    QTest::keyClick(m_w.get(), Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(title, QStringLiteral("Find game among the favourites"));
+    QCOMPARE(count, QStringLiteral("2 of 2 favourites match"));
+    QCOMPARE(m_w->catalogue().SelectedDescription(), std::optional<QString>("Delta"));
+}
+
+void FavouritesTest::playHistoryCountsWhatMameRan() {
+    // A real start of the stand-in MAME, which ends with exit code 0 (a
+    // game played), then once with a crash (not counted).
+    m_fx = std::make_unique<GuiFixture>();
+    WriteBytes(m_fx->iniPath(), kOriginal);
+    QVERIFY(InstallStandInMame(m_fx->host("MAME"), "exit=0"));
+    WriteBytes(m_fx->host("MAME/MAME.EXE"), "");
+#ifdef _WIN32
+    QVERIFY(InstallStandInMame(m_fx->host("MAME"), "exit=0")); // MAME.EXE is mame.exe there
+#endif
+    DosFileSystem fs(QMap<QChar, QString>{{u'C', m_fx->host("")}}, m_fx->host(""));
+    m_w = std::make_unique<MainWindow>(
+        AppServices{*m_fx->settings, fs, m_fx->messages, m_fx->chooser, m_fx->clock});
+    m_w->StartUp();
+    m_w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+    m_w->SetMinimumPlaySeconds(0);
+    const auto played = [this] {
+        const PlayRecord* r = m_w->playRecords().Find("CHARLIE");
+        return r ? r->plays : 0;
+    };
+    for (int round = 1; round <= 2; ++round) {
+        ClickRow(2); // Charlie
+        QTest::keyClick(List(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(played(), round, 10000);
+    }
+    QVERIFY(InstallStandInMame(m_fx->host("MAME"), "crash"));
+    ClickRow(2);
+    QTest::keyClick(List(), Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(m_fx->messages.reports.size(), 1, 10000);
+    QCOMPARE(played(), 2);
+    const QModelIndex charlie = List()->model()->index(2, 0);
+    QVERIFY2(charlie.data(Qt::ToolTipRole).toString().contains("Played 2 times"),
+             qPrintable(charlie.data(Qt::ToolTipRole).toString()));
+    QCOMPARE(charlie.data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Charlie, played 2 times"));
+
+    // Recently Played reaches it in one step from another filter.
+    ViewMenu(Qt::Key_F); // Favourites Only: none
+    QCOMPARE(Shown(), QStringList());
+    auto* view = m_w->findChild<QMenu*>("mnuView");
+    auto* recent = m_w->findChild<QMenu*>("mnuViewRecent");
+    QTest::keyClick(m_w.get(), Qt::Key_V, Qt::AltModifier);
+    QTRY_VERIFY(view->isVisible());
+    QTest::keyClick(view, Qt::Key_R);
+    QTRY_VERIFY(recent->isVisible());
+    QCOMPARE(recent->actions().size(), 1);
+    QCOMPARE(recent->actions().first()->text(), QStringLiteral("&1 Charlie"));
+    QTest::keyClick(recent, Qt::Key_1);
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(m_w->CurrentFilter(), MainWindow::Filter::All);
+    QCOMPARE(m_w->catalogue().SelectedDescription(), std::optional<QString>("Charlie"));
+
+    m_w->ShutDown();
+    QVERIFY(m_fx->settings->ReadIniValue("Played", "ITEM0").startsWith("CHARLIE;2;"));
+    QVERIFY(ReadBytes(m_fx->iniPath()).startsWith(kOriginal));
+}
+
+QTEST_MAIN(FavouritesTest)
+#include "tst_favourites.moc"
