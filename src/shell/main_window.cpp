@@ -50,6 +50,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -109,52 +110,86 @@ QIcon StarIcon() {
     return icon;
 }
 
-// An empty mark of the star's size, so that every description starts at
-// the same place.
-QIcon NoMarkIcon() {
-    static const QIcon icon = [] {
-        QPixmap pixmap(32, 32);
-        pixmap.fill(Qt::transparent);
-        return QIcon(pixmap);
-    }();
-    return icon;
+// The colour of MAME's verdict on a game's ROMs, as a dot beside the star.
+QColor StateColour(RomState state) {
+    switch (state) {
+    case RomState::Good:
+        return QColor(40, 160, 60);
+    case RomState::BestAvailable:
+        return QColor(170, 170, 0);
+    case RomState::NoRoms:
+        return QColor(60, 120, 200);
+    case RomState::Bad:
+        return QColor(200, 40, 40);
+    case RomState::NotAMachine:
+        return QColor(130, 130, 130);
+    default:
+        return Qt::transparent;
+    }
 }
 
-// The list's notes on each game: the favourite's star, and the play history
-// in the tooltip and in what a screen reader says.
+// A game's marks in the list: the favourite's star and the dot of its ROMs'
+// state, each in its own place so that the descriptions line up. Drawn
+// once for each pair.
+QIcon MarksIcon(bool favourite, RomState state) {
+    static QHash<int, QIcon> icons;
+    const int key = int(state) * 2 + (favourite ? 1 : 0);
+    if (const auto it = icons.constFind(key); it != icons.cend())
+        return *it;
+    QPixmap pixmap(64, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (favourite)
+        painter.drawPixmap(0, 0, StarIcon().pixmap(32, 32));
+    if (state != RomState::Unchecked) {
+        painter.setPen(QPen(StateColour(state).darker(140), 1.5));
+        painter.setBrush(StateColour(state));
+        painter.drawEllipse(QPointF(48, 16), 9, 9);
+    }
+    painter.end();
+    return icons.insert(key, QIcon(pixmap)).value();
+}
+
+// The list's notes on each game: the favourite's star and the ROMs' state
+// as marks, the play history and MAME's words on the ROMs in the tooltip,
+// and all of it in what a screen reader says.
 class ListNotes final : public GameNotes {
 public:
-    explicit ListNotes(const PlayRecords& records) : m_records(records) {}
+    ListNotes(const PlayRecords& records, std::function<RomVerdict(const QString&)> verdict)
+        : m_records(records), m_verdict(std::move(verdict)) {}
     QVariant Note(const QString& directory, const QString& description, int role) const override {
+        if (role != Qt::DecorationRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole)
+            return {};
         const PlayRecord* record = m_records.Find(directory);
         const bool favourite = record && record->favourite;
-        switch (role) {
-        case Qt::DecorationRole:
-            return favourite ? StarIcon() : NoMarkIcon();
-        case Qt::AccessibleTextRole: {
-            QString text = description;
+        const RomVerdict verdict = m_verdict(directory);
+        if (role == Qt::DecorationRole)
+            return MarksIcon(favourite, verdict.state);
+        QString text = description;
+        if (role == Qt::AccessibleTextRole) {
             if (favourite)
                 text += QStringLiteral(", favourite");
+            if (verdict.state != RomState::Unchecked)
+                text += QStringLiteral(", ROMs ") + RomStateText(verdict.state);
             if (record && record->plays > 0)
                 text += record->plays == 1 ? QStringLiteral(", played once")
                                            : QStringLiteral(", played %1 times").arg(record->plays);
             return text;
         }
-        case Qt::ToolTipRole: {
-            QString text = description;
-            if (favourite)
-                text += QStringLiteral("\nFavourite");
-            if (record && record->plays > 0)
-                text += u'\n' + PlayText(*record);
-            return text;
-        }
-        default:
-            return {};
-        }
+        if (favourite)
+            text += QStringLiteral("\nFavourite");
+        if (verdict.state != RomState::Unchecked)
+            text +=
+                QStringLiteral("\nROMs: ") + RomStateText(verdict.state) + u'\n' + verdict.details;
+        if (record && record->plays > 0)
+            text += u'\n' + PlayText(*record);
+        return text;
     }
 
 private:
     const PlayRecords& m_records;
+    std::function<RomVerdict(const QString&)> m_verdict;
 };
 
 const MainWindow::MameQuestion kListQuestion{
@@ -287,7 +322,8 @@ void MainWindow::createWidgets() {
     connect(list, &GameListView::reselected, this, &MainWindow::OnGameSelected);
     m_lstGames->setObjectName(QStringLiteral("lstGames"));
     m_lstGames->setAccessibleName(QStringLiteral("Games"));
-    m_notes = std::make_unique<ListNotes>(m_playRecords);
+    m_notes = std::make_unique<ListNotes>(
+        m_playRecords, [this](const QString& directory) { return VerdictFor(directory); });
     m_catalogue.SetNotes(m_notes.get());
     m_lstGames->setModel(&m_catalogue);
     m_lstGames->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -339,6 +375,20 @@ void MainWindow::createWidgets() {
     m_lblGameCount->setObjectName(QStringLiteral("lblGameCount"));
     m_lblGameCount->setProperty(kGrowsWithText, true);
     statusBar()->addPermanentWidget(m_lblGameCount);
+    // The ROM check's progress and its Stop button, while it runs.
+    m_auditProgress = new QProgressBar(this);
+    m_auditProgress->setObjectName(QStringLiteral("prgCheckRoms"));
+    m_auditProgress->setAccessibleName(QStringLiteral("Checking ROMs"));
+    m_auditProgress->setFormat(QStringLiteral("Checking ROMs: %v of %m"));
+    m_auditProgress->setMaximumWidth(TwipsToPixels(this, 3000));
+    m_auditProgress->hide();
+    m_auditCancel = new QPushButton(QStringLiteral("Stop"), this);
+    m_auditCancel->setObjectName(QStringLiteral("cmdStopCheck"));
+    m_auditCancel->setAccessibleName(QStringLiteral("Stop checking ROMs"));
+    m_auditCancel->setAutoDefault(false);
+    m_auditCancel->hide();
+    statusBar()->addWidget(m_auditProgress);
+    statusBar()->addWidget(m_auditCancel);
 }
 
 void MainWindow::createMenus() {
@@ -377,6 +427,8 @@ void MainWindow::createMenus() {
     m_editFavourite = addItem(edit, "M_EditFavourite", QStringLiteral("Fa&vourite"),
                               QKeySequence(Qt::CTRL | Qt::Key_B));
     m_editFavourite->setCheckable(true);
+    m_editCheckRoms = addItem(edit, "M_EditCheckRoms", QStringLiteral("Check &ROMs"),
+                              QKeySequence(Qt::CTRL | Qt::Key_R));
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
@@ -384,7 +436,8 @@ void MainWindow::createMenus() {
     const std::pair<const char*, QString> filters[] = {
         {"M_ViewAll", QStringLiteral("&All Games")},
         {"M_ViewFavourites", QStringLiteral("&Favourites Only")},
-        {"M_ViewPlayed", QStringLiteral("&Played Games Only")}};
+        {"M_ViewPlayed", QStringLiteral("&Played Games Only")},
+        {"M_ViewPlayable", QStringLiteral("Games That Will Pla&y")}};
     for (const auto& [name, caption] : filters) {
         QAction* action = addItem(view, name, caption, QKeySequence());
         action->setCheckable(true);
@@ -426,6 +479,11 @@ void MainWindow::connectWidgets() {
     connect(m_editFind, &QAction::triggered, this, command(&MainWindow::OpenFind));
     connect(m_editNames, &QAction::triggered, this, command(&MainWindow::NameGamesFromMame));
     connect(m_editFavourite, &QAction::triggered, this, command(&MainWindow::ToggleFavourite));
+    connect(m_editCheckRoms, &QAction::triggered, this, command(&MainWindow::CheckRoms));
+    connect(m_auditCancel, &QPushButton::clicked, this, [this] {
+        CancelRomCheck();
+        FocusList();
+    });
     connect(m_viewFilters, &QActionGroup::triggered, this, [this](QAction* action) {
         SetFilter(Filter(action->data().toInt()));
         FocusList();
@@ -486,6 +544,7 @@ void MainWindow::UpdateCommands() {
     m_editNames->setEnabled(!m_mamePath.isEmpty());
     m_editUndo->setEnabled(!m_removed.empty());
     m_editFavourite->setEnabled(selected);
+    m_editCheckRoms->setEnabled(!m_mamePath.isEmpty() && m_catalogue.Count() > 0 && !m_auditQuery);
     m_editFavourite->setChecked(
         selected && m_playRecords.IsFavourite(m_catalogue.SelectedDirectory().value_or(QString())));
     const qsizetype count = m_catalogue.Count();
@@ -541,6 +600,9 @@ void MainWindow::StartUp() {
     m_playRecords.Load(m_services.settings);
     LoadGames(m_catalogue, m_services.settings, kGamesSection);
     SelectDirectory(selected);
+    // MAME's verdicts on the ROMs come from their cache once the window is
+    // up, so that the start does not wait for them.
+    QTimer::singleShot(0, this, &MainWindow::LoadRomAuditCache);
     UpdateCommands();
     // After the Setup of a first start too, the keyboard is in the list.
     FocusList();
@@ -573,7 +635,7 @@ QString MainWindow::RestoreWindowState() {
     if (number(kMaximizedKey).value_or(0) != 0)
         setWindowState(windowState() | Qt::WindowMaximized);
     const int filter = number(kFilterKey).value_or(0);
-    m_filter = filter >= 0 && filter <= int(Filter::Played) ? Filter(filter) : Filter::All;
+    m_filter = filter >= 0 && filter <= int(Filter::Playable) ? Filter(filter) : Filter::All;
     m_viewFilters->actions().at(int(m_filter))->setChecked(true);
 
     return settings.ReadIniValue(kWindowSection, kSelectedKey);
@@ -866,6 +928,9 @@ void MainWindow::AutoScanGames() {
                           .arg(english.toString(passedOver));
     if (!told.isEmpty())
         Tell(told);
+    // New games are checked at once (only they: the others are known).
+    if (added > 0 && !m_auditQuery)
+        QTimer::singleShot(0, this, &MainWindow::CheckRoms);
     const qsizetype selected = m_catalogue.SelectedIndex();
     if (selected >= 0) {
         m_restoringSelection = true;
@@ -918,6 +983,153 @@ void MainWindow::GamePlayed(const QString& directory, const QString& description
         Tell(QStringLiteral("%1: %2").arg(description, PlayText(*record)));
 }
 
+RomVerdict MainWindow::VerdictFor(const QString& directory) const {
+    return m_audit.value(LowerOneToOne(directory));
+}
+
+QStringList MainWindow::RomFolders() const {
+    // Where MAME looks for a game's files: its own ROM folders where it
+    // told them, else its folder (the DOS layout).
+    if (m_mameConfig.known && !m_mameConfig.romPaths.isEmpty())
+        return m_mameConfig.romPaths;
+    return {QFileInfo(MameProgramHostPath()).absolutePath()};
+}
+
+void MainWindow::LoadRomAuditCache() {
+    if (m_mamePath.isEmpty() || m_auditQuery)
+        return;
+    const QString program = MameProgramHostPath();
+    if (program == m_auditProgram)
+        return;
+    m_auditProgram = program;
+    m_audit = LoadRomAudit(RomAuditCachePath(m_services.settings.IniFilePath()), program);
+    m_catalogue.NotesChanged();
+    if (m_filter == Filter::Playable)
+        ApplyFilter();
+}
+
+void MainWindow::CheckRoms() {
+    if (m_auditQuery || m_mamePath.isEmpty() || m_catalogue.Count() == 0)
+        return;
+    if (EnterMameDirectory(m_mamePath, m_services.fs) != kMameDirectoryEntered) {
+        m_services.messages.Show(kTitle, kNoMamePathMessage, MessageIcon::Stop);
+        return;
+    }
+    // Another MAME than the verdicts are of: every game is asked again.
+    if (MameProgramHostPath() != m_auditProgram)
+        LoadRomAuditCache();
+    EnsureMameConfig();
+    m_auditFolders = RomFolders();
+    // Only what is not known, or whose files changed since MAME was asked.
+    m_auditQueue.clear();
+    QSet<QString> queued;
+    for (qsizetype row = 0; row < m_catalogue.Count(); ++row) {
+        const QString machine = LowerOneToOne(m_catalogue.DirectoryAt(row));
+        if (machine.isEmpty() || queued.contains(machine))
+            continue;
+        const auto known = m_audit.constFind(machine);
+        if (known != m_audit.cend() && known->stamp == RomFilesStamp(machine, m_auditFolders))
+            continue;
+        queued.insert(machine);
+        m_auditQueue << machine;
+    }
+    if (m_auditQueue.isEmpty()) {
+        Tell(QStringLiteral("Every game's ROMs are checked; none changed since"));
+        return;
+    }
+    // MAME looks where a game start makes it look: the same -rompath.
+    const QStringList words =
+        BuildOptionArgs(m_options, kDefaultSection).split(u' ', Qt::SkipEmptyParts);
+    const qsizetype rompath = words.indexOf(QStringLiteral("-rompath"));
+    m_auditCommand = MameProgramName(m_mamePath, m_services.fs) + QStringLiteral(" -verifyroms");
+    if (rompath >= 0 && rompath + 1 < words.size())
+        m_auditCommand += QStringLiteral(" -rompath ") + words[rompath + 1];
+    m_auditTotal = m_auditQueue.size();
+    m_auditProgress->setRange(0, int(m_auditTotal));
+    m_auditProgress->setValue(0);
+    m_auditProgress->show();
+    m_auditCancel->show();
+    NextRomBatch();
+    UpdateCommands();
+}
+
+void MainWindow::NextRomBatch() {
+    if (m_auditQueue.isEmpty()) {
+        EndRomCheck(m_auditTotal == 1 ? QStringLiteral("ROMs checked: 1 game")
+                                      : QStringLiteral("ROMs checked: %1 games")
+                                            .arg(QLocale(QLocale::English).toString(m_auditTotal)));
+        return;
+    }
+    m_auditBatch = m_auditQueue.mid(0, m_auditBatchSize);
+    m_auditQueue.remove(0, m_auditBatch.size());
+    m_auditOutput.clear();
+    QString reason;
+    if (EnterMameDirectory(m_mamePath, m_services.fs) == kMameDirectoryEntered)
+        m_auditQuery = MameQuery::Start(m_services.fs,
+                                        m_auditCommand + u' ' + m_auditBatch.join(u' '), &reason);
+    if (!m_auditQuery) {
+        EndRomCheck(QString());
+        m_services.messages.Show(kTitle,
+                                 QStringLiteral("MAME could not be started.\n\n%1").arg(reason),
+                                 MessageIcon::Stop);
+        return;
+    }
+    connect(m_auditQuery.get(), &MameQuery::output, this,
+            [this](const QByteArray& chunk) { m_auditOutput += chunk; });
+    connect(m_auditQuery.get(), &MameQuery::finished, this, &MainWindow::FinishRomBatch,
+            Qt::QueuedConnection);
+}
+
+void MainWindow::FinishRomBatch() {
+    if (!m_auditQuery || !m_auditQuery->isFinished())
+        return;
+    const ProgramEnd end = m_auditQuery->end();
+    m_auditQuery.reset();
+    // MAME ends with 2 when a set is bad and 5 when a name is no machine;
+    // anything else is a failure of MAME itself.
+    if (end.crashed || (end.exitCode != 0 && end.exitCode != 2 && end.exitCode != 5)) {
+        EndRomCheck(QString());
+        m_services.messages.ShowReport(
+            kTitle,
+            end.crashed
+                ? QStringLiteral("MAME crashed while checking the ROMs.")
+                : QStringLiteral("MAME could not check the ROMs (exit code %1).").arg(end.exitCode),
+            QString::fromLocal8Bit(end.errors));
+        return;
+    }
+    QHash<QString, RomVerdict> verdicts = ParseVerifyRoms(m_auditOutput, m_auditBatch);
+    for (auto it = verdicts.begin(); it != verdicts.end(); ++it) {
+        it->stamp = RomFilesStamp(it.key(), m_auditFolders);
+        m_audit.insert(it.key(), *it);
+    }
+    m_auditProgress->setValue(int(m_auditTotal - m_auditQueue.size()));
+    m_catalogue.NotesChanged();
+    if (m_filter == Filter::Playable)
+        ApplyFilter();
+    NextRomBatch();
+}
+
+void MainWindow::CancelRomCheck() {
+    if (!m_auditQuery)
+        return;
+    m_auditQuery->Cancel();
+    m_auditQuery.reset();
+    EndRomCheck(QStringLiteral("ROM check stopped; what MAME said so far is kept"));
+}
+
+void MainWindow::EndRomCheck(const QString& told) {
+    m_auditProgress->hide();
+    m_auditCancel->hide();
+    m_auditQueue.clear();
+    // The verdicts are kept for the next start; a cache that cannot be
+    // written only means asking MAME again then.
+    (void)SaveRomAudit(RomAuditCachePath(m_services.settings.IniFilePath()), m_auditProgram,
+                       m_audit);
+    if (!told.isEmpty())
+        Tell(told);
+    UpdateCommands();
+}
+
 void MainWindow::ToggleFavourite() {
     const std::optional<QString> directory = m_catalogue.SelectedDirectory();
     if (!directory || m_catalogue.SelectedIndex() < 0)
@@ -936,7 +1148,10 @@ void MainWindow::ToggleFavourite() {
 bool MainWindow::IsShown(qsizetype row) const {
     if (m_filter == Filter::All)
         return true;
-    const PlayRecord* record = m_playRecords.Find(m_catalogue.DirectoryAt(row));
+    const QString directory = m_catalogue.DirectoryAt(row);
+    if (m_filter == Filter::Playable)
+        return WillPlay(VerdictFor(directory).state);
+    const PlayRecord* record = m_playRecords.Find(directory);
     return record && (m_filter == Filter::Favourites ? record->favourite : record->plays > 0);
 }
 
@@ -1021,6 +1236,7 @@ void MainWindow::OpenFind() {
     // Find searches what the list shows.
     const QString scope = m_filter == Filter::Favourites ? QStringLiteral("favourites")
                           : m_filter == Filter::Played   ? QStringLiteral("played games")
+                          : m_filter == Filter::Playable ? QStringLiteral("games that will play")
                                                          : QString();
     FindDialog dialog(
         m_catalogue, this,

@@ -5,6 +5,7 @@
 #include "catalogue/play_records.h"
 #include "launch/folder_scan.h"
 #include "mame/mame_config.h"
+#include "mame/rom_audit.h"
 #include "options/option_schema.h"
 #include "ui/app_services.h"
 
@@ -17,6 +18,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QProgressBar;
 class QListView;
 class QPushButton;
 
@@ -69,9 +71,19 @@ public:
     void UndoRemove();
     // Marks the selected game as a favourite, or unmarks it.
     void ToggleFavourite();
+    // Asks MAME, in the background, which games it can run: the games not
+    // checked yet and those whose files changed since. Cancel keeps what
+    // MAME said so far.
+    void CheckRoms();
+    void CancelRomCheck();
+    bool IsCheckingRoms() const { return m_auditQuery != nullptr; }
+    // MAME's verdict on the game with this directory (Unchecked: none).
+    RomVerdict VerdictFor(const QString& directory) const;
+    // How many names go to MAME in one call (tests make it small).
+    void SetRomCheckBatch(int names) { m_auditBatchSize = names; }
 
     // Which games the list shows; kept across starts.
-    enum class Filter { All, Favourites, Played };
+    enum class Filter { All, Favourites, Played, Playable };
     void SetFilter(Filter filter);
     Filter CurrentFilter() const { return m_filter; }
     // Whether the list shows the game at row under the current filter.
@@ -109,6 +121,11 @@ private:
     void ApplyFilter();
     void FillRecentMenu();
     void GamePlayed(const QString& directory, const QString& description, qint64 seconds);
+    void LoadRomAuditCache();
+    QStringList RomFolders() const;
+    void NextRomBatch();
+    void FinishRomBatch();
+    void EndRomCheck(const QString& told);
 
 public:
     // A question to MAME: what the progress window says while MAME answers,
@@ -172,6 +189,19 @@ private:
     QAction* m_editNames = nullptr;
     QAction* m_editUndo = nullptr;
     QAction* m_editFavourite = nullptr;
+    QAction* m_editCheckRoms = nullptr;
+    // The ROM audit: MAME's verdicts by machine name, and the check running.
+    QHash<QString, RomVerdict> m_audit;
+    QString m_auditProgram; // the MAME program the verdicts are of
+    std::unique_ptr<MameQuery> m_auditQuery;
+    QStringList m_auditQueue, m_auditBatch;
+    QStringList m_auditFolders;
+    QString m_auditCommand;
+    QByteArray m_auditOutput;
+    qsizetype m_auditTotal = 0;
+    int m_auditBatchSize = 200;
+    QProgressBar* m_auditProgress = nullptr;
+    QPushButton* m_auditCancel = nullptr;
     QActionGroup* m_viewFilters = nullptr;
     QMenu* m_viewRecent = nullptr;
     PlayRecords m_playRecords;

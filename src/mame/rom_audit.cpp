@@ -1,0 +1,192 @@
+#include "rom_audit.h"
+
+#include "platform/atomic_file.h"
+#include "platform/file_read.h"
+#include "platform/file_stamp.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace zarvel {
+
+namespace {
+
+constexpr QByteArrayView kHeading = "Zarvel's ROM audit, version 1";
+
+QByteArray ProgramLine(const QString& programPath) {
+    const FileStamp stamp = ReadFileStamp(programPath);
+    return programPath.toUtf8() + '\t' + QByteArray::number(stamp.size) + '\t' +
+           QByteArray::number(stamp.modifiedNs);
+}
+
+struct StateName {
+    RomState state;
+    const char* key;
+    const char* text;
+};
+constexpr StateName kStates[] = {
+    {RomState::Good, "good", "good"},
+    {RomState::BestAvailable, "best", "best available"},
+    {RomState::NoRoms, "noroms", "needs no ROMs"},
+    {RomState::Bad, "bad", "bad"},
+    {RomState::NotAMachine, "unknown", "not a machine MAME knows"},
+};
+
+QString Escape(QString text) {
+    return text.replace(u'\\', QStringLiteral("\\\\"))
+        .replace(u'\n', QStringLiteral("\\n"))
+        .replace(u'\t', QStringLiteral("\\t"));
+}
+
+QString Unescape(QStringView text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\\' && i + 1 < text.size()) {
+            const QChar next = text[++i];
+            out += next == u'n' ? u'\n' : next == u't' ? u'\t' : next;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+bool WillPlay(RomState state) {
+    return state == RomState::Good || state == RomState::BestAvailable || state == RomState::NoRoms;
+}
+
+QString RomStateText(RomState state) {
+    for (const StateName& s : kStates)
+        if (s.state == state)
+            return QString::fromLatin1(s.text);
+    return QStringLiteral("not checked");
+}
+
+QHash<QString, RomVerdict> ParseVerifyRoms(const QByteArray& output, const QStringList& asked) {
+    static const QRegularExpression verdictLine(
+        QStringLiteral(R"re(^romset (\S+)(?: \[(\S+)\])? is (good|bad|best available)\s*$)re"));
+    static const QRegularExpression notFound(
+        QStringLiteral(R"re(^romset "(\S+)" not found!\s*$)re"));
+    static const QRegularExpression noRoms(
+        QStringLiteral(R"re(^romset "?([^"\s]+)"? has no roms!)re"));
+    static const QRegularExpression unknown(
+        QStringLiteral(R"re(^No matching systems found for '([^']+)')re"));
+    static const QRegularExpression fileLine(QStringLiteral(R"re(^(\S+)\s+: (.+)$)re"));
+
+    QHash<QString, QStringList> files; // machine -> MAME's lines on its files
+    QHash<QString, RomVerdict> verdicts;
+    const QStringList lines = QString::fromUtf8(output).split(u'\n');
+    for (QString line : lines) {
+        line = line.trimmed();
+        QRegularExpressionMatch m;
+        if ((m = verdictLine.match(line)).hasMatch()) {
+            const QString state = m.captured(3);
+            RomVerdict& v = verdicts[m.captured(1).toLower()];
+            v.state = state == u"good"  ? RomState::Good
+                      : state == u"bad" ? RomState::Bad
+                                        : RomState::BestAvailable;
+            v.details = line;
+        } else if ((m = notFound.match(line)).hasMatch()) {
+            RomVerdict& v = verdicts[m.captured(1).toLower()];
+            v.state = RomState::Bad;
+            v.details = line;
+        } else if ((m = noRoms.match(line)).hasMatch()) {
+            RomVerdict& v = verdicts[m.captured(1).toLower()];
+            v.state = RomState::NoRoms;
+            v.details = line;
+        } else if ((m = unknown.match(line)).hasMatch()) {
+            RomVerdict& v = verdicts[m.captured(1).toLower()];
+            v.state = RomState::NotAMachine;
+            v.details = line;
+        } else if ((m = fileLine.match(line)).hasMatch()) {
+            files[m.captured(1).toLower()] << m.captured(2);
+        }
+    }
+    for (auto it = verdicts.begin(); it != verdicts.end(); ++it) {
+        const QStringList named = files.value(it.key());
+        if (!named.isEmpty())
+            it->details += u'\n' + named.join(u'\n');
+    }
+    // Asked but left out: none of its files were found.
+    for (const QString& name : asked) {
+        const QString key = name.toLower();
+        if (!verdicts.contains(key)) {
+            RomVerdict& v = verdicts[key];
+            v.state = RomState::Bad;
+            v.details = QStringLiteral("romset \"%1\" not found!").arg(key);
+        }
+    }
+    return verdicts;
+}
+
+QString RomFilesStamp(const QString& machine, const QStringList& romFolders) {
+    QStringList parts;
+    for (const QString& folder : romFolders) {
+        const QDir dir(folder);
+        QString found = QStringLiteral("-");
+        for (const QString& name :
+             {machine + QStringLiteral(".zip"), machine + QStringLiteral(".7z"), machine}) {
+            const FileStamp stamp = ReadFileStamp(dir.filePath(name));
+            if (stamp.exists) {
+                found = name + u':' + QString::number(stamp.size) + u':' +
+                        QString::number(stamp.modifiedNs);
+                break;
+            }
+        }
+        parts << found;
+    }
+    return parts.join(u'|');
+}
+
+QString RomAuditCachePath(const QString& iniFilePath) {
+    const QFileInfo ini(iniFilePath);
+    return ini.dir().filePath(ini.completeBaseName() + QStringLiteral(".romaudit"));
+}
+
+QHash<QString, RomVerdict> LoadRomAudit(const QString& cachePath, const QString& programPath) {
+    QHash<QString, RomVerdict> verdicts;
+    const FileRead read = ReadRegularFile(cachePath);
+    if (read.outcome != FileRead::Outcome::Read)
+        return verdicts;
+    const QByteArray expected = kHeading.toByteArray() + '\n' + ProgramLine(programPath) + '\n';
+    if (!read.bytes.startsWith(expected))
+        return verdicts; // another MAME's verdicts, or another format: all asked again
+    const QString text = QString::fromUtf8(read.bytes.sliced(expected.size()));
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        const QList<QStringView> fields = line.split(u'\t');
+        if (fields.size() != 4 || fields[0].isEmpty())
+            continue;
+        RomVerdict v;
+        for (const StateName& s : kStates)
+            if (fields[1] == QLatin1StringView(s.key))
+                v.state = s.state;
+        if (v.state == RomState::Unchecked)
+            continue;
+        v.stamp = fields[2].toString();
+        v.details = Unescape(fields[3]);
+        verdicts.insert(fields[0].toString(), v);
+    }
+    return verdicts;
+}
+
+Result SaveRomAudit(const QString& cachePath, const QString& programPath,
+                    const QHash<QString, RomVerdict>& verdicts) {
+    QByteArray bytes = kHeading.toByteArray() + '\n' + ProgramLine(programPath) + '\n';
+    for (auto it = verdicts.cbegin(); it != verdicts.cend(); ++it) {
+        const char* key = nullptr;
+        for (const StateName& s : kStates)
+            if (s.state == it->state)
+                key = s.key;
+        if (!key)
+            continue;
+        bytes += it.key().toUtf8() + '\t' + key + '\t' + Escape(it->stamp).toUtf8() + '\t' +
+                 Escape(it->details).toUtf8() + '\n';
+    }
+    return ReplaceFileAtomically(cachePath, bytes);
+}
+
+} // namespace zarvel

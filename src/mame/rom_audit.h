@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/result.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace zarvel {
+
+// MAME's verdict on a game's ROMs (mame -verifyroms).
+enum class RomState {
+    Unchecked,     // not asked yet, or its files changed since
+    Good,          // every file right
+    BestAvailable, // runs, with dumps MAME knows to be imperfect
+    NoRoms,        // a machine that needs no ROMs
+    Bad,           // files missing or wrong
+    NotAMachine,   // no machine MAME knows
+};
+
+struct RomVerdict {
+    RomState state = RomState::Unchecked;
+    QString details; // MAME's own words: its verdict and the files it named
+    QString stamp;   // the game's files as they were when checked
+};
+
+// Whether MAME will start a game in this state.
+bool WillPlay(RomState state);
+// "good", "best available", ... for tooltips and screen readers.
+QString RomStateText(RomState state);
+
+// Reads what mame -verifyroms said of the machines asked (lower case). A
+// machine asked in a call of several that MAME leaves out found none of its
+// files (MAME names only the sets it found something of).
+QHash<QString, RomVerdict> ParseVerifyRoms(const QByteArray& output, const QStringList& asked);
+
+// What identifies the files of machine as they are now: the first of
+// NAME.zip, NAME.7z or the folder NAME in each ROM folder, with its size and
+// time ("-" when there is none). A game whose stamp changed is checked again.
+QString RomFilesStamp(const QString& machine, const QStringList& romFolders);
+
+// The verdicts are derived data, kept beside the settings file
+// ("zarvel.romaudit" beside "zarvel.INI") for the MAME program that gave
+// them; the file may be deleted at any time.
+QString RomAuditCachePath(const QString& iniFilePath);
+QHash<QString, RomVerdict> LoadRomAudit(const QString& cachePath, const QString& programPath);
+Result SaveRomAudit(const QString& cachePath, const QString& programPath,
+                    const QHash<QString, RomVerdict>& verdicts);
+
+} // namespace zarvel
