@@ -1,12 +1,14 @@
-// What the user plays: favourites, play history and the View filters, and
-// Find within what the list shows; all kept in the settings file beside the
-// original program's sections, which stay as they were.
+// What the user plays and what will play: favourites, play history, the ROM
+// audit and the View filters, and Find within what the list shows. The
+// user's own data is kept in the settings file beside the original
+// program's sections, which stay as they were; MAME's verdicts in a cache.
 
 #include "catalogue/play_records.h"
 #include "gui_support.h"
 #include "shell/main_window.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -37,6 +39,8 @@ private slots:
     void favouritesAndFiltersThroughKeysAndMenus();
     void findSearchesWhatTheListShows();
     void playHistoryCountsWhatMameRan();
+    void romAuditMarksWhatWillPlay();
+    void stoppedRomCheckKeepsWhatMameSaid();
 
 private:
     void Start() {
@@ -248,6 +252,95 @@ void FavouritesTest::playHistoryCountsWhatMameRan() {
     m_w->ShutDown();
     QVERIFY(m_fx->settings->ReadIniValue("Played", "ITEM0").startsWith("CHARLIE;2;"));
     QVERIFY(ReadBytes(m_fx->iniPath()).startsWith(kOriginal));
+}
+
+// The stand-in answers -verifyroms as MAME 0.251 does, each game's lines
+// when its name is asked; every call is recorded.
+QByteArray VerifyAnswers(const QString& record, const QByteArray& more = {}) {
+    return "record=" + record.toUtf8() + "\n" + more +
+           "when=alpha\nout=romset alpha is good\n"
+           "when=bravo\nout=bravo       : bravo.1 (4096 bytes) - NOT FOUND\n"
+           "out=romset bravo is bad\nexit=2\n"
+           "when=charlie\nout=romset charlie [alpha] is best available\n"
+           "when=delta\nerr=No matching systems found for 'delta'\nexit=5\n";
+}
+
+void FavouritesTest::romAuditMarksWhatWillPlay() {
+    m_fx = std::make_unique<GuiFixture>();
+    WriteBytes(m_fx->iniPath(), kOriginal);
+    const QString calls = m_fx->dir.filePath("calls.txt");
+    WriteBytes(m_fx->host("MAME/MAME.EXE"), "");
+    QVERIFY(InstallStandInMame(m_fx->host("MAME"), VerifyAnswers(calls)));
+    WriteBytes(m_fx->host("MAME/alpha.zip"), "zip");
+    Start();
+    QTest::keyClick(m_w.get(), Qt::Key_R, Qt::ControlModifier); // Edit > Check ROMs
+    QTRY_VERIFY_WITH_TIMEOUT(!m_w->IsCheckingRoms(), 10000);
+    const auto said = [this](int row) {
+        return List()->model()->index(row, 0).data(Qt::AccessibleTextRole).toString();
+    };
+    QCOMPARE(said(0), QStringLiteral("Alpha, ROMs good"));
+    QCOMPARE(said(1), QStringLiteral("Bravo, ROMs bad"));
+    QCOMPARE(said(2), QStringLiteral("Charlie, ROMs best available"));
+    QCOMPARE(said(3), QStringLiteral("Delta, ROMs not a machine MAME knows"));
+    QVERIFY(List()->model()->index(1, 0).data(Qt::ToolTipRole).toString().contains(
+        "bravo.1 (4096 bytes) - NOT FOUND"));
+    QCOMPARE(ConsoleText(ReadBytes(calls)).count("-verifyroms"), 1); // one call for all four
+    ViewMenu(Qt::Key_Y); // Games That Will Play
+    QCOMPARE(Shown(), QStringList({"Alpha", "Charlie"}));
+    // Run on a bad game still starts MAME, which explains as ever.
+    m_fx->fs->commands.clear();
+    ViewMenu(Qt::Key_A);
+    ClickRow(1);
+    QTest::keyClick(List(), Qt::Key_Return);
+    QCOMPARE(m_fx->fs->commands.size(), 1);
+
+    // The next start knows the verdicts without asking MAME; asking again
+    // asks only for the game whose archive changed.
+    Restart();
+    QTRY_COMPARE(said(0), QStringLiteral("Alpha, ROMs good"));
+    WriteBytes(calls, "");
+    QTest::keyClick(m_w.get(), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(!m_w->IsCheckingRoms());
+    QCOMPARE(ReadBytes(calls), QByteArray());
+    QTest::qWait(20);
+    WriteBytes(m_fx->host("MAME/alpha.zip"), "another zip");
+    QTest::keyClick(m_w.get(), Qt::Key_R, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_w->IsCheckingRoms(), 10000);
+    const QList<QByteArray> lines = ConsoleText(ReadBytes(calls)).split('\n');
+    QCOMPARE(lines.value(1), QByteArray("-verifyroms alpha"));
+    // The original program's sections are as they were; the verdicts are
+    // not the user's data and stay out of the settings file.
+    m_w->ShutDown();
+    QVERIFY(ReadBytes(m_fx->iniPath()).startsWith(kOriginal));
+    QVERIFY(!ReadBytes(m_fx->iniPath()).contains("romset"));
+}
+
+void FavouritesTest::stoppedRomCheckKeepsWhatMameSaid() {
+    m_fx = std::make_unique<GuiFixture>();
+    WriteBytes(m_fx->iniPath(), kOriginal);
+    const QString calls = m_fx->dir.filePath("calls.txt");
+    WriteBytes(m_fx->host("MAME/MAME.EXE"), "");
+    // One name a call; the calls after the first take long.
+    QVERIFY(InstallStandInMame(m_fx->host("MAME"),
+                               VerifyAnswers(calls, "when=bravo\nsleep=20000\nwhen=\n")));
+    Start();
+    m_w->SetRomCheckBatch(1);
+    QTest::keyClick(m_w.get(), Qt::Key_R, Qt::ControlModifier);
+    auto* stop = Child<QPushButton>(m_w.get(), "cmdStopCheck");
+    QTRY_VERIFY(stop->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(m_w->VerdictFor("ALPHA").state, RomState::Good, 10000);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(stop, Qt::LeftButton);
+    QVERIFY(!m_w->IsCheckingRoms());
+    QVERIFY(clock.elapsed() < 5000);
+    QVERIFY(!stop->isVisible());
+    QCOMPARE(m_w->VerdictFor("ALPHA").state, RomState::Good);
+    QCOMPARE(m_w->VerdictFor("BRAVO").state, RomState::Unchecked);
+    QCOMPARE(m_w->VerdictFor("DELTA").state, RomState::Unchecked);
+    // What was said is kept for the next start.
+    Restart();
+    QTRY_COMPARE(m_w->VerdictFor("ALPHA").state, RomState::Good);
 }
 
 QTEST_MAIN(FavouritesTest)

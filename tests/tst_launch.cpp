@@ -1,6 +1,7 @@
 #include "catalogue/catalogue.h"
 #include "launch/folder_scan.h"
 #include "launch/launcher.h"
+#include "mame/rom_audit.h"
 #include "options/option_schema.h"
 #include "platform/dos_file_system.h"
 #include "platform/platform.h"
@@ -81,6 +82,10 @@ private slots:
     void realMameFailuresAreExplained();
     void archivesAreGames();
     void realMameLooksInTheArchive();
+    void verifyRomsVerdicts_data();
+    void verifyRomsVerdicts();
+    void romAuditCacheIsTheProgramsOwn();
+    void realMameVerifiesRoms();
 
 private:
     QString host(const QString& rel) const { return m_dir->filePath("c/" + rel); }
@@ -635,6 +640,102 @@ void LaunchTest::realMameLooksInTheArchive() {
     QVERIFY2(m_messages.reports[0].text.contains("pacman.6e (wrong checksums)"),
              qPrintable(m_messages.reports[0].text));
     QVERIFY(m_messages.reports[0].details.contains("Exit code: 2"));
+}
+
+// What MAME 0.251 says to -verifyroms, machine by machine.
+const QByteArray kVerifyOutput =
+    "pacman      : pacman.6e (4096 bytes) - INCORRECT LENGTH: 4 bytes\n"
+    "pacman      : pacman.6f (4096 bytes) - NOT FOUND\n"
+    "pacman      : 82s123.7f (32 bytes) - NOT FOUND (puckman)\n"
+    "romset pacman [puckman] is bad\n"
+    "galaga      : gg1_1b.3p (4096 bytes) - INCORRECT CHECKSUMS:\n"
+    "romset galaga is bad\n"
+    "romset puckman is good\n"
+    "romset puckmod [puckman] is good\n"
+    "romset 1942 is best available\n"
+    "romset \"pong\" has no roms!\n"
+    "No matching systems found for 'zzzz'\n"
+    "5 romsets found, 3 were OK.\n";
+
+void LaunchTest::verifyRomsVerdicts_data() {
+    QTest::addColumn<QString>("machine");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("bad, missing and wrong files")
+        << "pacman" << int(RomState::Bad) << "pacman.6f (4096 bytes) - NOT FOUND";
+    QTest::newRow("bad checksums") << "galaga" << int(RomState::Bad) << "INCORRECT CHECKSUMS";
+    QTest::newRow("good") << "puckman" << int(RomState::Good) << "romset puckman is good";
+    QTest::newRow("a clone whose files are its good parent's")
+        << "puckmod" << int(RomState::Good) << "[puckman]";
+    QTest::newRow("best available") << "1942" << int(RomState::BestAvailable) << "best available";
+    QTest::newRow("needs no ROMs") << "pong" << int(RomState::NoRoms) << "has no roms";
+    QTest::newRow("not a machine") << "zzzz" << int(RomState::NotAMachine) << "No matching";
+    QTest::newRow("asked, and none of its files found")
+        << "dkong" << int(RomState::Bad) << "romset \"dkong\" not found!";
+}
+
+void LaunchTest::verifyRomsVerdicts() {
+    QFETCH(QString, machine);
+    QFETCH(int, state);
+    QFETCH(QString, words);
+    const auto verdicts = ParseVerifyRoms(
+        kVerifyOutput,
+        {"pacman", "galaga", "puckman", "puckmod", "1942", "pong", "zzzz", "dkong"});
+    QCOMPARE(verdicts.size(), 8);
+    QCOMPARE(int(verdicts.value(machine).state), state);
+    QVERIFY2(verdicts.value(machine).details.contains(words),
+             qPrintable(verdicts.value(machine).details));
+    // A set that needs no ROMs will play; it is not "found" for that.
+    QCOMPARE(WillPlay(RomState(state)), state == int(RomState::Good) ||
+                                            state == int(RomState::BestAvailable) ||
+                                            state == int(RomState::NoRoms));
+}
+
+void LaunchTest::romAuditCacheIsTheProgramsOwn() {
+    const QString cache = RomAuditCachePath(m_dir->filePath("ZARVEL.INI"));
+    QCOMPARE(QFileInfo(cache).fileName(), QStringLiteral("ZARVEL.romaudit"));
+    WriteBytes(host("MAME/pacman.zip"), "zip");
+    QHash<QString, RomVerdict> verdicts =
+        ParseVerifyRoms(kVerifyOutput, {"pacman", "puckman"});
+    verdicts["pacman"].stamp = RomFilesStamp("pacman", {host("MAME")});
+    QVERIFY(SaveRomAudit(cache, host("MAME/MAME.EXE"), verdicts).ok);
+    const auto loaded = LoadRomAudit(cache, host("MAME/MAME.EXE"));
+    QCOMPARE(loaded.size(), verdicts.size()); // all that MAME named
+    QCOMPARE(loaded["pacman"].state, RomState::Bad);
+    QCOMPARE(loaded["pacman"].details, verdicts["pacman"].details); // with its line breaks
+    QCOMPARE(loaded["pacman"].stamp, RomFilesStamp("pacman", {host("MAME")}));
+    // Another archive: another stamp. Another MAME: nothing is taken.
+    QTest::qWait(20);
+    WriteBytes(host("MAME/pacman.zip"), "another zip");
+    QVERIFY(loaded["pacman"].stamp != RomFilesStamp("pacman", {host("MAME")}));
+    QVERIFY(LoadRomAudit(cache, host("MAME.EXE")).isEmpty());
+    WriteBytes(cache, "damaged");
+    QVERIFY(LoadRomAudit(cache, host("MAME/MAME.EXE")).isEmpty());
+}
+
+void LaunchTest::realMameVerifiesRoms() {
+    // Debian's MAME on a ROM folder of one wrong archive: pacman is bad
+    // (its parent's files missing too), an absent set is bad, a name that is
+    // no machine is said to be none.
+    if (!QFileInfo("/usr/games/mame").isExecutable())
+        QSKIP("Debian's mame package is not installed (/usr/games/mame)");
+    const QString roms = m_dir->filePath("roms");
+    QDir().mkpath(roms + "/pacman");
+    WriteBytes(roms + "/pacman/pacman.6e", "not a rom");
+    QProcess mame;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", m_dir->path());
+    mame.setProcessEnvironment(env);
+    const QStringList asked = {"pacman", "mspacman", "zzzznotamachine"};
+    mame.start("/usr/games/mame", QStringList{"-rompath", roms, "-verifyroms"} + asked);
+    QVERIFY(mame.waitForFinished(60000));
+    // Names that are no machine are said on standard error.
+    const auto verdicts =
+        ParseVerifyRoms(mame.readAllStandardOutput() + mame.readAllStandardError(), asked);
+    QCOMPARE(verdicts.value("pacman").state, RomState::Bad);
+    QVERIFY(verdicts.value("pacman").details.contains("NOT FOUND"));
+    QCOMPARE(verdicts.value("mspacman").state, RomState::Bad);
+    QCOMPARE(verdicts.value("zzzznotamachine").state, RomState::NotAMachine);
 }
 
 int main(int argc, char* argv[]) {

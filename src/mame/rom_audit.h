@@ -30,7 +30,8 @@ bool WillPlay(RomState state);
 // "good", "best available", ... for tooltips and screen readers.
 QString RomStateText(RomState state);
 
-// Reads what mame -verifyroms said of the machines asked (lower case). A
+// Reads what mame -verifyroms said (its standard output and error) of the
+// machines asked (lower case), and of any other it named. A
 // machine asked in a call of several that MAME leaves out found none of its
 // files (MAME names only the sets it found something of).
 QHash<QString, RomVerdict> ParseVerifyRoms(const QByteArray& output, const QStringList& asked);

@@ -1097,7 +1097,9 @@ void MainWindow::FinishRomBatch() {
             QString::fromLocal8Bit(end.errors));
         return;
     }
-    QHash<QString, RomVerdict> verdicts = ParseVerifyRoms(m_auditOutput, m_auditBatch);
+    // MAME names the sets it does not know on standard error.
+    QHash<QString, RomVerdict> verdicts =
+        ParseVerifyRoms(m_auditOutput + '\n' + end.errors, m_auditBatch);
     for (auto it = verdicts.begin(); it != verdicts.end(); ++it) {
         it->stamp = RomFilesStamp(it.key(), m_auditFolders);
         m_audit.insert(it.key(), *it);
