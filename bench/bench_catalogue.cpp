@@ -6,6 +6,8 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_store.h"
 #include "catalogue/game_search.h"
+#include "catalogue/play_records.h"
+#include "mame/rom_audit.h"
 #include "platform/services.h"
 #include "settings/ini_document.h"
 #include "settings/settings.h"
@@ -179,8 +181,70 @@ void BM_FindTypingFiveKeystrokes(benchmark::State& state) {
     }
 }
 
+// What a start adds for a keen player: favourites (every 20th game) and
+// play history (every 10th) read from the settings file, and MAME's verdict
+// on every game read from the audit cache (after the window shows).
+void BM_LoadPlayRecords(benchmark::State& state) {
+    const qsizetype n = state.range(0);
+    const QList<Machine> machines = FirstMachines(n);
+    QByteArray text = "[Favourites]\r\n";
+    qsizetype k = 0;
+    for (qsizetype i = 0; i < n; i += 20)
+        text +=
+            "ITEM" + QByteArray::number(k++) + '=' + machines[i].name.toUpper().toUtf8() + "\r\n";
+    text += "ITEM" + QByteArray::number(k) + "=END\r\n[Played]\r\n";
+    k = 0;
+    for (qsizetype i = 0; i < n; i += 10)
+        text += "ITEM" + QByteArray::number(k++) + '=' + machines[i].name.toUpper().toUtf8() +
+                ";3;2026-12-17T20:15:00Z;1260\r\n";
+    text += "ITEM" + QByteArray::number(k) + "=END\r\n";
+    const QString path = Dir().filePath(QStringLiteral("played%1.INI").arg(n));
+    WriteFile(path, text);
+    for (auto _ : state) {
+        Settings settings(path);
+        PlayRecords records;
+        records.Load(settings);
+        benchmark::DoNotOptimize(records.IsFavourite(QStringLiteral("PACMAN")));
+    }
+}
+
+void BM_LoadRomAudit(benchmark::State& state) {
+    const qsizetype n = state.range(0);
+    const QList<Machine> machines = FirstMachines(n);
+    const QString program = Dir().filePath(QStringLiteral("MAME.EXE"));
+    WriteFile(program, "");
+    QHash<QString, RomVerdict> verdicts;
+    const RomState states[] = {RomState::Good, RomState::Bad,    RomState::BestAvailable,
+                               RomState::Good, RomState::NoRoms, RomState::Good};
+    for (qsizetype i = 0; i < n; ++i) {
+        RomVerdict v;
+        v.state = states[i % 6];
+        v.stamp = RomFilesStamp(machines[i].name, {Dir().path()}) + quint64(i);
+        if (v.state == RomState::Bad)
+            v.details = machines[i].name + QStringLiteral(" : x.1 (4096 bytes) - NOT FOUND");
+        verdicts.insert(machines[i].name, v);
+    }
+    const QString cache = Dir().filePath(QStringLiteral("audit%1.romaudit").arg(n));
+    if (!SaveRomAudit(cache, program, verdicts))
+        state.SkipWithError("cannot write the cache");
+    double heap = 0;
+    for (auto _ : state) {
+        const double before = HeapMiB();
+        auto loaded = std::make_unique<QHash<QString, RomVerdict>>(LoadRomAudit(cache, program));
+        state.PauseTiming();
+        heap = HeapMiB() - before;
+        if (loaded->size() != n)
+            state.SkipWithError("wrong count");
+        loaded.reset();
+        state.ResumeTiming();
+    }
+    state.counters["heap_MiB"] = heap;
+}
+
 } // namespace
 
+BENCHMARK(BM_LoadPlayRecords) SIZES;
+BENCHMARK(BM_LoadRomAudit) SIZES;
 BENCHMARK(BM_PlainParse) SIZES;
 BENCHMARK(BM_LoadGames) SIZES;
 BENCHMARK(BM_PlainWrite) SIZES;

@@ -15,10 +15,17 @@ sleep 1
 DISPLAY=$display openbox >/dev/null 2>&1 &
 sleep 1
 
+# N+ adds a keen player's favourites and play history and a ROM audit of
+# every game (bench/make_settings.py).
 zarvel_folder() {
-    local folder=$work/z$1
-    mkdir -p "$folder"
+    local folder=$work/z$1 n=${1%+} audit=()
+    mkdir -p "$folder/MAME"
+    : >"$folder/MAME/MAME.EXE"
+    [ "$n" != "$1" ] && audit=("$folder/zarvel.romaudit")
     cp "$zarvel" "$folder/zarvel"
-    python3 bench/make_settings.py "$1" bench/data/mame-0.251-listfull.txt.gz >"$folder/zarvel.INI"
+    python3 bench/make_settings.py "$n" bench/data/mame-0.251-listfull.txt.gz "${audit[@]}" \
+        >"$folder/zarvel.INI"
+    # MAME's path names this folder's MAME.EXE, so that the audit is its own.
+    sed -i "s|^MAMEPath=.*|MAMEPath=$folder/MAME/MAME.EXE\r|" "$folder/zarvel.INI"
     echo "$folder"
 }

@@ -282,10 +282,14 @@ void FavouritesTest::romAuditMarksWhatWillPlay() {
     QCOMPARE(said(1), QStringLiteral("Bravo, ROMs bad"));
     QCOMPARE(said(2), QStringLiteral("Charlie, ROMs best available"));
     QCOMPARE(said(3), QStringLiteral("Delta, ROMs not a machine MAME knows"));
-    QVERIFY(List()->model()->index(1, 0).data(Qt::ToolTipRole).toString().contains(
-        "bravo.1 (4096 bytes) - NOT FOUND"));
+    QVERIFY(List()
+                ->model()
+                ->index(1, 0)
+                .data(Qt::ToolTipRole)
+                .toString()
+                .contains("bravo.1 (4096 bytes) - NOT FOUND"));
     QCOMPARE(ConsoleText(ReadBytes(calls)).count("-verifyroms"), 1); // one call for all four
-    ViewMenu(Qt::Key_Y); // Games That Will Play
+    ViewMenu(Qt::Key_Y);                                             // Games That Will Play
     QCOMPARE(Shown(), QStringList({"Alpha", "Charlie"}));
     // Run on a bad game still starts MAME, which explains as ever.
     m_fx->fs->commands.clear();

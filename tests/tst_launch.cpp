@@ -664,10 +664,10 @@ void LaunchTest::verifyRomsVerdicts_data() {
     QTest::newRow("bad, missing and wrong files")
         << "pacman" << int(RomState::Bad) << "pacman.6f (4096 bytes) - NOT FOUND";
     QTest::newRow("bad checksums") << "galaga" << int(RomState::Bad) << "INCORRECT CHECKSUMS";
-    QTest::newRow("good") << "puckman" << int(RomState::Good) << "romset puckman is good";
+    QTest::newRow("good (the state says it all)") << "puckman" << int(RomState::Good) << "";
     QTest::newRow("a clone whose files are its good parent's")
         << "puckmod" << int(RomState::Good) << "[puckman]";
-    QTest::newRow("best available") << "1942" << int(RomState::BestAvailable) << "best available";
+    QTest::newRow("best available") << "1942" << int(RomState::BestAvailable) << "";
     QTest::newRow("needs no ROMs") << "pong" << int(RomState::NoRoms) << "has no roms";
     QTest::newRow("not a machine") << "zzzz" << int(RomState::NotAMachine) << "No matching";
     QTest::newRow("asked, and none of its files found")
@@ -679,11 +679,11 @@ void LaunchTest::verifyRomsVerdicts() {
     QFETCH(int, state);
     QFETCH(QString, words);
     const auto verdicts = ParseVerifyRoms(
-        kVerifyOutput,
-        {"pacman", "galaga", "puckman", "puckmod", "1942", "pong", "zzzz", "dkong"});
+        kVerifyOutput, {"pacman", "galaga", "puckman", "puckmod", "1942", "pong", "zzzz", "dkong"});
     QCOMPARE(verdicts.size(), 8);
     QCOMPARE(int(verdicts.value(machine).state), state);
-    QVERIFY2(verdicts.value(machine).details.contains(words),
+    QVERIFY2(words.isEmpty() ? verdicts.value(machine).details.isEmpty()
+                             : verdicts.value(machine).details.contains(words),
              qPrintable(verdicts.value(machine).details));
     // A set that needs no ROMs will play; it is not "found" for that.
     QCOMPARE(WillPlay(RomState(state)), state == int(RomState::Good) ||
@@ -695,8 +695,7 @@ void LaunchTest::romAuditCacheIsTheProgramsOwn() {
     const QString cache = RomAuditCachePath(m_dir->filePath("ZARVEL.INI"));
     QCOMPARE(QFileInfo(cache).fileName(), QStringLiteral("ZARVEL.romaudit"));
     WriteBytes(host("MAME/pacman.zip"), "zip");
-    QHash<QString, RomVerdict> verdicts =
-        ParseVerifyRoms(kVerifyOutput, {"pacman", "puckman"});
+    QHash<QString, RomVerdict> verdicts = ParseVerifyRoms(kVerifyOutput, {"pacman", "puckman"});
     verdicts["pacman"].stamp = RomFilesStamp("pacman", {host("MAME")});
     QVERIFY(SaveRomAudit(cache, host("MAME/MAME.EXE"), verdicts).ok);
     const auto loaded = LoadRomAudit(cache, host("MAME/MAME.EXE"));

@@ -12,7 +12,7 @@ namespace zarvel {
 
 namespace {
 
-constexpr QByteArrayView kHeading = "Zarvel's ROM audit, version 1";
+constexpr QByteArrayView kHeading = "Zarvel's ROM audit, version 2";
 
 QByteArray ProgramLine(const QString& programPath) {
     const FileStamp stamp = ReadFileStamp(programPath);
@@ -39,7 +39,9 @@ QString Escape(QString text) {
         .replace(u'\t', QStringLiteral("\\t"));
 }
 
-QString Unescape(QStringView text) {
+QString Unescape(QString text) {
+    if (!text.contains(u'\\'))
+        return text;
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -110,6 +112,9 @@ QHash<QString, RomVerdict> ParseVerifyRoms(const QByteArray& output, const QStri
         const QStringList named = files.value(it.key());
         if (!named.isEmpty())
             it->details += u'\n' + named.join(u'\n');
+        else if ((it->state == RomState::Good || it->state == RomState::BestAvailable) &&
+                 !it->details.contains(u'['))
+            it->details.clear(); // the state says it all (most games: kept small)
     }
     // Asked but left out: none of its files were found.
     for (const QString& name : asked) {
@@ -123,8 +128,15 @@ QHash<QString, RomVerdict> ParseVerifyRoms(const QByteArray& output, const QStri
     return verdicts;
 }
 
-QString RomFilesStamp(const QString& machine, const QStringList& romFolders) {
-    QStringList parts;
+quint64 RomFilesStamp(const QString& machine, const QStringList& romFolders) {
+    // FNV-1a over what was found: the same on every run and every system.
+    quint64 digest = 14695981039346656037ull;
+    const auto add = [&digest](QStringView text) {
+        for (QChar c : text) {
+            digest = (digest ^ c.unicode()) * 1099511628211ull;
+        }
+        digest = (digest ^ 0x1F) * 1099511628211ull;
+    };
     for (const QString& folder : romFolders) {
         const QDir dir(folder);
         QString found = QStringLiteral("-");
@@ -137,9 +149,9 @@ QString RomFilesStamp(const QString& machine, const QStringList& romFolders) {
                 break;
             }
         }
-        parts << found;
+        add(found);
     }
-    return parts.join(u'|');
+    return digest;
 }
 
 QString RomAuditCachePath(const QString& iniFilePath) {
@@ -155,21 +167,44 @@ QHash<QString, RomVerdict> LoadRomAudit(const QString& cachePath, const QString&
     const QByteArray expected = kHeading.toByteArray() + '\n' + ProgramLine(programPath) + '\n';
     if (!read.bytes.startsWith(expected))
         return verdicts; // another MAME's verdicts, or another format: all asked again
-    const QString text = QString::fromUtf8(read.bytes.sliced(expected.size()));
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        const QList<QStringView> fields = line.split(u'\t');
-        if (fields.size() != 4 || fields[0].isEmpty())
+    // Line by line from the bytes, each field converted on its own: the
+    // file is never held twice.
+    const QByteArrayView bytes(read.bytes);
+    verdicts.reserve(bytes.count('\n'));
+    qsizetype start = expected.size();
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        const QByteArrayView line = bytes.sliced(start, end - start);
+        start = end + 1;
+        qsizetype tabs[3];
+        qsizetype at = -1;
+        bool whole = true;
+        for (qsizetype& tab : tabs) {
+            tab = line.indexOf('\t', at + 1);
+            whole = whole && tab > at;
+            at = tab;
+        }
+        if (!whole || tabs[0] == 0)
             continue;
+        const QByteArrayView key = line.sliced(tabs[0] + 1, tabs[1] - tabs[0] - 1);
         RomVerdict v;
         for (const StateName& s : kStates)
-            if (fields[1] == QLatin1StringView(s.key))
+            if (key == QByteArrayView(s.key))
                 v.state = s.state;
         if (v.state == RomState::Unchecked)
             continue;
-        v.stamp = fields[2].toString();
-        v.details = Unescape(fields[3]);
-        verdicts.insert(fields[0].toString(), v);
+        bool ok = false;
+        v.stamp = line.sliced(tabs[1] + 1, tabs[2] - tabs[1] - 1).toULongLong(&ok, 16);
+        if (!ok)
+            continue;
+        const QByteArrayView details = line.sliced(tabs[2] + 1);
+        if (!details.isEmpty())
+            v.details = Unescape(QString::fromUtf8(details));
+        verdicts.insert(QString::fromUtf8(line.first(tabs[0])), std::move(v));
     }
+    verdicts.squeeze();
     return verdicts;
 }
 
@@ -183,7 +218,7 @@ Result SaveRomAudit(const QString& cachePath, const QString& programPath,
                 key = s.key;
         if (!key)
             continue;
-        bytes += it.key().toUtf8() + '\t' + key + '\t' + Escape(it->stamp).toUtf8() + '\t' +
+        bytes += it.key().toUtf8() + '\t' + key + '\t' + QByteArray::number(it->stamp, 16) + '\t' +
                  Escape(it->details).toUtf8() + '\n';
     }
     return ReplaceFileAtomically(cachePath, bytes);

@@ -21,8 +21,8 @@ enum class RomState {
 
 struct RomVerdict {
     RomState state = RomState::Unchecked;
-    QString details; // MAME's own words: its verdict and the files it named
-    QString stamp;   // the game's files as they were when checked
+    QString details;   // MAME's own words: its verdict and the files it named
+    quint64 stamp = 0; // the game's files as they were when checked (RomFilesStamp)
 };
 
 // Whether MAME will start a game in this state.
@@ -36,10 +36,10 @@ QString RomStateText(RomState state);
 // files (MAME names only the sets it found something of).
 QHash<QString, RomVerdict> ParseVerifyRoms(const QByteArray& output, const QStringList& asked);
 
-// What identifies the files of machine as they are now: the first of
-// NAME.zip, NAME.7z or the folder NAME in each ROM folder, with its size and
-// time ("-" when there is none). A game whose stamp changed is checked again.
-QString RomFilesStamp(const QString& machine, const QStringList& romFolders);
+// What identifies the files of machine as they are now: a 64-bit digest of
+// the first of NAME.zip, NAME.7z or the folder NAME in each ROM folder, with
+// its size and time. A game whose stamp changed is checked again.
+quint64 RomFilesStamp(const QString& machine, const QStringList& romFolders);
 
 // The verdicts are derived data, kept beside the settings file
 // ("zarvel.romaudit" beside "zarvel.INI") for the MAME program that gave

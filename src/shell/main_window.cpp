@@ -675,6 +675,11 @@ void MainWindow::ShutDown() {
     m_exitWait.start();
     centralWidget()->setEnabled(false);
     menuBar()->setEnabled(false);
+    // A ROM check ends here, its verdicts kept in their cache; they are let
+    // go for the save, which then has their memory (Go Back reads them again).
+    CancelRomCheck();
+    m_audit = {};
+    m_auditProgram.clear();
     TryExitSave();
 }
 
@@ -740,6 +745,7 @@ void MainWindow::TryExitSave() {
         centralWidget()->setEnabled(true);
         menuBar()->setEnabled(true);
         m_lstGames->setFocus();
+        LoadRomAuditCache();
         return;
     }
 }
