@@ -1,4 +1,5 @@
 #include "atomic_file.h"
+#include "windows_error.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,17 +39,6 @@ void RemoveStaleTemporaries(const QString& path) {
 
 namespace {
 
-QString WindowsReason(DWORD error) {
-    wchar_t* message = nullptr;
-    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, error, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
-    QString reason = message ? QString::fromWCharArray(message).trimmed()
-                             : QStringLiteral("Windows error %1").arg(error);
-    LocalFree(message);
-    return reason;
-}
-
 std::wstring Native(const QString& path) {
     return QDir::toNativeSeparators(path).toStdWString();
 }
@@ -85,10 +75,10 @@ static QString ReplaceOrReason(const QString& path,
         file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
-            return WindowsReason(GetLastError());
+            return WindowsErrorText(GetLastError());
     }
     if (file == INVALID_HANDLE_VALUE)
-        return WindowsReason(ERROR_FILE_EXISTS);
+        return WindowsErrorText(ERROR_FILE_EXISTS);
     DWORD writeError = 0;
     const ByteSink write = [&](const char* data, qsizetype size) {
         while (size > 0) {
@@ -108,7 +98,7 @@ static QString ReplaceOrReason(const QString& path,
     CloseHandle(file);
     if (!written) {
         DeleteFileW(temp.c_str());
-        return WindowsReason(error != 0 ? error : ERROR_WRITE_FAULT);
+        return WindowsErrorText(error != 0 ? error : ERROR_WRITE_FAULT);
     }
     const std::wstring target = Native(path);
     DWORD replaceError = 0;
@@ -123,7 +113,7 @@ static QString ReplaceOrReason(const QString& path,
         Sleep(20);
     }
     DeleteFileW(temp.c_str());
-    return WindowsReason(replaceError);
+    return WindowsErrorText(replaceError);
 }
 
 #else

@@ -310,16 +310,17 @@ QString DosFileSystem::FindProgram(const QString& name, QString* reason) const {
     return program;
 }
 
-StartResult DosFileSystem::StartProgram(const QString& commandLine) {
+StartResult StartFoundProgram(const QString& commandLine, const QString& folder,
+                              const ProgramFinder& find) {
     QStringList args = SplitCommandLine(commandLine);
     if (args.isEmpty())
         return {false, QStringLiteral("The command is empty.")};
     QString reason;
-    const QString program = FindProgram(args.takeFirst(), &reason);
+    const QString program = find(args.takeFirst(), &reason);
     if (program.isEmpty())
         return {false, reason};
     bool ours = false;
-    ProgramRun* run = ProgramRun::Start(program, args, CurrentHostFolder(), &reason, &ours);
+    ProgramRun* run = ProgramRun::Start(program, args, folder, &reason, &ours);
     if (!run)
         return {false, reason, ours};
     StartResult started;
@@ -327,20 +328,21 @@ StartResult DosFileSystem::StartProgram(const QString& commandLine) {
     return started;
 }
 
-QProcess* DosFileSystem::StartReadingProgram(const QString& commandLine, QString* reason) {
+QProcess* StartReadingFoundProgram(const QString& commandLine, const QString& folder,
+                                   const ProgramFinder& find, QString* reason) {
     QStringList args = SplitCommandLine(commandLine);
     if (args.isEmpty()) {
         if (reason)
             *reason = QStringLiteral("The command is empty.");
         return nullptr;
     }
-    const QString program = FindProgram(args.takeFirst(), reason);
+    const QString program = find(args.takeFirst(), reason);
     if (program.isEmpty())
         return nullptr;
     auto* process = new QProcess;
     process->setProgram(program);
     process->setArguments(args);
-    process->setWorkingDirectory(CurrentHostFolder());
+    process->setWorkingDirectory(folder);
     process->setStandardInputFile(QProcess::nullDevice());
     process->start();
     if (!process->waitForStarted()) {
@@ -350,6 +352,18 @@ QProcess* DosFileSystem::StartReadingProgram(const QString& commandLine, QString
         return nullptr;
     }
     return process;
+}
+
+StartResult DosFileSystem::StartProgram(const QString& commandLine) {
+    return StartFoundProgram(
+        commandLine, CurrentHostFolder(),
+        [this](const QString& name, QString* reason) { return FindProgram(name, reason); });
+}
+
+QProcess* DosFileSystem::StartReadingProgram(const QString& commandLine, QString* reason) {
+    return StartReadingFoundProgram(
+        commandLine, CurrentHostFolder(),
+        [this](const QString& name, QString* why) { return FindProgram(name, why); }, reason);
 }
 
 } // namespace zarvel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "file_system.h"
 
 #include <QMap>
@@ -48,5 +50,16 @@ private:
 
 // Splits a command line at runs of blanks and tabs; nothing is quoted.
 QStringList SplitCommandLine(const QString& commandLine);
+
+// The program a command's first word names, as the platform looks for it;
+// empty text and the reason when there is none.
+using ProgramFinder = std::function<QString(const QString& name, QString* reason)>;
+// A command line started in folder as every platform starts one: split at
+// blanks, its program found by find, watched through ProgramRun (or, for
+// StartReadingFoundProgram, a QProcess whose output the caller reads).
+StartResult StartFoundProgram(const QString& commandLine, const QString& folder,
+                              const ProgramFinder& find);
+QProcess* StartReadingFoundProgram(const QString& commandLine, const QString& folder,
+                                   const ProgramFinder& find, QString* reason);
 
 } // namespace zarvel

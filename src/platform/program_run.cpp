@@ -1,4 +1,5 @@
 #include "program_run.h"
+#include "windows_error.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,17 +48,6 @@ QString QuoteWindowsArgument(const QString& argument) {
 #ifdef _WIN32
 
 namespace {
-
-QString WindowsReason(DWORD error) {
-    wchar_t* message = nullptr;
-    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, error, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
-    QString reason = message ? QString::fromWCharArray(message).trimmed()
-                             : QStringLiteral("Windows error %1").arg(error);
-    LocalFree(message);
-    return reason;
-}
 
 // The folders that may take the output files, best first: the user's
 // temporary folder, then the program's own folder.
@@ -139,7 +129,7 @@ ProgramRun* ProgramRun::Start(const QString& program, const QStringList& argumen
         if (reason)
             *reason = QStringLiteral("Zarvel could not make a file for MAME's output in any "
                                      "temporary folder (%1): %2")
-                          .arg(OutputFolders().join(QStringLiteral(", ")), WindowsReason(error));
+                          .arg(OutputFolders().join(QStringLiteral(", ")), WindowsErrorText(error));
         if (ours)
             *ours = true;
         closeAll();
@@ -189,10 +179,8 @@ ProgramRun* ProgramRun::Start(const QString& program, const QStringList& argumen
     CloseHandle(input);
     if (!started) {
         if (reason)
-            *reason =
-                QStringLiteral("%1 could not be run: %2")
-                    .arg(nativeProgram,
-                         WindowsReason(startError).replace(QStringLiteral("%1"), nativeProgram));
+            *reason = QStringLiteral("%1 could not be run: %2")
+                          .arg(nativeProgram, WindowsErrorText(startError, nativeProgram));
         CloseHandle(out);
         CloseHandle(err);
         return nullptr;

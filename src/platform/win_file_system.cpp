@@ -19,6 +19,26 @@ namespace {
 std::wstring Wide(const QString& text) {
     return text.toStdWString();
 }
+
+// The name of the plain file a path names, as it is stored (FindFirstFileW);
+// empty text when there is none.
+QString StoredFileName(const QString& path) {
+    WIN32_FIND_DATAW data;
+    HANDLE find = FindFirstFileW(Wide(path).c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return {};
+    QString name;
+    do {
+        const DWORD skip = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+        if (!(data.dwFileAttributes & skip)) {
+            name = QString::fromWCharArray(data.cFileName);
+            break;
+        }
+    } while (FindNextFileW(find, &data));
+    FindClose(find);
+    return name;
+}
+
 } // namespace
 
 bool WinFileSystem::ChangeDrive(const QString& drive) {
@@ -54,20 +74,7 @@ QString WinFileSystem::CurrentDirectory() const {
 }
 
 QString WinFileSystem::FindFileName(const QString& path) {
-    WIN32_FIND_DATAW data;
-    HANDLE find = FindFirstFileW(Wide(path).c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE)
-        return {};
-    QString name;
-    do {
-        const DWORD skip = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
-        if (!(data.dwFileAttributes & skip)) {
-            name = QString::fromWCharArray(data.cFileName);
-            break;
-        }
-    } while (FindNextFileW(find, &data));
-    FindClose(find);
-    return name;
+    return StoredFileName(path);
 }
 
 std::optional<QList<FolderEntry>> WinFileSystem::ListFolder(const QString& folder,
@@ -124,8 +131,7 @@ QString WinFileSystem::FindProgram(const QString& name, QString* reason) const {
             continue;
         // The name as it is stored, for what is shown of it.
         const QFileInfo info(candidate);
-        WinFileSystem self;
-        const QString stored = self.FindFileName(QDir::toNativeSeparators(info.absoluteFilePath()));
+        const QString stored = StoredFileName(QDir::toNativeSeparators(info.absoluteFilePath()));
         return QDir::toNativeSeparators(stored.isEmpty() ? info.absoluteFilePath()
                                                          : info.absoluteDir().filePath(stored));
     }
@@ -141,45 +147,15 @@ QString WinFileSystem::FindProgram(const QString& name, QString* reason) const {
 }
 
 QProcess* WinFileSystem::StartReadingProgram(const QString& commandLine, QString* reason) {
-    QStringList args = SplitCommandLine(commandLine);
-    if (args.isEmpty()) {
-        if (reason)
-            *reason = QStringLiteral("The command is empty.");
-        return nullptr;
-    }
-    const QString program = FindProgram(args.takeFirst(), reason);
-    if (program.isEmpty())
-        return nullptr;
-    auto* process = new QProcess;
-    process->setProgram(program);
-    process->setArguments(args);
-    process->setWorkingDirectory(CurrentDirectory());
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->start();
-    if (!process->waitForStarted()) {
-        if (reason)
-            *reason = process->errorString();
-        delete process;
-        return nullptr;
-    }
-    return process;
+    return StartReadingFoundProgram(
+        commandLine, CurrentDirectory(),
+        [this](const QString& name, QString* why) { return FindProgram(name, why); }, reason);
 }
 
 StartResult WinFileSystem::StartProgram(const QString& commandLine) {
-    QStringList args = SplitCommandLine(commandLine);
-    if (args.isEmpty())
-        return {false, QStringLiteral("The command is empty.")};
-    QString reason;
-    const QString program = FindProgram(args.takeFirst(), &reason);
-    if (program.isEmpty())
-        return {false, reason};
-    bool ours = false;
-    ProgramRun* run = ProgramRun::Start(program, args, CurrentDirectory(), &reason, &ours);
-    if (!run)
-        return {false, reason, ours};
-    StartResult started;
-    started.run = run;
-    return started;
+    return StartFoundProgram(
+        commandLine, CurrentDirectory(),
+        [this](const QString& name, QString* reason) { return FindProgram(name, reason); });
 }
 
 QString WinFileSystem::ToDosPath(const QString& hostPath) const {
