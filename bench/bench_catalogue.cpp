@@ -12,6 +12,7 @@
 #include "settings/ini_document.h"
 #include "settings/settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -186,18 +187,7 @@ void BM_FindTypingFiveKeystrokes(benchmark::State& state) {
 // on every game read from the audit cache (after the window shows).
 void BM_LoadPlayRecords(benchmark::State& state) {
     const qsizetype n = state.range(0);
-    const QList<Machine> machines = FirstMachines(n);
-    QByteArray text = "[Favourites]\r\n";
-    qsizetype k = 0;
-    for (qsizetype i = 0; i < n; i += 20)
-        text +=
-            "ITEM" + QByteArray::number(k++) + '=' + machines[i].name.toUpper().toUtf8() + "\r\n";
-    text += "ITEM" + QByteArray::number(k) + "=END\r\n[Played]\r\n";
-    k = 0;
-    for (qsizetype i = 0; i < n; i += 10)
-        text += "ITEM" + QByteArray::number(k++) + '=' + machines[i].name.toUpper().toUtf8() +
-                ";3;2026-12-17T20:15:00Z;1260\r\n";
-    text += "ITEM" + QByteArray::number(k) + "=END\r\n";
+    const QByteArray text = KeenPlayerSections(n);
     const QString path = Dir().filePath(QStringLiteral("played%1.INI").arg(n));
     WriteFile(path, text);
     for (auto _ : state) {
@@ -241,8 +231,23 @@ void BM_LoadRomAudit(benchmark::State& state) {
     state.counters["heap_MiB"] = heap;
 }
 
+// What Check ROMs does in the window before MAME is asked: every game's
+// files looked for in a ROM folder (here one holding every game's archive).
+void BM_RomFilesStampOfEveryGame(benchmark::State& state) {
+    const qsizetype n = state.range(0);
+    const QList<Machine> machines = FirstMachines(n);
+    const QString folder = Dir().filePath(QStringLiteral("roms%1").arg(n));
+    if (QDir().mkpath(folder))
+        for (const Machine& m : machines)
+            QFile(folder + u'/' + m.name + QStringLiteral(".zip")).open(QIODevice::WriteOnly);
+    for (auto _ : state)
+        for (const Machine& m : machines)
+            benchmark::DoNotOptimize(RomFilesStamp(m.name, {folder}));
+}
+
 } // namespace
 
+BENCHMARK(BM_RomFilesStampOfEveryGame) SIZES;
 BENCHMARK(BM_LoadPlayRecords) SIZES;
 BENCHMARK(BM_LoadRomAudit) SIZES;
 BENCHMARK(BM_PlainParse) SIZES;

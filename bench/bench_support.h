@@ -100,6 +100,23 @@ inline QByteArray SettingsText(qsizetype n) {
     return text.toUtf8();
 }
 
+// A keen player's own sections for the first n machines: every 20th game a
+// favourite, every 10th played.
+inline QByteArray KeenPlayerSections(qsizetype n) {
+    const QList<Machine> machines = FirstMachines(n);
+    QByteArray text = "[Favourites]\r\n";
+    qsizetype k = 0;
+    for (qsizetype i = 0; i < n; i += 20)
+        text +=
+            "ITEM" + QByteArray::number(k++) + '=' + machines[i].name.toUpper().toUtf8() + "\r\n";
+    text += "ITEM" + QByteArray::number(k) + "=END\r\n[Played]\r\n";
+    k = 0;
+    for (qsizetype i = 0; i < n; i += 10)
+        text += "ITEM" + QByteArray::number(k++) + '=' + machines[i].name.toUpper().toUtf8() +
+                ";3;2026-12-17T20:15:00Z;1260\r\n";
+    return text + "ITEM" + QByteArray::number(k) + "=END\r\n";
+}
+
 // Writes the bytes as the program replaces its settings file (a temporary
 // file in the same folder, synced, renamed over the old one): the machine's
 // limit for a save.

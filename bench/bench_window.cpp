@@ -42,19 +42,7 @@ public:
 // player's favourites and history.
 struct Window {
     explicit Window(qsizetype n) {
-        QByteArray text = SettingsText(n);
-        QList<Machine> machines = FirstMachines(n);
-        text += "[Favourites]\r\n";
-        qsizetype k = 0;
-        for (qsizetype i = 0; i < n; i += 20)
-            text += "ITEM" + QByteArray::number(k++) + '=' + machines[i].name.toUpper().toUtf8() +
-                    "\r\n";
-        text += "ITEM" + QByteArray::number(k) + "=END\r\n[Played]\r\n";
-        k = 0;
-        for (qsizetype i = 0; i < n; i += 10)
-            text += "ITEM" + QByteArray::number(k++) + '=' + machines[i].name.toUpper().toUtf8() +
-                    ";2;2026-12-17T20:15:00Z;600\r\n";
-        text += "ITEM" + QByteArray::number(k) + "=END\r\n";
+        const QByteArray text = SettingsText(n) + KeenPlayerSections(n);
         const QString path = Dir().filePath(QStringLiteral("W%1.INI").arg(n));
         WriteFile(path, text);
         settings = std::make_unique<Settings>(path);

@@ -47,7 +47,7 @@ if len(sys.argv) > 3:
     st = os.stat(program)
     states = ['good', 'bad', 'best', 'good', 'noroms', 'good']
     lines = ["Zarvel's ROM audit, version 2",
-             '%s\t%d\t%d' % (program, st.st_size, st.st_mtime_ns)]
+             '%s\t%d\t%d\t%d' % (program, st.st_size, st.st_mtime_ns, st.st_ino)]
     for i, (_, name) in enumerate(games):
         # MAME's words are kept where they say more than the state.
         words = '' if states[i % 6] in ('good', 'best') else \

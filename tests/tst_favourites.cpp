@@ -147,8 +147,7 @@ void FavouritesTest::favouritesAndFiltersThroughKeysAndMenus() {
     QTimer::singleShot(100, this, [this] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        menu->actions().first()->trigger(); // Favourite
-        menu->close();
+        QTest::keyClick(menu, Qt::Key_V); // Fa&vourite
     });
     const QRect delta = List()->visualRect(List()->model()->index(3, 0));
     QContextMenuEvent click(QContextMenuEvent::Mouse, delta.center(),
@@ -201,11 +200,8 @@ void FavouritesTest::playHistoryCountsWhatMameRan() {
     // game played), then once with a crash (not counted).
     m_fx = std::make_unique<GuiFixture>();
     WriteBytes(m_fx->iniPath(), kOriginal);
+    WriteBytes(m_fx->host("MAME/MAME.EXE"), ""); // on Windows the same file as mame.exe
     QVERIFY(InstallStandInMame(m_fx->host("MAME"), "exit=0"));
-    WriteBytes(m_fx->host("MAME/MAME.EXE"), "");
-#ifdef _WIN32
-    QVERIFY(InstallStandInMame(m_fx->host("MAME"), "exit=0")); // MAME.EXE is mame.exe there
-#endif
     DosFileSystem fs(QMap<QChar, QString>{{u'C', m_fx->host("")}}, m_fx->host(""));
     m_w = std::make_unique<MainWindow>(
         AppServices{*m_fx->settings, fs, m_fx->messages, m_fx->chooser, m_fx->clock});

@@ -13,14 +13,13 @@ namespace {
 
 constexpr QByteArrayView kHeading = "Zarvel's copy of MAME's list of machines, version 1";
 
-// The program's identity: its path and its stamp.
+} // namespace
+
 QByteArray ProgramLine(const QString& programPath) {
     const FileStamp stamp = ReadFileStamp(programPath);
     return programPath.toUtf8() + '\t' + QByteArray::number(stamp.size) + '\t' +
            QByteArray::number(stamp.modifiedNs) + '\t' + QByteArray::number(stamp.inode);
 }
-
-} // namespace
 
 QString MameListCachePath(const QString& iniFilePath) {
     const QFileInfo ini(iniFilePath);

@@ -2,6 +2,7 @@
 
 #include "platform/result.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <optional>
@@ -13,6 +14,11 @@ namespace zarvel {
 // "zarvel.INI"), so that it is asked of MAME (1.5 s) only once for each
 // MAME program. It may be deleted at any time: the list is asked again.
 QString MameListCachePath(const QString& iniFilePath);
+
+// The identity of a MAME program as the files Zarvel keeps of its answers
+// record it: its path and its stamp (size, time, inode), one line. A kept
+// answer whose line differs is of another program and is asked again.
+QByteArray ProgramLine(const QString& programPath);
 
 // The kept list, if it was made by the MAME program at programPath as it is
 // now (same size, times and inode); nothing otherwise.

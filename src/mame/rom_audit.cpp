@@ -1,5 +1,7 @@
 #include "rom_audit.h"
 
+#include "mame_list_cache.h"
+
 #include "platform/atomic_file.h"
 #include "platform/file_read.h"
 #include "platform/file_stamp.h"
@@ -13,12 +15,6 @@ namespace zarvel {
 namespace {
 
 constexpr QByteArrayView kHeading = "Zarvel's ROM audit, version 2";
-
-QByteArray ProgramLine(const QString& programPath) {
-    const FileStamp stamp = ReadFileStamp(programPath);
-    return programPath.toUtf8() + '\t' + QByteArray::number(stamp.size) + '\t' +
-           QByteArray::number(stamp.modifiedNs);
-}
 
 struct StateName {
     RomState state;

@@ -380,7 +380,10 @@ void MainWindow::createWidgets() {
     m_auditProgress->setObjectName(QStringLiteral("prgCheckRoms"));
     m_auditProgress->setAccessibleName(QStringLiteral("Checking ROMs"));
     m_auditProgress->setFormat(QStringLiteral("Checking ROMs: %v of %m"));
-    m_auditProgress->setMaximumWidth(TwipsToPixels(this, 3000));
+    // Room for the longest text it shows, on one line.
+    m_auditProgress->setMinimumWidth(m_auditProgress->fontMetrics().horizontalAdvance(
+                                         QStringLiteral("Checking ROMs: 200000 of 200000")) +
+                                     TwipsToPixels(this, 300));
     m_auditProgress->hide();
     m_auditCancel = new QPushButton(QStringLiteral("Stop"), this);
     m_auditCancel->setObjectName(QStringLiteral("cmdStopCheck"));
@@ -544,7 +547,8 @@ void MainWindow::UpdateCommands() {
     m_editNames->setEnabled(!m_mamePath.isEmpty());
     m_editUndo->setEnabled(!m_removed.empty());
     m_editFavourite->setEnabled(selected);
-    m_editCheckRoms->setEnabled(!m_mamePath.isEmpty() && m_catalogue.Count() > 0 && !m_auditQuery);
+    m_editCheckRoms->setEnabled(!m_mamePath.isEmpty() && m_catalogue.Count() > 0 &&
+                                !m_auditRunning);
     m_editFavourite->setChecked(
         selected && m_playRecords.IsFavourite(m_catalogue.SelectedDirectory().value_or(QString())));
     const qsizetype count = m_catalogue.Count();
@@ -935,7 +939,7 @@ void MainWindow::AutoScanGames() {
     if (!told.isEmpty())
         Tell(told);
     // New games are checked at once (only they: the others are known).
-    if (added > 0 && !m_auditQuery)
+    if (added > 0 && !m_auditRunning)
         QTimer::singleShot(0, this, &MainWindow::CheckRoms);
     const qsizetype selected = m_catalogue.SelectedIndex();
     if (selected >= 0) {
@@ -1002,7 +1006,7 @@ QStringList MainWindow::RomFolders() const {
 }
 
 void MainWindow::LoadRomAuditCache() {
-    if (m_mamePath.isEmpty() || m_auditQuery)
+    if (m_mamePath.isEmpty() || m_auditRunning)
         return;
     const QString program = MameProgramHostPath();
     if (program == m_auditProgram)
@@ -1015,7 +1019,7 @@ void MainWindow::LoadRomAuditCache() {
 }
 
 void MainWindow::CheckRoms() {
-    if (m_auditQuery || m_mamePath.isEmpty() || m_catalogue.Count() == 0)
+    if (m_auditRunning || m_mamePath.isEmpty() || m_catalogue.Count() == 0)
         return;
     if (EnterMameDirectory(m_mamePath, m_services.fs) != kMameDirectoryEntered) {
         m_services.messages.Show(kTitle, kNoMamePathMessage, MessageIcon::Stop);
@@ -1026,23 +1030,6 @@ void MainWindow::CheckRoms() {
         LoadRomAuditCache();
     EnsureMameConfig();
     m_auditFolders = RomFolders();
-    // Only what is not known, or whose files changed since MAME was asked.
-    m_auditQueue.clear();
-    QSet<QString> queued;
-    for (qsizetype row = 0; row < m_catalogue.Count(); ++row) {
-        const QString machine = LowerOneToOne(m_catalogue.DirectoryAt(row));
-        if (machine.isEmpty() || queued.contains(machine))
-            continue;
-        const auto known = m_audit.constFind(machine);
-        if (known != m_audit.cend() && known->stamp == RomFilesStamp(machine, m_auditFolders))
-            continue;
-        queued.insert(machine);
-        m_auditQueue << machine;
-    }
-    if (m_auditQueue.isEmpty()) {
-        Tell(QStringLiteral("Every game's ROMs are checked; none changed since"));
-        return;
-    }
     // MAME looks where a game start makes it look: the same -rompath.
     const QStringList words =
         BuildOptionArgs(m_options, kDefaultSection).split(u' ', Qt::SkipEmptyParts);
@@ -1050,13 +1037,47 @@ void MainWindow::CheckRoms() {
     m_auditCommand = MameProgramName(m_mamePath, m_services.fs) + QStringLiteral(" -verifyroms");
     if (rompath >= 0 && rompath + 1 < words.size())
         m_auditCommand += QStringLiteral(" -rompath ") + words[rompath + 1];
+    m_auditRunning = true;
+    m_auditQueue.clear();
+    m_auditStamps.clear();
+    m_auditScanRow = 0;
+    m_auditProgress->setRange(0, 0); // busy while the games' files are looked at
+    m_auditProgress->show();
+    m_auditCancel->show();
+    UpdateCommands();
+    ScanRomFiles();
+}
+
+void MainWindow::ScanRomFiles() {
+    if (!m_auditRunning || m_auditQuery)
+        return;
+    // The games' files are looked at a slice at a time (45,294 games take
+    // about 0.15 s a folder), so that the window stays responsive; only what
+    // is not known, or whose files changed since MAME was asked, is queued.
+    constexpr qsizetype kSlice = 2000;
+    const qsizetype end = std::min(m_catalogue.Count(), m_auditScanRow + kSlice);
+    for (; m_auditScanRow < end; ++m_auditScanRow) {
+        const QString machine = LowerOneToOne(m_catalogue.DirectoryAt(m_auditScanRow));
+        if (machine.isEmpty() || m_auditStamps.contains(machine))
+            continue;
+        const quint64 stamp = RomFilesStamp(machine, m_auditFolders);
+        m_auditStamps.insert(machine, stamp);
+        const auto known = m_audit.constFind(machine);
+        if (known == m_audit.cend() || known->stamp != stamp)
+            m_auditQueue << machine;
+    }
+    if (m_auditScanRow < m_catalogue.Count()) {
+        QTimer::singleShot(0, this, &MainWindow::ScanRomFiles);
+        return;
+    }
+    if (m_auditQueue.isEmpty()) {
+        EndRomCheck(QStringLiteral("Every game's ROMs are checked; none changed since"));
+        return;
+    }
     m_auditTotal = m_auditQueue.size();
     m_auditProgress->setRange(0, int(m_auditTotal));
     m_auditProgress->setValue(0);
-    m_auditProgress->show();
-    m_auditCancel->show();
     NextRomBatch();
-    UpdateCommands();
 }
 
 void MainWindow::NextRomBatch() {
@@ -1107,7 +1128,11 @@ void MainWindow::FinishRomBatch() {
     QHash<QString, RomVerdict> verdicts =
         ParseVerifyRoms(m_auditOutput + '\n' + end.errors, m_auditBatch);
     for (auto it = verdicts.begin(); it != verdicts.end(); ++it) {
-        it->stamp = RomFilesStamp(it.key(), m_auditFolders);
+        // The stamp taken when the game was queued (a parent MAME named
+        // besides is looked at now).
+        const auto stamp = m_auditStamps.constFind(it.key());
+        it->stamp =
+            stamp != m_auditStamps.cend() ? *stamp : RomFilesStamp(it.key(), m_auditFolders);
         m_audit.insert(it.key(), *it);
     }
     m_auditProgress->setValue(int(m_auditTotal - m_auditQueue.size()));
@@ -1118,17 +1143,20 @@ void MainWindow::FinishRomBatch() {
 }
 
 void MainWindow::CancelRomCheck() {
-    if (!m_auditQuery)
+    if (!m_auditRunning)
         return;
-    m_auditQuery->Cancel();
+    if (m_auditQuery)
+        m_auditQuery->Cancel();
     m_auditQuery.reset();
     EndRomCheck(QStringLiteral("ROM check stopped; what MAME said so far is kept"));
 }
 
 void MainWindow::EndRomCheck(const QString& told) {
+    m_auditRunning = false;
     m_auditProgress->hide();
     m_auditCancel->hide();
     m_auditQueue.clear();
+    m_auditStamps.clear();
     // The verdicts are kept for the next start; a cache that cannot be
     // written only means asking MAME again then.
     (void)SaveRomAudit(RomAuditCachePath(m_services.settings.IniFilePath()), m_auditProgram,

@@ -76,7 +76,7 @@ public:
     // MAME said so far.
     void CheckRoms();
     void CancelRomCheck();
-    bool IsCheckingRoms() const { return m_auditQuery != nullptr; }
+    bool IsCheckingRoms() const { return m_auditRunning; }
     // MAME's verdict on the game with this directory (Unchecked: none).
     RomVerdict VerdictFor(const QString& directory) const;
     // How many names go to MAME in one call (tests make it small).
@@ -123,6 +123,7 @@ private:
     void GamePlayed(const QString& directory, const QString& description, qint64 seconds);
     void LoadRomAuditCache();
     QStringList RomFolders() const;
+    void ScanRomFiles();
     void NextRomBatch();
     void FinishRomBatch();
     void EndRomCheck(const QString& told);
@@ -194,6 +195,9 @@ private:
     QHash<QString, RomVerdict> m_audit;
     QString m_auditProgram; // the MAME program the verdicts are of
     std::unique_ptr<MameQuery> m_auditQuery;
+    bool m_auditRunning = false;
+    qsizetype m_auditScanRow = 0;
+    QHash<QString, quint64> m_auditStamps; // each game's files when it was looked at
     QStringList m_auditQueue, m_auditBatch;
     QStringList m_auditFolders;
     QString m_auditCommand;
