@@ -326,7 +326,7 @@ void FavouritesTest::stoppedRomCheckKeepsWhatMameSaid() {
     Start();
     m_w->SetRomCheckBatch(1);
     QTest::keyClick(m_w.get(), Qt::Key_R, Qt::ControlModifier);
-    auto* stop = Child<QPushButton>(m_w.get(), "cmdStopCheck");
+    auto* stop = Child<QPushButton>(m_w.get(), "cmdStop");
     QTRY_VERIFY(stop->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(m_w->VerdictFor("ALPHA").state, RomState::Good, 10000);
     QElapsedTimer clock;

@@ -55,7 +55,7 @@ private:
             opened = true;
             act(d);
         });
-        Action("M_Edit(3)")->trigger();
+        Action("M_EditFind")->trigger();
         QVERIFY(opened);
     }
     static QStringList Shown(QWidget* d) {
@@ -212,9 +212,9 @@ void FindTest::escapeAndCancelChangeNothing() {
 void FindTest::disabledWhileTheCatalogueIsEmpty() {
     OnModal("frmSetup", [](QWidget* d) { Child<QPushButton>(d, "cmdCancel")->click(); });
     Start("ITEM0=END\r\n", "");
-    QAction* find = Action("M_Edit(3)");
+    QAction* find = Action("M_EditFind");
     QVERIFY(!find->isEnabled());
-    QVERIFY(!Action("M_Edit(4)")->isEnabled()); // no MAME path
+    QVERIFY(!Action("M_EditNames")->isEnabled()); // no MAME path
     QCOMPARE(find->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
     m_w->catalogue().AddGame("One", "ONE", "");
     QVERIFY(find->isEnabled());
@@ -250,10 +250,11 @@ void FindTest::namesFromMame() {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(0, 0)).center());
     QCOMPARE(Selected(), QStringLiteral("AAA"));
-    Action("M_Edit(4)")->trigger();
-    QCOMPARE(Games(),
-             QStringList({"My Galaga|GALAGA", "NOTAGAME|NOTAGAME", "Pac-Man (Midway)|PACMAN",
-                          "Qix, set 1|QIX", "Zzz at the end|AAA"}));
+    Action("M_EditNames")->trigger();
+    // MAME answers in the background; the window goes on meanwhile.
+    QTRY_COMPARE(Games(),
+                 QStringList({"My Galaga|GALAGA", "NOTAGAME|NOTAGAME", "Pac-Man (Midway)|PACMAN",
+                              "Qix, set 1|QIX", "Zzz at the end|AAA"}));
     QCOMPARE(Selected(), QStringLiteral("Zzz at the end"));
     QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), 4);
     QCOMPARE(m_fx->messages.texts(),
@@ -267,20 +268,21 @@ void FindTest::namesFromMame() {
 void FindTest::namesFromMameCancelled() {
     WriteStandIn("out=pacman            \"Pac-Man (Midway)\"\nsleep=20000");
     Start("ITEM0=PACMAN;PACMAN;\r\nITEM1=END\r\n");
-    bool opened = false;
-    OnModal("frmNames", [&](QWidget* d) {
-        opened = true;
-        QTest::qWait(300);
-        // The user presses the dialog's Cancel button.
-        auto* cancel = d->findChild<QPushButton*>();
-        QVERIFY(cancel);
-        QTest::mouseClick(cancel, Qt::LeftButton);
-    });
     QElapsedTimer clock;
     clock.start();
-    Action("M_Edit(4)")->trigger();
-    QVERIFY(opened);
+    Action("M_EditNames")->trigger();
+    // The status bar shows the question with its Stop button; the window
+    // answers meanwhile (a click selects a game).
+    auto* stop = m_w->findChild<QPushButton*>("cmdStop");
+    QTRY_VERIFY(stop->isVisible());
+    auto* list = m_w->findChild<QListView*>("lstGames");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
+    QCOMPARE(Selected(), QStringLiteral("PACMAN"));
+    QTest::mouseClick(stop, Qt::LeftButton);
+    QVERIFY(!stop->isVisible());
     QVERIFY(clock.elapsed() < 10000);
+    QTest::qWait(100);
     QCOMPARE(Games(), QStringList({"PACMAN|PACMAN"}));
     QCOMPARE(m_fx->messages.shown.size(), 0);
 }
@@ -288,16 +290,16 @@ void FindTest::namesFromMameCancelled() {
 void FindTest::namesFromMameFailure() {
     WriteStandIn("err=Fatal error: something\nexit=3");
     Start("ITEM0=PACMAN;PACMAN;\r\nITEM1=END\r\n");
-    Action("M_Edit(4)")->trigger();
-    QCOMPARE(m_fx->messages.reports.size(), 1);
+    Action("M_EditNames")->trigger();
+    QTRY_COMPARE(m_fx->messages.reports.size(), 1);
     QVERIFY(m_fx->messages.reports[0].text.startsWith("MAME could not list its machines."));
     QVERIFY(m_fx->messages.reports[0].text.contains("fatal error"));
     QVERIFY(m_fx->messages.reports[0].details.contains("Fatal error: something"));
     QCOMPARE(Games(), QStringList({"PACMAN|PACMAN"}));
     // A crash says so, not "ended by an unknown signal".
     WriteStandIn("crash");
-    Action("M_Edit(4)")->trigger();
-    QCOMPARE(m_fx->messages.reports.size(), 2);
+    Action("M_EditNames")->trigger();
+    QTRY_COMPARE(m_fx->messages.reports.size(), 2);
     QVERIFY2(m_fx->messages.reports[1].text.contains("crashed"),
              qPrintable(m_fx->messages.reports[1].text));
     QVERIFY(!m_fx->messages.reports[1].text.contains("signal"));
@@ -306,9 +308,9 @@ void FindTest::namesFromMameFailure() {
     QFile::remove(m_fx->host("MAME/mame.exe"));
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", "/nonexistent");
-    Action("M_Edit(4)")->trigger();
+    Action("M_EditNames")->trigger();
     qputenv("PATH", path);
-    QVERIFY(m_fx->messages.texts().value(0).startsWith("MAME could not be started."));
+    QTRY_VERIFY(m_fx->messages.texts().value(0).startsWith("MAME could not be started."));
 }
 
 void FindTest::namesFromRealMame() {
@@ -316,8 +318,9 @@ void FindTest::namesFromRealMame() {
         QSKIP("Debian's mame package is not installed (/usr/games/mame)");
     WriteMame("HOME='" + m_fx->dir.path().toUtf8() + "' exec /usr/games/mame \"$@\"\n");
     Start("ITEM0=PACMAN;PACMAN;\r\nITEM1=GALAGA;GALAGA;\r\nITEM2=END\r\n");
-    Action("M_Edit(4)")->trigger();
-    QCOMPARE(Games(), QStringList({"Galaga (Namco rev. B)|GALAGA", "Pac-Man (Midway)|PACMAN"}));
+    Action("M_EditNames")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Games(), QStringList({"Galaga (Namco rev. B)|GALAGA", "Pac-Man (Midway)|PACMAN"}), 30000);
 }
 
 QTEST_MAIN(FindTest)

@@ -1,14 +1,15 @@
 #include "catalogue/catalogue.h"
 #include "launch/folder_scan.h"
 #include "launch/launcher.h"
+#include "mame/mame_location.h"
 #include "mame/rom_audit.h"
 #include "options/option_schema.h"
 #include "platform/dos_file_system.h"
+#include "platform/path_text.h"
 #include "platform/platform.h"
 #include "platform/program_run.h"
 #include "settings/settings.h"
 #include "test_support.h"
-#include "ui/path_text.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -240,19 +241,21 @@ void LaunchTest::linuxPathScansOnCurrentDrive() {
     Catalogue c(m_clock);
     AutoScan(mamePath, fs, m_messages, c);
     QCOMPARE(c.Count(), 2);
-    QCOMPARE(EnterMameDirectory(mamePath, fs), -1);
+    QCOMPARE(EnterMameDirectory(mamePath, fs), MameDirectory::DriveRefused);
 }
 
 void LaunchTest::enterMameDirectory_data() {
     QTest::addColumn<QString>("path");
-    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("result"); // a MameDirectory
     QTest::addColumn<QString>("current");
     QTest::newRow("folder") << "C:\\MAME\\MAME.EXE" << 0 << "C:\\MAME";
     QTest::newRow("root") << "C:\\MAME.EXE" << 0 << "C:\\";
     QTest::newRow("any file name") << "C:\\MAME\\ROOT.BIN" << 0 << "C:\\MAME";
-    QTest::newRow("too short") << "C:\\M.EXE" << -2 << "Z:\\tmp";
-    QTest::newRow("refused drive") << "Q:\\MAME\\MAME.EXE" << -1 << "Z:\\tmp";
-    QTest::newRow("missing folder") << "C:\\GONE\\MAME.EXE" << -2 << "C:\\";
+    QTest::newRow("too short") << "C:\\M.EXE" << int(MameDirectory::FolderRefused) << "Z:\\tmp";
+    QTest::newRow("refused drive")
+        << "Q:\\MAME\\MAME.EXE" << int(MameDirectory::DriveRefused) << "Z:\\tmp";
+    QTest::newRow("missing folder")
+        << "C:\\GONE\\MAME.EXE" << int(MameDirectory::FolderRefused) << "C:\\";
 }
 
 void LaunchTest::enterMameDirectory() {
@@ -260,7 +263,7 @@ void LaunchTest::enterMameDirectory() {
     QFETCH(int, result);
     QFETCH(QString, current);
     RecordingFs fs(QMap<QChar, QString>{{u'C', m_dir->filePath("c")}}, QStringLiteral("/tmp"));
-    QCOMPARE(EnterMameDirectory(path, fs), result);
+    QCOMPARE(int(EnterMameDirectory(path, fs)), result);
     QCOMPARE(fs.CurrentDirectory(), current);
 }
 

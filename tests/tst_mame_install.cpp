@@ -3,8 +3,8 @@
 // games named at once, and no DOS layout needed.
 
 #include "gui_support.h"
-#include "launch/mame_exit.h"
 #include "mame/mame_config.h"
+#include "mame/mame_exit.h"
 #include "mame/mame_list_cache.h"
 #include "mame/mame_location.h"
 #include "platform/program_run.h"
@@ -155,14 +155,21 @@ void MameInstallTest::firstStartToARunningGame() {
 
     // Auto Scan: the archives of MAME's ROM folder, named from MAME's list;
     // the archive of another system's set is passed over and counted.
+    // MAME is asked in the background; the button waits for its answer.
+    QStringList told;
+    connect(w.statusBar(), &QStatusBar::messageChanged, this,
+            [&told](const QString& text) { told << text; });
     QTest::mouseClick(Child<QPushButton>(&w, "cmdAuto"), Qt::LeftButton);
+    QVERIFY(!Child<QPushButton>(&w, "cmdAuto")->isEnabled());
+    QTRY_VERIFY(Child<QPushButton>(&w, "cmdAuto")->isEnabled());
     QStringList games;
     for (qsizetype i = 0; i < w.catalogue().Count(); ++i)
         games << w.catalogue().DescriptionAt(i) + u'|' + w.catalogue().DirectoryAt(i);
     QCOMPARE(games, QStringList({"Galaga (Namco rev. B)|GALAGA", "Pac-Man (Midway)|PACMAN"}));
-    QVERIFY2(w.statusBar()->currentMessage().contains("1 file in MAME's ROM folders is no machine"),
-             qPrintable(w.statusBar()->currentMessage()));
-    QVERIFY(QFileInfo::exists(MameListCachePath(fx.iniPath()))); // kept for next time
+    QVERIFY2(told.join(u'|').contains("1 file in MAME's ROM folders is no machine"),
+             qPrintable(told.join(u'|')));
+    // Kept for next time, written off the window's thread.
+    QTRY_VERIFY(QFileInfo::exists(MameListCachePath(fx.iniPath())));
 
     // Pac-Man has no preview of its own: MAME's snapshot shows.
     auto* list = Child<QListView>(&w, "lstGames");

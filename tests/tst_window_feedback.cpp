@@ -148,7 +148,7 @@ void WindowFeedbackTest::focusReturnsToTheListAfterEachDialog_data() {
                                      << "frmOptions";
     QTest::newRow("setup") << "M_File(0)"
                            << "frmSetup";
-    QTest::newRow("find") << "M_Edit(3)"
+    QTest::newRow("find") << "M_EditFind"
                           << "frmFind";
     QTest::newRow("about") << "M_Help(0)"
                            << "frmAbout";

@@ -20,12 +20,29 @@ DirectoryDialog::DirectoryDialog(QStringList names, QWidget* parent)
             createWidgets();
             connectWidgets();
         });
+    SetNames(std::move(names));
+}
+
+void DirectoryDialog::SetNames(QStringList names) {
     // The catalogue's order, so that the picker and the main list agree
     // ("A_B" and "AB" stand in the same order in both).
     std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         return CompareDescriptions(a, b) < 0;
     });
+    m_lstGameDir->clear();
     m_lstGameDir->addItems(names);
+    m_lstGameDir->setEnabled(true);
+    m_lstGameDir->setAccessibleDescription(QString());
+    m_cmdOk->setEnabled(false);
+}
+
+void DirectoryDialog::SetWaiting(const QString& text) {
+    // While MAME is asked, the list says so and cannot be chosen from.
+    m_lstGameDir->clear();
+    m_lstGameDir->addItem(text);
+    m_lstGameDir->setEnabled(false);
+    m_lstGameDir->setAccessibleDescription(text);
+    m_cmdOk->setEnabled(false);
 }
 
 void DirectoryDialog::createWidgets() {

@@ -16,6 +16,10 @@ public:
     explicit DirectoryDialog(QStringList names, QWidget* parent = nullptr);
 
     QString chosenDirectory() const { return m_chosen; }
+    // The folders to choose from, once they are known.
+    void SetNames(QStringList names);
+    // Says what the picker waits for until SetNames.
+    void SetWaiting(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

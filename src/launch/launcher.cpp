@@ -1,8 +1,8 @@
 #include "launcher.h"
 
 #include "catalogue/catalogue.h"
+#include "mame/mame_exit.h"
 #include "mame/mame_location.h"
-#include "mame_exit.h"
 #include "options/option_schema.h"
 #include "platform/file_system.h"
 #include "platform/program_run.h"
@@ -14,25 +14,6 @@ namespace zarvel {
 
 namespace {
 const QString& kTitle = kProgramTitle;
-}
-
-int EnterMameDirectory(const QString& path, FileSystem& fs) {
-    if (const std::optional<MameLocation> program = LocateMameProgram(path, fs)) {
-        if (!fs.ChangeDrive(program->folderDos.left(2)))
-            return kMameDriveRefused;
-        if (!fs.ChangeDirectory(program->folderDos.mid(2)))
-            return kMameFolderRefused;
-        return kMameDirectoryEntered;
-    }
-    if (path.size() < 10)
-        return kMameFolderRefused;
-    const QString drive = path.left(2);
-    const QString folder = path.mid(2).chopped(8);
-    if (!fs.ChangeDrive(drive))
-        return kMameDriveRefused;
-    if (!fs.ChangeDirectory(folder))
-        return kMameFolderRefused;
-    return kMameDirectoryEntered;
 }
 
 QString MameCommandLine(const QString& directory, const QString& options, const QString& program) {
@@ -47,15 +28,10 @@ LaunchResult RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageSer
     // nothing is started and nothing is said.
     if (!catalogue.SelectedKey())
         return {};
-    switch (EnterMameDirectory(mamePath, fs)) {
-    case kMameDriveRefused:
-        messages.Show(kTitle, kBadDriveMessage, MessageIcon::Stop);
+    if (const MameDirectory entered = EnterMameDirectory(mamePath, fs);
+        entered != MameDirectory::Entered) {
+        messages.Show(kTitle, MameDirectoryMessage(entered), MessageIcon::Stop);
         return {};
-    case kMameFolderRefused:
-        messages.Show(kTitle, kNoMamePathMessage, MessageIcon::Stop);
-        return {};
-    default:
-        break;
     }
     const QString directory = catalogue.SelectedDirectory().value_or(QString());
     const QString commandLine = MameCommandLine(directory, options, MameProgramName(mamePath, fs));

@@ -11,20 +11,6 @@ class MessageService;
 class OptionSchema;
 class ProgramRun;
 
-// The results of EnterMameDirectory.
-inline constexpr int kMameDirectoryEntered = 0;
-inline constexpr int kMameDriveRefused = -1;
-inline constexpr int kMameFolderRefused = -2;
-
-// The messages that point to the setup dialog.
-inline const QString kBadDriveMessage = QStringLiteral("Invalid MAME drive letter. Check Setup.");
-inline const QString kNoMamePathMessage = QStringLiteral("MAME path not found. Check Setup.");
-
-// Makes MAME's folder current (the folder of MAME.EXE, or of MAME's program
-// given as the system names it): 0 done, -1 the drive could
-// not be made current, -2 the folder could not (or the path is too short).
-int EnterMameDirectory(const QString& path, FileSystem& fs);
-
 // The command that starts MAME for a game directory; program is the name
 // MAME's program is started by in MAME's folder.
 QString MameCommandLine(const QString& directory, const QString& options,

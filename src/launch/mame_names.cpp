@@ -8,37 +8,6 @@
 
 namespace zarvel {
 
-void MameListReader::Feed(const QByteArray& bytes) {
-    m_partial += bytes;
-    qsizetype start = 0;
-    for (qsizetype nl = m_partial.indexOf('\n'); nl >= 0; nl = m_partial.indexOf('\n', start)) {
-        TakeLine(QByteArrayView(m_partial).sliced(start, nl - start));
-        start = nl + 1;
-    }
-    m_partial.remove(0, start);
-}
-
-void MameListReader::Finish() {
-    if (!m_partial.isEmpty())
-        TakeLine(m_partial);
-    m_partial.clear();
-}
-
-void MameListReader::TakeLine(QByteArrayView line) {
-    line = line.trimmed();
-    const qsizetype blank = line.indexOf(' ');
-    if (blank <= 0)
-        return;
-    const QByteArrayView rest = line.sliced(blank).trimmed();
-    if (rest.size() < 2 || !rest.startsWith('"') || !rest.endsWith('"'))
-        return;
-    // Control characters (a TAB, ESC, BEL) are dropped: the settings file
-    // would lose a TAB at either end of a value, and none belongs in a name.
-    QString description = QString::fromUtf8(rest.sliced(1, rest.size() - 2));
-    description.removeIf([](QChar c) { return c.unicode() < 32 || c.unicode() == 127; });
-    m_descriptions.insert(QString::fromUtf8(line.first(blank)), description);
-}
-
 NamingResult NameGamesFromMame(Catalogue& catalogue, const QHash<QString, QString>& descriptions) {
     NamingResult result;
     // The renames move entries; the keys are gathered first.

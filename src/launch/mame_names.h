@@ -4,24 +4,11 @@
 #include <QHash>
 #include <QString>
 
+#include "mame/mame_list_cache.h"
+
 namespace zarvel {
 
 class Catalogue;
-
-// Reads MAME's -listfull output as it arrives: one machine a line, its short
-// name, blanks, and its description in double quotes. The heading line and
-// anything else that is not such a line are passed over.
-class MameListReader {
-public:
-    void Feed(const QByteArray& bytes);
-    void Finish(); // the last line, when the output did not end with a break
-    const QHash<QString, QString>& descriptions() const { return m_descriptions; }
-
-private:
-    void TakeLine(QByteArrayView line);
-    QByteArray m_partial;
-    QHash<QString, QString> m_descriptions; // short name -> description
-};
 
 // What became of every game of the catalogue: the four counts add up to
 // the number of games.

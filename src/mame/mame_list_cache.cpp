@@ -1,11 +1,8 @@
 #include "mame_list_cache.h"
 
-#include "platform/atomic_file.h"
-#include "platform/file_read.h"
-#include "platform/file_stamp.h"
+#include "kept_file.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "platform/atomic_file.h"
 
 namespace zarvel {
 
@@ -15,45 +12,27 @@ constexpr QByteArrayView kHeading = "Zarvel's copy of MAME's list of machines, v
 
 } // namespace
 
-QByteArray ProgramLine(const QString& programPath) {
-    const FileStamp stamp = ReadFileStamp(programPath);
-    return programPath.toUtf8() + '\t' + QByteArray::number(stamp.size) + '\t' +
-           QByteArray::number(stamp.modifiedNs) + '\t' + QByteArray::number(stamp.inode);
-}
-
 QString MameListCachePath(const QString& iniFilePath) {
-    const QFileInfo ini(iniFilePath);
-    return ini.dir().filePath(ini.completeBaseName() + QStringLiteral(".mamelist"));
+    return KeptFilePath(iniFilePath, QStringLiteral("mamelist"));
 }
 
 std::optional<QHash<QString, QString>> LoadMameList(const QString& cachePath,
                                                     const QString& programPath) {
-    const FileRead read = ReadRegularFile(cachePath);
-    if (read.outcome != FileRead::Outcome::Read)
-        return std::nullopt;
-    const QByteArray& bytes = read.bytes;
-    const QByteArray expected = kHeading.toByteArray() + '\n' + ProgramLine(programPath) + '\n';
-    if (!bytes.startsWith(expected))
-        return std::nullopt;
     QHash<QString, QString> machines;
-    qsizetype start = expected.size();
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
-        const QByteArrayView line = QByteArrayView(bytes).sliced(start, end - start);
+    const bool read = ReadKeptFile(cachePath, kHeading, programPath, [&](QByteArrayView line) {
         const qsizetype tab = line.indexOf('\t');
         if (tab > 0)
             machines.insert(QString::fromUtf8(line.first(tab)),
                             QString::fromUtf8(line.sliced(tab + 1)));
-        start = end + 1;
-    }
+    });
+    if (!read)
+        return std::nullopt;
     return machines;
 }
 
 Result SaveMameList(const QString& cachePath, const QString& programPath,
                     const QHash<QString, QString>& machines) {
-    QByteArray bytes = kHeading.toByteArray() + '\n' + ProgramLine(programPath) + '\n';
+    QByteArray bytes = KeptFileHead(kHeading, programPath);
     bytes.reserve(bytes.size() + machines.size() * 48);
     for (auto it = machines.cbegin(); it != machines.cend(); ++it) {
         QString description = it.value();
@@ -61,6 +40,46 @@ Result SaveMameList(const QString& cachePath, const QString& programPath,
         bytes += it.key().toUtf8() + '\t' + description.toUtf8() + '\n';
     }
     return ReplaceFileAtomically(cachePath, bytes);
+}
+
+void MameListReader::Feed(const QByteArray& bytes) {
+    // A line longer than this is no machine's: it is passed over as it
+    // comes, never held whole.
+    constexpr qsizetype kLongestLine = 4096;
+    m_partial += bytes;
+    qsizetype start = 0;
+    for (qsizetype nl = m_partial.indexOf('\n'); nl >= 0; nl = m_partial.indexOf('\n', start)) {
+        if (!m_skipping)
+            TakeLine(QByteArrayView(m_partial).sliced(start, nl - start));
+        m_skipping = false;
+        start = nl + 1;
+    }
+    m_partial.remove(0, start);
+    if (m_partial.size() > kLongestLine) {
+        m_partial.clear();
+        m_skipping = true;
+    }
+}
+
+void MameListReader::Finish() {
+    if (!m_partial.isEmpty() && !m_skipping)
+        TakeLine(m_partial);
+    m_partial.clear();
+}
+
+void MameListReader::TakeLine(QByteArrayView line) {
+    line = line.trimmed();
+    const qsizetype blank = line.indexOf(' ');
+    if (blank <= 0)
+        return;
+    const QByteArrayView rest = line.sliced(blank).trimmed();
+    if (rest.size() < 2 || !rest.startsWith('"') || !rest.endsWith('"'))
+        return;
+    // Control characters (a TAB, ESC, BEL) are dropped: the settings file
+    // would lose a TAB at either end of a value, and none belongs in a name.
+    QString description = QString::fromUtf8(rest.sliced(1, rest.size() - 2));
+    description.removeIf([](QChar c) { return c.unicode() < 32 || c.unicode() == 127; });
+    m_descriptions.insert(QString::fromUtf8(line.first(blank)), description);
 }
 
 } // namespace zarvel

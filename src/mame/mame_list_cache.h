@@ -15,16 +15,28 @@ namespace zarvel {
 // MAME program. It may be deleted at any time: the list is asked again.
 QString MameListCachePath(const QString& iniFilePath);
 
-// The identity of a MAME program as the files Zarvel keeps of its answers
-// record it: its path and its stamp (size, time, inode), one line. A kept
-// answer whose line differs is of another program and is asked again.
-QByteArray ProgramLine(const QString& programPath);
-
 // The kept list, if it was made by the MAME program at programPath as it is
 // now (same size, times and inode); nothing otherwise.
 std::optional<QHash<QString, QString>> LoadMameList(const QString& cachePath,
                                                     const QString& programPath);
 Result SaveMameList(const QString& cachePath, const QString& programPath,
                     const QHash<QString, QString>& machines);
+
+// Reads MAME's -listfull output as it arrives: one machine a line, its short
+// name, blanks, and its description in double quotes. The heading line and
+// anything else that is not such a line are passed over, and so is a line
+// far longer than any machine's, without holding it.
+class MameListReader {
+public:
+    void Feed(const QByteArray& bytes);
+    void Finish(); // the last line, when the output did not end with a break
+    const QHash<QString, QString>& descriptions() const { return m_descriptions; }
+
+private:
+    void TakeLine(QByteArrayView line);
+    QByteArray m_partial;
+    bool m_skipping = false;                // inside a line too long to be a machine's
+    QHash<QString, QString> m_descriptions; // short name -> description
+};
 
 } // namespace zarvel

@@ -38,6 +38,28 @@ std::optional<MameLocation> LocateMameProgram(const QString& mamePath, const Fil
 #endif
 }
 
+MameDirectory EnterMameDirectory(const QString& path, FileSystem& fs) {
+    QString drive, folder;
+    if (const std::optional<MameLocation> program = LocateMameProgram(path, fs)) {
+        drive = program->folderDos.left(2);
+        folder = program->folderDos.mid(2);
+    } else {
+        if (path.size() < 10)
+            return MameDirectory::FolderRefused;
+        drive = path.left(2);
+        folder = path.mid(2).chopped(8);
+    }
+    if (!fs.ChangeDrive(drive))
+        return MameDirectory::DriveRefused;
+    if (!fs.ChangeDirectory(folder))
+        return MameDirectory::FolderRefused;
+    return MameDirectory::Entered;
+}
+
+QString MameDirectoryMessage(MameDirectory refusal) {
+    return refusal == MameDirectory::DriveRefused ? kBadDriveMessage : kNoMamePathMessage;
+}
+
 QString MameProgramName(const QString& mamePath, const FileSystem& fs) {
     const std::optional<MameLocation> location = LocateMameProgram(mamePath, fs);
     return location ? location->programName : QStringLiteral("mame");

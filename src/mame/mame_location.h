@@ -28,6 +28,20 @@ std::optional<MameLocation> LocateMameProgram(const QString& mamePath, const Fil
 // The first word of MAME's command line for a MAME path.
 QString MameProgramName(const QString& mamePath, const FileSystem& fs);
 
+// Whether MAME's folder could be made current.
+enum class MameDirectory { Entered, DriveRefused, FolderRefused };
+
+// The messages that point to the setup dialog.
+inline const QString kBadDriveMessage = QStringLiteral("Invalid MAME drive letter. Check Setup.");
+inline const QString kNoMamePathMessage = QStringLiteral("MAME path not found. Check Setup.");
+
+// Makes MAME's folder current (the folder of MAME.EXE, or of MAME's program
+// given as the system names it). DriveRefused: the drive could not be made
+// current; FolderRefused: the folder could not (or the path is too short).
+MameDirectory EnterMameDirectory(const QString& path, FileSystem& fs);
+// What the user is told of a refusal: one of the two messages above.
+QString MameDirectoryMessage(MameDirectory refusal);
+
 // A MAME installed on this computer, as the system writes its path: on the
 // search path, then in the usual places (/usr/games/mame,
 // /usr/local/games/mame, ~/mame/mame, ~/mame/mame64); mame.exe on the search

@@ -2,27 +2,46 @@
 
 #include "platform/file_system.h"
 
+#include <QLocale>
 #include <QProcess>
+#include <QTimer>
 
 namespace zarvel {
 
 std::unique_ptr<MameQuery> MameQuery::Start(FileSystem& fs, const QString& commandLine,
-                                            QString* reason) {
+                                            QString* reason, Limits limits) {
     QProcess* process = fs.StartReadingProgram(commandLine, reason);
     if (!process)
         return nullptr;
-    return std::unique_ptr<MameQuery>(new MameQuery(process));
+    return std::unique_ptr<MameQuery>(new MameQuery(process, limits));
 }
 
-MameQuery::MameQuery(QProcess* process) : m_process(process) {
-    connect(m_process.get(), &QProcess::readyReadStandardOutput, this,
-            [this] { emit output(m_process->readAllStandardOutput()); });
+MameQuery::MameQuery(QProcess* process, Limits limits) : m_process(process), m_limits(limits) {
+    connect(m_process.get(), &QProcess::readyReadStandardOutput, this, &MameQuery::ReadOutput);
     connect(m_process.get(), &QProcess::readyReadStandardError, this, [this] {
         m_end.errors += m_process->readAllStandardError();
         if (m_end.errors.size() > ProgramRun::kTailBytes)
             m_end.errors = m_end.errors.right(ProgramRun::kTailBytes);
     });
     connect(m_process.get(), &QProcess::finished, this, &MameQuery::Finish);
+    connect(m_process.get(), &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        // A program that was found but would not start ends the question
+        // with the system's reason.
+        if (error != QProcess::FailedToStart || m_finished)
+            return;
+        m_stopReason = m_process->errorString();
+        m_end.crashed = true;
+        m_finished = true;
+        emit finished();
+    });
+    m_timeLimit = new QTimer(this);
+    m_timeLimit->setSingleShot(true);
+    connect(m_timeLimit, &QTimer::timeout, this, [this] {
+        StopBecause(QStringLiteral("MAME gave no complete answer within %1 seconds, so Zarvel "
+                                   "stopped it.")
+                        .arg(m_limits.seconds));
+    });
+    m_timeLimit->start(m_limits.seconds * 1000);
 }
 
 MameQuery::~MameQuery() {
@@ -30,17 +49,45 @@ MameQuery::~MameQuery() {
         Cancel();
 }
 
+void MameQuery::ReadOutput() {
+    const QByteArray chunk = m_process->readAllStandardOutput();
+    if (!m_stopReason.isEmpty() || chunk.isEmpty())
+        return;
+    m_outputSeen += chunk.size();
+    if (m_outputSeen > m_limits.outputBytes) {
+        StopBecause(QStringLiteral("MAME wrote more than %1 MB in answer, far more than MAME "
+                                   "writes, so Zarvel stopped it.")
+                        .arg(QLocale::c().toString(m_limits.outputBytes >> 20)));
+        return;
+    }
+    emit output(chunk);
+}
+
+void MameQuery::StopBecause(const QString& reason) {
+    if (m_finished || !m_stopReason.isEmpty())
+        return;
+    m_stopReason = reason;
+    m_process->kill(); // finished() follows from the event loop
+}
+
 void MameQuery::Cancel() {
+    m_timeLimit->stop();
     m_process->disconnect(this);
-    m_process->kill();
-    m_process->waitForFinished(5000);
+    if (m_process->state() == QProcess::NotRunning)
+        return;
+    // MAME is killed and its end collected from the event loop, so that
+    // nothing waits for it here.
+    QProcess* process = m_process.release();
+    connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    process->kill();
 }
 
 void MameQuery::Finish() {
+    if (m_finished)
+        return;
+    m_timeLimit->stop();
     // What is still buffered comes before the end.
-    const QByteArray rest = m_process->readAllStandardOutput();
-    if (!rest.isEmpty())
-        emit output(rest);
+    ReadOutput();
     m_end.errors += m_process->readAllStandardError();
     m_end.crashed = m_process->exitStatus() == QProcess::CrashExit;
     m_end.exitCode = m_process->exitCode();

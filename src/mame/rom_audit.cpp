@@ -1,13 +1,11 @@
 #include "rom_audit.h"
 
-#include "mame_list_cache.h"
+#include "kept_file.h"
 
 #include "platform/atomic_file.h"
-#include "platform/file_read.h"
 #include "platform/file_stamp.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace zarvel {
@@ -151,62 +149,56 @@ quint64 RomFilesStamp(const QString& machine, const QStringList& romFolders) {
 }
 
 QString RomAuditCachePath(const QString& iniFilePath) {
-    const QFileInfo ini(iniFilePath);
-    return ini.dir().filePath(ini.completeBaseName() + QStringLiteral(".romaudit"));
+    return KeptFilePath(iniFilePath, QStringLiteral("romaudit"));
 }
 
-QHash<QString, RomVerdict> LoadRomAudit(const QString& cachePath, const QString& programPath) {
-    QHash<QString, RomVerdict> verdicts;
-    const FileRead read = ReadRegularFile(cachePath);
-    if (read.outcome != FileRead::Outcome::Read)
-        return verdicts;
-    const QByteArray expected = kHeading.toByteArray() + '\n' + ProgramLine(programPath) + '\n';
-    if (!read.bytes.startsWith(expected))
-        return verdicts; // another MAME's verdicts, or another format: all asked again
-    // Line by line from the bytes, each field converted on its own: the
-    // file is never held twice.
-    const QByteArrayView bytes(read.bytes);
-    verdicts.reserve(bytes.count('\n'));
-    qsizetype start = expected.size();
-    while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
-            end = bytes.size();
-        const QByteArrayView line = bytes.sliced(start, end - start);
-        start = end + 1;
-        qsizetype tabs[3];
-        qsizetype at = -1;
-        bool whole = true;
-        for (qsizetype& tab : tabs) {
-            tab = line.indexOf('\t', at + 1);
-            whole = whole && tab > at;
-            at = tab;
-        }
-        if (!whole || tabs[0] == 0)
-            continue;
-        const QByteArrayView key = line.sliced(tabs[0] + 1, tabs[1] - tabs[0] - 1);
-        RomVerdict v;
-        for (const StateName& s : kStates)
-            if (key == QByteArrayView(s.key))
-                v.state = s.state;
-        if (v.state == RomState::Unchecked)
-            continue;
-        bool ok = false;
-        v.stamp = line.sliced(tabs[1] + 1, tabs[2] - tabs[1] - 1).toULongLong(&ok, 16);
-        if (!ok)
-            continue;
-        const QByteArrayView details = line.sliced(tabs[2] + 1);
-        if (!details.isEmpty())
-            v.details = Unescape(QString::fromUtf8(details));
-        verdicts.insert(QString::fromUtf8(line.first(tabs[0])), std::move(v));
+namespace {
+
+// One line of the kept verdicts: "name TAB state TAB stamp TAB details".
+bool ReadVerdictLine(QByteArrayView line, QString* machine, RomVerdict* verdict) {
+    qsizetype tabs[3];
+    qsizetype at = -1;
+    for (qsizetype& tab : tabs) {
+        tab = line.indexOf('\t', at + 1);
+        if (tab <= at)
+            return false;
+        at = tab;
     }
+    if (tabs[0] == 0)
+        return false;
+    const QByteArrayView key = line.sliced(tabs[0] + 1, tabs[1] - tabs[0] - 1);
+    for (const StateName& s : kStates)
+        if (key == QByteArrayView(s.key))
+            verdict->state = s.state;
+    bool ok = false;
+    verdict->stamp = line.sliced(tabs[1] + 1, tabs[2] - tabs[1] - 1).toULongLong(&ok, 16);
+    if (!ok || verdict->state == RomState::Unchecked)
+        return false;
+    const QByteArrayView details = line.sliced(tabs[2] + 1);
+    if (!details.isEmpty())
+        verdict->details = Unescape(QString::fromUtf8(details));
+    *machine = QString::fromUtf8(line.first(tabs[0]));
+    return true;
+}
+
+} // namespace
+
+QHash<QString, RomVerdict> LoadRomAudit(const QString& cachePath, const QString& programPath) {
+    // Another MAME's verdicts, or another format: all are asked again.
+    QHash<QString, RomVerdict> verdicts;
+    ReadKeptFile(cachePath, kHeading, programPath, [&](QByteArrayView line) {
+        QString machine;
+        RomVerdict verdict;
+        if (ReadVerdictLine(line, &machine, &verdict))
+            verdicts.insert(machine, std::move(verdict));
+    });
     verdicts.squeeze();
     return verdicts;
 }
 
 Result SaveRomAudit(const QString& cachePath, const QString& programPath,
                     const QHash<QString, RomVerdict>& verdicts) {
-    QByteArray bytes = kHeading.toByteArray() + '\n' + ProgramLine(programPath) + '\n';
+    QByteArray bytes = KeptFileHead(kHeading, programPath);
     for (auto it = verdicts.cbegin(); it != verdicts.cend(); ++it) {
         const char* key = nullptr;
         for (const StateName& s : kStates)

@@ -47,6 +47,7 @@ enum CheckState : int { kUnchecked = 0, kChecked = 1, kGreyed = 2 };
 class OptionSchema {
 public:
     explicit OptionSchema(Settings& settings);
+    Settings& settings() { return m_settings; }
 
     // Reads "ITEM0", ITEM1, ... up to the first key that reads as empty.
     // Where the settings file has no section "Default" at all, the options

@@ -1,7 +1,9 @@
 #include "options_dialog.h"
 
 #include "option_schema.h"
+#include "platform/services.h"
 #include "program_check_box.h"
+#include "settings/locked_save.h"
 #include "settings/names.h"
 #include "settings/record.h"
 #include "settings/settings.h"
@@ -199,6 +201,9 @@ void OptionsDialog::connectWidgets() {
         m_hsc5->setEnabled(state != kUnchecked);
         m_txtHSC5->setEnabled(state != kUnchecked);
     });
+    m_save = new LockedSave(
+        m_schema.settings().file(), [this] { return m_schema.SaveOptionSchema(kSection); }, this);
+    connect(m_save, &LockedSave::finished, this, &OptionsDialog::Saved);
     connect(m_cmdOk, &QPushButton::clicked, this, &OptionsDialog::OnOk);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -292,12 +297,34 @@ void OptionsDialog::CheckNumberBox() {
 }
 
 void OptionsDialog::OnOk() {
-    const WriteResult result = m_schema.SaveOptionSchema(kSection);
-    if (!result) {
+    if (m_save->IsRunning())
+        return;
+    // While another program holds the settings file's lock, the dialog
+    // stays open and answering; OK is pressed once.
+    m_cmdOk->setEnabled(false);
+    setCursor(Qt::BusyCursor);
+    m_save->Start();
+}
+
+void OptionsDialog::Saved(const Result& result) {
+    unsetCursor();
+    m_cmdOk->setEnabled(true);
+    if (result) {
+        accept();
+        return;
+    }
+    if (result.reason != IniFile::kLockedTooLong) {
         ReportSaveFailure(m_messages, result);
         return;
     }
-    accept();
+    const int choice = m_messages.Ask(
+        kProgramTitle,
+        SaveFailureText(result) +
+            QStringLiteral("\n\nThe options are kept until you choose: try again, or go back "
+                           "to them."),
+        MessageIcon::Stop, {QStringLiteral("&Try Again"), QStringLiteral("&Go Back")});
+    if (choice == 0)
+        OnOk();
 }
 
 } // namespace zarvel

@@ -2,6 +2,8 @@
 
 #include "option_schema.h"
 
+#include "platform/result.h"
+
 #include <QDialog>
 #include <QMap>
 
@@ -15,6 +17,7 @@ class QScrollBar;
 
 namespace zarvel {
 
+class LockedSave;
 class MessageService;
 class ProgramCheckBox;
 
@@ -46,6 +49,7 @@ private:
                                        int width);
     void connectWidgets();
     void CheckNumberBox();
+    void Saved(const Result& result);
     QGroupBox* EditorFrame(OptionType type) const { return m_fraOption.value(type, nullptr); }
 
     OptionSchema& m_schema;
@@ -61,6 +65,8 @@ private:
     QLabel* m_lblReadOnly = nullptr;
     QPushButton* m_cmdOk = nullptr;
     QPushButton* m_cmdCancel = nullptr;
+    // OK saves without blocking while another program holds the lock.
+    LockedSave* m_save = nullptr;
     bool m_typing = false;
     int m_typedIndex = -1;
 };

@@ -344,13 +344,9 @@ QProcess* StartReadingFoundProgram(const QString& commandLine, const QString& fo
     process->setArguments(args);
     process->setWorkingDirectory(folder);
     process->setStandardInputFile(QProcess::nullDevice());
+    // Nothing waits for the start: a program that cannot start ends with
+    // QProcess::FailedToStart from the event loop.
     process->start();
-    if (!process->waitForStarted()) {
-        if (reason)
-            *reason = process->errorString();
-        delete process;
-        return nullptr;
-    }
     return process;
 }
 

@@ -76,8 +76,10 @@ public:
 
     // Starts a command line in the current folder, as StartProgram finds the
     // program, as a child whose output the caller reads while it runs (the
-    // front end waits for it, with a Cancel button). The caller owns the
-    // started process; nullptr and the reason when it cannot be started.
+    // front end shows its progress, with a Stop button). The caller owns the
+    // started process; nullptr and the reason when the program cannot be
+    // found. A found program that fails to start reports it through the
+    // process's errorOccurred signal.
     virtual QProcess* StartReadingProgram(const QString& commandLine, QString* reason) = 0;
 
     // The host path that a DOS path names (empty when it names no drive),

@@ -1,6 +1,6 @@
 #include "save_failure.h"
 
-#include "path_text.h"
+#include "platform/path_text.h"
 #include "platform/services.h"
 #include "settings/names.h"
 

@@ -1,6 +1,6 @@
-#include "mame_exit.h"
+#include "mame/mame_exit.h"
 
-#include "ui/path_text.h"
+#include "platform/path_text.h"
 
 #include "platform/program_run.h"
 #include "settings/record.h"
@@ -108,7 +108,7 @@ bool IsCrashSignal(int signal) {
 } // namespace
 
 std::optional<MameExitReport> ExplainMameExit(const ProgramEnd& end, const GameStart& start) {
-    if (!end.crashed && end.exitCode == 0)
+    if (!end.crashed && end.exitCode == kMameExitOk)
         return std::nullopt;
     const QStringList lines = Lines(end);
     QString text;
@@ -122,12 +122,12 @@ std::optional<MameExitReport> ExplainMameExit(const ProgramEnd& end, const GameS
         text = text.arg(start.description, SignalName(end.signal));
     } else {
         switch (end.exitCode) {
-        case 1:
+        case kMameExitFailedValidity:
             text = QStringLiteral("MAME stopped \"%1\" because the machine %2 failed MAME's "
                                   "validity checks.")
                        .arg(start.description, start.machine);
             break;
-        case 2: {
+        case kMameExitMissingFiles: {
             // Where MAME looked: what -rompath on the command line gave it,
             // else its own ROM folders, else (not known) MAME's folder.
             const QStringList words = start.commandLine.split(u' ', Qt::SkipEmptyParts);
@@ -167,16 +167,16 @@ std::optional<MameExitReport> ExplainMameExit(const ProgramEnd& end, const GameS
                                        "MAME's folder).");
             break;
         }
-        case 3:
+        case kMameExitFatalError:
             text = QStringLiteral("MAME stopped with a fatal error while starting \"%1\".")
                        .arg(start.description);
             break;
-        case 4:
+        case kMameExitDeviceError:
             text = QStringLiteral("MAME could not initialise a device (video, sound or input) "
                                   "for \"%1\".")
                        .arg(start.description);
             break;
-        case 5: {
+        case kMameExitNoSuchSystem: {
             text = QStringLiteral("MAME does not know a machine named \"%1\", the directory of "
                                   "\"%2\".")
                        .arg(start.machine, start.description);
@@ -187,7 +187,7 @@ std::optional<MameExitReport> ExplainMameExit(const ProgramEnd& end, const GameS
             text += QStringLiteral("\n\nMAME takes the game's directory as the machine's name.");
             break;
         }
-        case 6: {
+        case kMameExitInvalidConfig: {
             const QString option = RefusedOption(lines);
             text = option.isEmpty()
                        ? QStringLiteral("MAME refused one of the default options for \"%1\".")
@@ -229,6 +229,11 @@ std::optional<MameExitReport> ExplainMameExit(const ProgramEnd& end, const GameS
     if (!end.errors.isEmpty())
         details += QStringLiteral("\nMAME's errors:\n") + QString::fromLocal8Bit(end.errors);
     return MameExitReport{text, details};
+}
+
+bool VerifyRomsEndedWell(const ProgramEnd& end) {
+    return !end.crashed && (end.exitCode == kMameExitOk || end.exitCode == kMameExitMissingFiles ||
+                            end.exitCode == kMameExitNoSuchSystem);
 }
 
 } // namespace zarvel

@@ -8,6 +8,22 @@ namespace zarvel {
 
 struct ProgramEnd;
 
+// MAME's documented exit codes.
+enum MameExitCode : int {
+    kMameExitOk = 0,
+    kMameExitFailedValidity = 1,
+    kMameExitMissingFiles = 2,
+    kMameExitFatalError = 3,
+    kMameExitDeviceError = 4,
+    kMameExitNoSuchSystem = 5,
+    kMameExitInvalidConfig = 6,
+};
+
+// Whether MAME's -verifyroms did its job: it ends with kMameExitMissingFiles
+// when a set is bad and kMameExitNoSuchSystem when a name is no machine;
+// anything else but success is a failure of MAME itself.
+bool VerifyRomsEndedWell(const ProgramEnd& end);
+
 // What the launcher knows of one game start, to explain how MAME ended.
 struct GameStart {
     QString description;       // the game as the list shows it

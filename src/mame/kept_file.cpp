@@ -1,0 +1,47 @@
+#include "kept_file.h"
+
+#include "platform/file_read.h"
+#include "platform/file_stamp.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace zarvel {
+
+QString KeptFilePath(const QString& iniFilePath, const QString& extension) {
+    const QFileInfo ini(iniFilePath);
+    return ini.dir().filePath(ini.completeBaseName() + u'.' + extension);
+}
+
+QByteArray ProgramLine(const QString& programPath) {
+    const FileStamp stamp = ReadFileStamp(programPath);
+    return programPath.toUtf8() + '\t' + QByteArray::number(stamp.size) + '\t' +
+           QByteArray::number(stamp.modifiedNs) + '\t' + QByteArray::number(stamp.inode);
+}
+
+QByteArray KeptFileHead(QByteArrayView heading, const QString& programPath) {
+    return heading.toByteArray() + '\n' + ProgramLine(programPath) + '\n';
+}
+
+bool ReadKeptFile(const QString& path, QByteArrayView heading, const QString& programPath,
+                  const std::function<void(QByteArrayView line)>& line) {
+    const FileRead read = ReadRegularFile(path);
+    if (read.outcome != FileRead::Outcome::Read)
+        return false;
+    const QByteArray head = KeptFileHead(heading, programPath);
+    if (!read.bytes.startsWith(head))
+        return false;
+    const QByteArrayView bytes(read.bytes);
+    qsizetype start = head.size();
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        if (end > start)
+            line(bytes.sliced(start, end - start));
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace zarvel

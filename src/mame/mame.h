@@ -1,0 +1,120 @@
+#pragma once
+
+#include "mame_config.h"
+#include "mame_query.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QThreadPool>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace zarvel {
+
+class FileSystem;
+class MameListReader;
+
+// The user's MAME: the program Setup names, what identifies it, and what it
+// said of itself (where it keeps its files, which machines it knows). Its
+// questions run in the background, one at a time, each bounded and
+// cancellable; what they learn is kept while the program and its ini files
+// stay the same, and the list of machines also in a file beside the
+// settings file.
+class Mame : public QObject {
+    Q_OBJECT
+public:
+    Mame(FileSystem& fs, QString iniFilePath, QObject* parent = nullptr);
+    ~Mame() override;
+
+    // Another path is another MAME: what the last one said no longer holds,
+    // and a question still running for it is stopped.
+    void SetPath(const QString& path);
+    const QString& Path() const { return m_path; }
+    bool IsSet() const { return !m_path.isEmpty(); }
+    // MAME given as the system names its program ("/usr/games/mame"), not
+    // the DOS layout of MAME.EXE with game folders beside it.
+    bool IsProgram() const;
+    // The first word of MAME's command line, in MAME's folder.
+    QString ProgramName() const;
+    QString ProgramHostPath() const;
+    // The one answer to "is this the same MAME?": the program and the ini
+    // files it reads, as they are now.
+    QString Identity() const;
+
+    // What MAME said of its folders; known only while it holds.
+    const MameConfig& Config() const;
+    // Where MAME looks for a game's files: its own ROM folders where it told
+    // them, else its folder (the DOS layout).
+    QStringList RomFolders() const;
+    // MAME's machines (short name -> description) while they hold; nullptr
+    // until asked.
+    const QHash<QString, QString>* Machines() const;
+
+    enum Need { NeedConfig = 1, NeedMachines = 2 };
+    enum class Outcome { Ready, Failed, Stopped };
+    // Asks MAME for what needs names and is not known, then calls then
+    // (unless context is gone): Ready, Failed (reported through failed())
+    // or Stopped. The configuration is asked only of a MAME given as a
+    // program; the DOS layout has none and is Ready at once.
+    void Prepare(int needs, QObject* context, std::function<void(Outcome)> then);
+    // Asks where MAME keeps its files without telling the user: once for
+    // each MAME, for the snapshots of the preview. configKnown() follows.
+    void AskConfigQuietly();
+    // Stops the question that runs and drops every one that waits.
+    void Stop();
+    bool IsAsking() const { return m_query != nullptr; }
+
+    // The outside bounds of MAME's answers (tests make them small).
+    void SetLimits(MameQuery::Limits limits) { m_limits = limits; }
+
+signals:
+    // A question the user waits for began: what the progress says.
+    void asking(const QString& text);
+    // No question the user waits for runs any more.
+    void idle();
+    // MAME could not answer: what the user is told, and MAME's own words.
+    void failed(const QString& text, const QString& details);
+    void configKnown();
+
+private:
+    enum class Question { Config, Machines };
+    struct Request {
+        int needs = 0;
+        bool quiet = false;
+        QPointer<QObject> context;
+        std::function<void(Outcome)> then;
+    };
+    void Pump();
+    std::optional<Question> Missing(int needs) const;
+    bool LoadKeptMachines();
+    void Ask(Question question, bool quiet);
+    void Answered(Question question, const QString& command);
+    void Fail(const QString& text, const QString& details);
+    void Finish(Outcome outcome, std::deque<Request> requests);
+    bool Visible() const;
+
+    FileSystem& m_fs;
+    QString m_iniFilePath;
+    QString m_path;
+    MameConfig m_config;
+    QString m_configIdentity;
+    QString m_quietlyAsked; // the identity the quiet question was asked of
+    std::optional<QHash<QString, QString>> m_machines;
+    QString m_machinesIdentity;
+    std::deque<Request> m_requests;
+    std::unique_ptr<MameQuery> m_query;
+    Question m_asked = Question::Config;
+    QString m_askedIdentity; // the MAME the running question is of
+    QByteArray m_configOutput;
+    std::unique_ptr<MameListReader> m_listReader;
+    MameQuery::Limits m_limits;
+    bool m_shownAsking = false;
+    // The kept list is written here, off the window's thread.
+    QThreadPool m_writer;
+};
+
+} // namespace zarvel

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "rom_audit.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QThreadPool>
+#include <memory>
+
+namespace zarvel {
+
+class FileSystem;
+class Mame;
+class MameQuery;
+
+// The ROM check: MAME's verdicts on the games' ROMs, kept for the MAME
+// program that gave them (in a file beside the settings file), and the
+// check that asks MAME (-verifyroms, many names a call) in the background
+// about the games not checked yet and those whose files changed since.
+class RomCheck : public QObject {
+    Q_OBJECT
+public:
+    RomCheck(Mame& mame, FileSystem& fs, QString iniFilePath, QObject* parent = nullptr);
+    ~RomCheck() override;
+
+    // The kept verdicts of the MAME that Setup names, unless they are held
+    // already.
+    void LoadKept();
+    // Lets the verdicts go, so that the exit save has their memory;
+    // LoadKept brings them back.
+    void Forget();
+    // MAME's verdict on the game with this directory (Unchecked: none).
+    RomVerdict VerdictFor(const QString& directory) const;
+
+    // Checks the machines (the games' directories) whose verdict is missing
+    // or whose files changed since; rompath is the -rompath value a game
+    // start gives MAME, empty for none. progress() and verdictsChanged()
+    // follow, then finished().
+    void Start(const QStringList& machines, const QString& rompath);
+    // Ends the check; every verdict MAME has printed is kept.
+    void Stop();
+    bool IsRunning() const { return m_running; }
+    // How many names go to MAME in one call (tests make it small).
+    void SetBatchSize(int names) { m_batchSize = std::max(1, names); }
+
+signals:
+    // total 0: the games' files are still looked at.
+    void progress(qsizetype done, qsizetype total);
+    void verdictsChanged();
+    // The check ended; told says how, empty after a failure (reported
+    // through failed()).
+    void finished(const QString& told);
+    void failed(const QString& text, const QString& details);
+
+private:
+    void ScanFiles();
+    void NextBatch();
+    void FinishBatch();
+    void KeepVerdicts(const QByteArray& output, bool whole);
+    void End(const QString& told);
+
+    Mame& m_mame;
+    FileSystem& m_fs;
+    QString m_cachePath;
+    QHash<QString, RomVerdict> m_verdicts;
+    QString m_program; // the MAME program the verdicts are of
+    bool m_running = false;
+    QStringList m_machines; // what the check looks at
+    qsizetype m_scanned = 0;
+    QHash<QString, quint64> m_stamps; // each game's files when it was looked at
+    QStringList m_queue, m_batch, m_folders;
+    QString m_command;
+    QByteArray m_output;
+    qsizetype m_total = 0;
+    int m_batchSize = 200;
+    std::unique_ptr<MameQuery> m_query;
+    // The kept verdicts are written here, off the window's thread.
+    QThreadPool m_writer;
+};
+
+} // namespace zarvel

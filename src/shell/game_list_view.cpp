@@ -1,0 +1,213 @@
+#include "game_list_view.h"
+
+#include "catalogue/game_filter.h"
+#include "catalogue/play_records.h"
+#include "mame/rom_audit.h"
+#include "ui/twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace zarvel {
+
+namespace {
+
+// The favourite's mark in the list: a gold star, drawn once.
+QPixmap StarPixmap() {
+    static const QPixmap pixmap = [] {
+        QPixmap star(32, 32);
+        star.fill(Qt::transparent);
+        QPainter painter(&star);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        for (int i = 0; i < 10; ++i) {
+            const double radius = i % 2 == 0 ? 15.0 : 6.5;
+            const double angle = -M_PI / 2 + i * M_PI / 5;
+            const QPointF point(16 + radius * std::cos(angle), 17 + radius * std::sin(angle));
+            if (i == 0)
+                path.moveTo(point);
+            else
+                path.lineTo(point);
+        }
+        path.closeSubpath();
+        painter.setPen(QPen(QColor(150, 100, 0), 1.5));
+        painter.setBrush(QColor(255, 196, 0));
+        painter.drawPath(path);
+        return star;
+    }();
+    return pixmap;
+}
+
+// The colour of MAME's verdict on a game's ROMs, as a dot beside the star.
+QColor StateColour(RomState state) {
+    switch (state) {
+    case RomState::Good:
+        return QColor(40, 160, 60);
+    case RomState::BestAvailable:
+        return QColor(170, 170, 0);
+    case RomState::NoRoms:
+        return QColor(60, 120, 200);
+    case RomState::Bad:
+        return QColor(200, 40, 40);
+    case RomState::NotAMachine:
+        return QColor(130, 130, 130);
+    default:
+        return Qt::transparent;
+    }
+}
+
+// A game's marks: the star and the dot, each in its own place so that the
+// descriptions line up. Drawn once for each pair.
+QIcon MarksIcon(bool favourite, RomState state) {
+    static QHash<int, QIcon> icons;
+    const int key = int(state) * 2 + (favourite ? 1 : 0);
+    if (const auto it = icons.constFind(key); it != icons.cend())
+        return *it;
+    QPixmap pixmap(64, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (favourite)
+        painter.drawPixmap(0, 0, StarPixmap());
+    if (state != RomState::Unchecked) {
+        painter.setPen(QPen(StateColour(state).darker(140), 1.5));
+        painter.setBrush(StateColour(state));
+        painter.drawEllipse(QPointF(48, 16), 9, 9);
+    }
+    painter.end();
+    return icons.insert(key, QIcon(pixmap)).value();
+}
+
+QString AccessibleText(QString text, bool favourite, const RomVerdict& verdict,
+                       const PlayRecord* record) {
+    if (favourite)
+        text += QStringLiteral(", favourite");
+    if (verdict.state != RomState::Unchecked)
+        text += QStringLiteral(", ROMs ") + RomStateText(verdict.state);
+    if (record && record->plays > 0)
+        text += record->plays == 1 ? QStringLiteral(", played once")
+                                   : QStringLiteral(", played %1 times").arg(record->plays);
+    return text;
+}
+
+QString ToolTip(QString text, bool favourite, const RomVerdict& verdict, const PlayRecord* record) {
+    if (favourite)
+        text += QStringLiteral("\nFavourite");
+    if (verdict.state != RomState::Unchecked)
+        text += QStringLiteral("\nROMs: ") + RomStateText(verdict.state) + u'\n' + verdict.details;
+    if (record && record->plays > 0)
+        text += u'\n' + PlayText(*record);
+    return text;
+}
+
+} // namespace
+
+GameListNotes::GameListNotes(const PlayRecords& records,
+                             std::function<RomVerdict(const QString&)> verdict)
+    : m_records(records), m_verdict(std::move(verdict)) {}
+
+QVariant GameListNotes::Note(const QString& directory, const QString& description, int role) const {
+    if (role != Qt::DecorationRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole)
+        return {};
+    const PlayRecord* record = m_records.Find(directory);
+    const bool favourite = record && record->favourite;
+    const RomVerdict verdict = m_verdict(directory);
+    if (role == Qt::DecorationRole)
+        return MarksIcon(favourite, verdict.state);
+    if (role == Qt::AccessibleTextRole)
+        return AccessibleText(description, favourite, verdict, record);
+    return ToolTip(description, favourite, verdict, record);
+}
+
+GameListView::GameListView(GameFilter& filter, QWidget* parent)
+    : QListView(parent), m_filter(filter) {
+    setObjectName(QStringLiteral("lstGames"));
+    setAccessibleName(QStringLiteral("Games"));
+    setModel(&filter);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Rows of one height are laid out at once, so the window is ready when
+    // it shows, also with 45,000 games.
+    setUniformItemSizes(true);
+    setMinimumSize(TwipsToPixels(this, 2655), TwipsToPixels(this, 2790));
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection&) {
+                emit selectionMoved();
+                if (!selected.isEmpty() && !m_restoring && SelectedRow() >= 0)
+                    emit chosen();
+            });
+}
+
+qsizetype GameListView::SelectedRow() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : m_filter.CatalogueRow(rows.first());
+}
+
+void GameListView::SelectRow(qsizetype row) {
+    const QModelIndex index = m_filter.Shown(row);
+    if (!index.isValid())
+        return;
+    const bool already = selectionModel()->isSelected(index);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+    if (already)
+        emit chosen();
+}
+
+void GameListView::RestoreSelection(qsizetype row) {
+    const QModelIndex index = m_filter.Shown(row);
+    if (!index.isValid())
+        return;
+    m_restoring = true;
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    m_restoring = false;
+}
+
+void GameListView::FocusSelection() {
+    setFocus(Qt::OtherFocusReason);
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return;
+    // The current entry is the selected one, without choosing it again.
+    m_restoring = true;
+    selectionModel()->setCurrentIndex(rows.first(), QItemSelectionModel::NoUpdate);
+    m_restoring = false;
+}
+
+qsizetype GameListView::TopRow() const {
+    return m_filter.CatalogueRow(indexAt(QPoint(1, 1)));
+}
+
+void GameListView::keyboardSearch(const QString& search) {
+    m_searching = true;
+    QListView::keyboardSearch(search);
+    m_searching = false;
+}
+
+QItemSelectionModel::SelectionFlags GameListView::selectionCommand(const QModelIndex& index,
+                                                                   const QEvent* event) const {
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    // A current entry set by the view itself (after a removal) is not a
+    // selection by the user; the keyboard search's is.
+    if (!event)
+        return m_searching ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
+    const auto command = QListView::selectionCommand(index, event);
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        return QItemSelectionModel::ClearAndSelect;
+    return command;
+}
+
+void GameListView::mousePressEvent(QMouseEvent* event) {
+    // A press on the entry that was already selected: the selection does
+    // not change, yet the user chose it again.
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const bool wasSelected = index.isValid() && selectionModel()->isSelected(index);
+    QListView::mousePressEvent(event);
+    if (wasSelected && event->button() == Qt::LeftButton && selectionModel()->isSelected(index))
+        emit chosen();
+}
+
+} // namespace zarvel

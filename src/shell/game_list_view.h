@@ -1,0 +1,71 @@
+#pragma once
+
+#include "catalogue/catalogue.h"
+
+#include <QListView>
+#include <functional>
+
+namespace zarvel {
+
+class GameFilter;
+class PlayRecords;
+struct RomVerdict;
+
+// What the list shows of each game besides its description: the
+// favourite's star and the dot of its ROMs' state as marks, the play
+// history and MAME's words on the ROMs in the tooltip, and all of it in
+// what a screen reader says.
+class GameListNotes final : public GameNotes {
+public:
+    GameListNotes(const PlayRecords& records, std::function<RomVerdict(const QString&)> verdict);
+    QVariant Note(const QString& directory, const QString& description, int role) const override;
+
+private:
+    const PlayRecords& m_records;
+    std::function<RomVerdict(const QString&)> m_verdict;
+};
+
+// lstGames: the games the filter shows. One entry is selected at a time,
+// and a click never deselects it (neither Ctrl+click nor a click beside the
+// entries). Every way the user moves in the list selects where it lands:
+// clicks, arrows, Home/End, the page keys, and typing a letter (the
+// keyboard search). The selection is the one place that says which game the
+// commands act on; rows are the catalogue's, mapped through the filter.
+class GameListView : public QListView {
+    Q_OBJECT
+public:
+    GameListView(GameFilter& filter, QWidget* parent = nullptr);
+
+    // The catalogue's row of the selected game; -1 when none is selected
+    // (or the filter hides it).
+    qsizetype SelectedRow() const;
+    // Selects the game at the catalogue's row and brings it into view;
+    // selecting the game that is selected already counts as a choice too.
+    void SelectRow(qsizetype row);
+    // Puts the selection back on the catalogue's row without choosing the
+    // game again (no new preview).
+    void RestoreSelection(qsizetype row);
+    // The keyboard is in the list, on the selected game.
+    void FocusSelection();
+    // The catalogue's row of the top entry in view, -1 for none.
+    qsizetype TopRow() const;
+    void keyboardSearch(const QString& search) override;
+
+signals:
+    // The selection changed, by the user or not (before chosen()).
+    void selectionMoved();
+    // The user chose a game: selected it, or pressed it again.
+    void chosen();
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    GameFilter& m_filter;
+    bool m_searching = false;
+    bool m_restoring = false; // the selection is put back, not chosen
+};
+
+} // namespace zarvel

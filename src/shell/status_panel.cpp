@@ -1,0 +1,84 @@
+#include "status_panel.h"
+
+#include "ui/twips.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace zarvel {
+
+StatusPanel::StatusPanel(QStatusBar* bar) : QObject(bar), m_bar(bar) {
+    bar->setObjectName(QStringLiteral("staMain"));
+    m_progress = new QProgressBar(bar);
+    m_progress->setObjectName(QStringLiteral("prgWork"));
+    // Room for the longest text it shows, on one line.
+    m_progress->setMinimumWidth(m_progress->fontMetrics().horizontalAdvance(
+                                    QStringLiteral("Checking ROMs: 200000 of 200000")) +
+                                TwipsToPixels(bar, 300));
+    m_progress->hide();
+    m_cmdStop = new QPushButton(QStringLiteral("Stop"), bar);
+    m_cmdStop->setObjectName(QStringLiteral("cmdStop"));
+    m_cmdStop->setAutoDefault(false);
+    m_cmdStop->hide();
+    connect(m_cmdStop, &QPushButton::clicked, this, &StatusPanel::stopPressed);
+    m_lblGameCount = new QLabel(bar);
+    m_lblGameCount->setObjectName(QStringLiteral("lblGameCount"));
+    m_lblGameCount->setProperty(kGrowsWithText, true);
+    bar->addPermanentWidget(m_progress);
+    bar->addPermanentWidget(m_cmdStop);
+    bar->addPermanentWidget(m_lblGameCount);
+}
+
+void StatusPanel::Tell(const QString& text) {
+    m_bar->showMessage(text, kTellMs);
+}
+
+void StatusPanel::ShowWaiting(const QString& text) {
+    m_bar->showMessage(text);
+}
+
+void StatusPanel::Clear() {
+    m_bar->clearMessage();
+}
+
+void StatusPanel::SetCount(qsizetype games, qsizetype shown, bool filtered) {
+    const QLocale english(QLocale::English);
+    QString text = games == 1 ? QStringLiteral("1 game")
+                              : QStringLiteral("%1 games").arg(english.toString(games));
+    if (filtered)
+        text = QStringLiteral("%1 of %2 shown").arg(english.toString(shown), text);
+    m_lblGameCount->setText(text);
+}
+
+void StatusPanel::ShowBusy(const QString& text) {
+    m_progress->setRange(0, 0);
+    m_progress->setFormat(text);
+    m_progress->setAccessibleName(text);
+    m_cmdStop->setAccessibleName(QStringLiteral("Stop: ") + text);
+    m_progress->show();
+    m_cmdStop->show();
+}
+
+void StatusPanel::ShowProgress(const QString& text, qsizetype done, qsizetype total) {
+    m_progress->setRange(0, int(total));
+    m_progress->setValue(int(done));
+    m_progress->setFormat(text + QStringLiteral(": %v of %m"));
+    m_progress->setAccessibleName(text);
+    m_cmdStop->setAccessibleName(QStringLiteral("Stop ") + text.toLower());
+    m_progress->show();
+    m_cmdStop->show();
+}
+
+void StatusPanel::HideProgress() {
+    m_progress->hide();
+    m_cmdStop->hide();
+}
+
+bool StatusPanel::IsShowingProgress() const {
+    return !m_progress->isHidden();
+}
+
+} // namespace zarvel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+
+namespace zarvel {
+
+// staMain: what the last command did (for a few seconds), how many games
+// there are and how many the filter shows, and the progress of work the
+// program does in the background (a question to MAME, the ROM check) with
+// its Stop button. Progress and count are permanent widgets, so that a
+// message never paints over them.
+class StatusPanel : public QObject {
+    Q_OBJECT
+public:
+    explicit StatusPanel(QStatusBar* bar);
+
+    // Says what a command did, for a few seconds.
+    void Tell(const QString& text);
+    // Says what the program waits for, until Clear.
+    void ShowWaiting(const QString& text);
+    void Clear();
+    void SetCount(qsizetype games, qsizetype shown, bool filtered);
+    // Work without a known end: a moving bar with text as its words.
+    void ShowBusy(const QString& text);
+    // Work with a known end: "text: done of total".
+    void ShowProgress(const QString& text, qsizetype done, qsizetype total);
+    void HideProgress();
+    bool IsShowingProgress() const;
+
+signals:
+    void stopPressed();
+
+private:
+    QStatusBar* m_bar;
+    QLabel* m_lblGameCount = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QPushButton* m_cmdStop = nullptr;
+    static constexpr int kTellMs = 8000;
+};
+
+} // namespace zarvel
