@@ -105,12 +105,72 @@ bool IsCrashSignal(int signal) {
     return signal == SIGSEGV || signal == SIGABRT || signal == SIGILL || signal == SIGFPE;
 }
 
-} // namespace
+// Exit code 2: where MAME looked, what it missed, and why it looked there.
+QString MissingFilesText(const GameStart& start, const QStringList& lines) {
+    QString text;
+    // Where MAME looked: what -rompath on the command line gave it,
+    // else its own ROM folders, else (not known) MAME's folder.
+    const QStringList words = start.commandLine.split(u' ', Qt::SkipEmptyParts);
+    const qsizetype option = words.indexOf(QStringLiteral("-rompath"));
+    const QString given = option >= 0 && option + 1 < words.size() ? words[option + 1] : QString();
+    QStringList searched;
+    for (const QString& entry : given.split(u';', Qt::SkipEmptyParts))
+        searched << (entry == u"." ? start.folder : entry);
+    if (searched.isEmpty())
+        searched = start.romFolders;
+    if (searched.isEmpty())
+        searched << start.folder;
+    // One folder a line, never split.
+    QStringList ownFolders;
+    for (QString& folder : searched)
+        folder = PathForMessage(folder);
+    for (const QString& folder : start.romFolders)
+        ownFolders << PathForMessage(folder);
+    text = QStringLiteral("MAME could not find all the files of \"%1\" (the folder, or "
+                          "the .zip or .7z archive, named %2) in %3:\n%4")
+               .arg(start.description, start.machine,
+                    searched.size() == 1 ? QStringLiteral("this folder")
+                                         : QStringLiteral("these folders"),
+                    searched.join(u'\n'));
+    const QStringList files = FileProblems(lines);
+    if (!files.isEmpty())
+        text += QStringLiteral("\n\nMissing or wrong: ") + files.join(QStringLiteral(", ")) + u'.';
+    if (!given.isEmpty() && !start.romFolders.isEmpty())
+        text += QStringLiteral("\n\nThe option \"Game folders\" (-rompath %1) makes MAME "
+                               "look there instead of its own ROM folders:\n%2")
+                    .arg(given, ownFolders.join(u'\n'));
+    else
+        text += QStringLiteral("\n\nMAME looks for them in the folders that its -rompath "
+                               "option names (the option \"Game folders\" gives it "
+                               "MAME's folder).");
+    return text;
+}
 
-std::optional<MameExitReport> ExplainMameExit(const ProgramEnd& end, const GameStart& start) {
-    if (!end.crashed && end.exitCode == kMameExitOk)
-        return std::nullopt;
-    const QStringList lines = Lines(end);
+// Exit code 6: the option MAME refused, and the record it came from.
+QString InvalidConfigText(const GameStart& start, const QStringList& lines) {
+    QString text;
+    const QString option = RefusedOption(lines);
+    text = option.isEmpty() ? QStringLiteral("MAME refused one of the default options for \"%1\".")
+                                  .arg(start.description)
+                            : QStringLiteral("MAME refused the option %1 for \"%2\".")
+                                  .arg(option, start.description);
+    for (qsizetype i = 0; i < start.optionRecords.size() && !option.isEmpty(); ++i) {
+        const QString flag = RecordFlag(start.optionRecords[i]);
+        if (flag.compare(option, Qt::CaseInsensitive) == 0 ||
+            flag.compare(u'-' + option, Qt::CaseInsensitive) == 0) {
+            text += QStringLiteral(" It comes from the option \"%1\" (ITEM%2 of section "
+                                   "\"Default\"): change or switch it off in File > "
+                                   "Default options.")
+                        .arg(RecordFieldText(start.optionRecords[i], u';', 2))
+                        .arg(i);
+            break;
+        }
+    }
+    return text;
+}
+
+// The sentence for how MAME ended.
+QString ExitText(const ProgramEnd& end, const GameStart& start, const QStringList& lines) {
     QString text;
     if (end.crashed && end.signal == 0) {
         // The end was seen without its signal (QProcess gives none).
@@ -127,46 +187,9 @@ std::optional<MameExitReport> ExplainMameExit(const ProgramEnd& end, const GameS
                                   "validity checks.")
                        .arg(start.description, start.machine);
             break;
-        case kMameExitMissingFiles: {
-            // Where MAME looked: what -rompath on the command line gave it,
-            // else its own ROM folders, else (not known) MAME's folder.
-            const QStringList words = start.commandLine.split(u' ', Qt::SkipEmptyParts);
-            const qsizetype option = words.indexOf(QStringLiteral("-rompath"));
-            const QString given =
-                option >= 0 && option + 1 < words.size() ? words[option + 1] : QString();
-            QStringList searched;
-            for (const QString& entry : given.split(u';', Qt::SkipEmptyParts))
-                searched << (entry == u"." ? start.folder : entry);
-            if (searched.isEmpty())
-                searched = start.romFolders;
-            if (searched.isEmpty())
-                searched << start.folder;
-            // One folder a line, never split.
-            QStringList ownFolders;
-            for (QString& folder : searched)
-                folder = PathForMessage(folder);
-            for (const QString& folder : start.romFolders)
-                ownFolders << PathForMessage(folder);
-            text = QStringLiteral("MAME could not find all the files of \"%1\" (the folder, or "
-                                  "the .zip or .7z archive, named %2) in %3:\n%4")
-                       .arg(start.description, start.machine,
-                            searched.size() == 1 ? QStringLiteral("this folder")
-                                                 : QStringLiteral("these folders"),
-                            searched.join(u'\n'));
-            const QStringList files = FileProblems(lines);
-            if (!files.isEmpty())
-                text += QStringLiteral("\n\nMissing or wrong: ") +
-                        files.join(QStringLiteral(", ")) + u'.';
-            if (!given.isEmpty() && !start.romFolders.isEmpty())
-                text += QStringLiteral("\n\nThe option \"Game folders\" (-rompath %1) makes MAME "
-                                       "look there instead of its own ROM folders:\n%2")
-                            .arg(given, ownFolders.join(u'\n'));
-            else
-                text += QStringLiteral("\n\nMAME looks for them in the folders that its -rompath "
-                                       "option names (the option \"Game folders\" gives it "
-                                       "MAME's folder).");
+        case kMameExitMissingFiles:
+            text = MissingFilesText(start, lines);
             break;
-        }
         case kMameExitFatalError:
             text = QStringLiteral("MAME stopped with a fatal error while starting \"%1\".")
                        .arg(start.description);
@@ -187,27 +210,9 @@ std::optional<MameExitReport> ExplainMameExit(const ProgramEnd& end, const GameS
             text += QStringLiteral("\n\nMAME takes the game's directory as the machine's name.");
             break;
         }
-        case kMameExitInvalidConfig: {
-            const QString option = RefusedOption(lines);
-            text = option.isEmpty()
-                       ? QStringLiteral("MAME refused one of the default options for \"%1\".")
-                             .arg(start.description)
-                       : QStringLiteral("MAME refused the option %1 for \"%2\".")
-                             .arg(option, start.description);
-            for (qsizetype i = 0; i < start.optionRecords.size() && !option.isEmpty(); ++i) {
-                const QString flag = RecordFlag(start.optionRecords[i]);
-                if (flag.compare(option, Qt::CaseInsensitive) == 0 ||
-                    flag.compare(u'-' + option, Qt::CaseInsensitive) == 0) {
-                    text += QStringLiteral(" It comes from the option \"%1\" (ITEM%2 of section "
-                                           "\"Default\"): change or switch it off in File > "
-                                           "Default options.")
-                                .arg(RecordFieldText(start.optionRecords[i], u';', 2))
-                                .arg(i);
-                    break;
-                }
-            }
+        case kMameExitInvalidConfig:
+            text = InvalidConfigText(start, lines);
             break;
-        }
         default:
             text = QStringLiteral("MAME ended with exit code %1 while running \"%2\".")
                        .arg(end.exitCode)
@@ -215,6 +220,12 @@ std::optional<MameExitReport> ExplainMameExit(const ProgramEnd& end, const GameS
             break;
         }
     }
+    return text;
+}
+
+// The details of a report: how MAME was started and how it ended, with
+// its own words.
+QString ReportDetails(const ProgramEnd& end, const GameStart& start) {
     QString details = QStringLiteral("Command line: %1\nMAME's folder: %2\n")
                           .arg(start.commandLine, start.folder);
     if (end.crashed && end.signal == 0)
@@ -228,7 +239,17 @@ std::optional<MameExitReport> ExplainMameExit(const ProgramEnd& end, const GameS
         details += QStringLiteral("\nMAME's output:\n") + QString::fromLocal8Bit(end.output);
     if (!end.errors.isEmpty())
         details += QStringLiteral("\nMAME's errors:\n") + QString::fromLocal8Bit(end.errors);
-    return MameExitReport{text, details};
+    return details;
+}
+
+} // namespace
+
+std::optional<MameExitReport> ExplainMameExit(const ProgramEnd& end, const GameStart& start) {
+    if (!end.crashed && end.exitCode == kMameExitOk)
+        return std::nullopt;
+    const QStringList lines = Lines(end);
+    const QString text = ExitText(end, start, lines);
+    return MameExitReport{text, ReportDetails(end, start)};
 }
 
 bool VerifyRomsEndedWell(const ProgramEnd& end) {

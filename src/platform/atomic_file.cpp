@@ -50,6 +50,18 @@ bool Transient(DWORD error) {
            error == ERROR_LOCK_VIOLATION;
 }
 
+// The new file gets the old one's permissions (a new one the usual
+// permissions for the user's umask), and its owner and group where the
+// process may give them (root may; a user may keep only their own).
+bool TakeOverOwnership(int fd, const struct stat* old) {
+    const mode_t mode = old ? (old->st_mode & 07777) : (0666 & ~CurrentUmask());
+    if (::fchmod(fd, mode) != 0)
+        return false;
+    if (old && (old->st_uid != ::geteuid() || old->st_gid != ::getegid()))
+        (void)!::fchown(fd, old->st_uid, old->st_gid);
+    return true;
+}
+
 } // namespace
 
 // The replacement itself: empty text when it succeeded, else the reason.
@@ -148,6 +160,18 @@ mode_t CurrentUmask() {
     return mask;
 }
 
+// The new file gets the old one's permissions (a new one the usual
+// permissions for the user's umask), and its owner and group where the
+// process may give them (root may; a user may keep only their own).
+bool TakeOverOwnership(int fd, const struct stat* old) {
+    const mode_t mode = old ? (old->st_mode & 07777) : (0666 & ~CurrentUmask());
+    if (::fchmod(fd, mode) != 0)
+        return false;
+    if (old && (old->st_uid != ::geteuid() || old->st_gid != ::getegid()))
+        (void)!::fchown(fd, old->st_uid, old->st_gid);
+    return true;
+}
+
 } // namespace
 
 // The replacement itself: empty text when it succeeded, else the reason.
@@ -171,14 +195,8 @@ static QString ReplaceOrReason(const QString& path,
         ::unlink(temp.constData());
         return SystemReason(error);
     };
-    // The new file gets the old one's permissions (a new one the usual
-    // permissions for the user's umask), and its owner and group where the
-    // process may give them (root may; a user may keep only their own).
-    const mode_t mode = exists ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
-    if (::fchmod(fd, mode) != 0)
+    if (!TakeOverOwnership(fd, exists ? &old : nullptr))
         return fail(errno);
-    if (exists && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))
-        (void)!::fchown(fd, old.st_uid, old.st_gid);
     int writeError = 0;
     const ByteSink write = [&](const char* data, qsizetype size) {
         if (WriteAll(fd, data, size))

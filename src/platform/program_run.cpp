@@ -106,6 +106,42 @@ QByteArray Tail(HANDLE file) {
     return out;
 }
 
+// Starts the program with only the three standard handles handed down;
+// the system's error code when it could not be started.
+bool CreateWithHandles(const std::wstring& application, std::wstring& command,
+                       const std::wstring& directory, HANDLE input, HANDLE out, HANDLE err,
+                       PROCESS_INFORMATION* process, DWORD* error) {
+    HANDLE handed[] = {input, out, err};
+    STARTUPINFOEXW startup{};
+    startup.StartupInfo.cb = sizeof(startup);
+    startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+    startup.StartupInfo.hStdInput = input;
+    startup.StartupInfo.hStdOutput = out;
+    startup.StartupInfo.hStdError = err;
+    SIZE_T attributeSize = 0;
+    InitializeProcThreadAttributeList(nullptr, 1, 0, &attributeSize);
+    QByteArray attributes(qsizetype(attributeSize), Qt::Uninitialized);
+    auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(attributes.data());
+    DWORD flags = CREATE_NEW_PROCESS_GROUP | CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT;
+    bool listed = attributeSize > 0 &&
+                  InitializeProcThreadAttributeList(list, 1, 0, &attributeSize) &&
+                  UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handed,
+                                            sizeof(handed), nullptr, nullptr);
+    if (listed) {
+        startup.lpAttributeList = list;
+        flags |= EXTENDED_STARTUPINFO_PRESENT;
+    } else {
+        startup.StartupInfo.cb = sizeof(STARTUPINFOW);
+    }
+    const BOOL started =
+        CreateProcessW(application.c_str(), command.data(), nullptr, nullptr, TRUE, flags, nullptr,
+                       directory.c_str(), &startup.StartupInfo, process);
+    *error = GetLastError();
+    if (listed)
+        DeleteProcThreadAttributeList(list);
+    return started;
+}
+
 HANDLE Handle(qintptr value) {
     return reinterpret_cast<HANDLE>(value);
 }
@@ -146,36 +182,10 @@ ProgramRun* ProgramRun::Start(const QString& program, const QStringList& argumen
     const std::wstring application = nativeProgram.toStdWString();
     const std::wstring directory = QDir::toNativeSeparators(folder).toStdWString();
 
-    // Only the three standard handles are handed down.
-    HANDLE handed[] = {input, out, err};
-    STARTUPINFOEXW startup{};
-    startup.StartupInfo.cb = sizeof(startup);
-    startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
-    startup.StartupInfo.hStdInput = input;
-    startup.StartupInfo.hStdOutput = out;
-    startup.StartupInfo.hStdError = err;
-    SIZE_T attributeSize = 0;
-    InitializeProcThreadAttributeList(nullptr, 1, 0, &attributeSize);
-    QByteArray attributes(qsizetype(attributeSize), Qt::Uninitialized);
-    auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(attributes.data());
-    DWORD flags = CREATE_NEW_PROCESS_GROUP | CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT;
-    bool listed = attributeSize > 0 &&
-                  InitializeProcThreadAttributeList(list, 1, 0, &attributeSize) &&
-                  UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handed,
-                                            sizeof(handed), nullptr, nullptr);
-    if (listed) {
-        startup.lpAttributeList = list;
-        flags |= EXTENDED_STARTUPINFO_PRESENT;
-    } else {
-        startup.StartupInfo.cb = sizeof(STARTUPINFOW);
-    }
     PROCESS_INFORMATION process{};
-    const BOOL started =
-        CreateProcessW(application.c_str(), command.data(), nullptr, nullptr, TRUE, flags, nullptr,
-                       directory.c_str(), &startup.StartupInfo, &process);
-    const DWORD startError = GetLastError();
-    if (listed)
-        DeleteProcThreadAttributeList(list);
+    DWORD startError = 0;
+    const bool started =
+        CreateWithHandles(application, command, directory, input, out, err, &process, &startError);
     CloseHandle(input);
     if (!started) {
         if (reason)
@@ -286,6 +296,21 @@ QByteArray Tail(int fd) {
     return out;
 }
 
+// A session of its own, so that the program outlives us and our terminal;
+// the signal mask and handlers it starts with are the defaults.
+void InitSpawnAttributes(posix_spawnattr_t* attr) {
+    posix_spawnattr_init(attr);
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    for (const int signal : {SIGPIPE, SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&defaults, signal);
+    posix_spawnattr_setsigmask(attr, &none);
+    posix_spawnattr_setsigdefault(attr, &defaults);
+    posix_spawnattr_setflags(attr,
+                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+}
+
 } // namespace
 
 ProgramRun* ProgramRun::Start(const QString& program, const QStringList& arguments,
@@ -323,20 +348,7 @@ ProgramRun* ProgramRun::Start(const QString& program, const QStringList& argumen
     posix_spawn_file_actions_adddup2(&actions, errFd, 2);
     posix_spawn_file_actions_addchdir_np(&actions, dir.constData());
     posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    // A session of its own, so that it outlives us and our terminal; the
-    // signal mask and handlers it starts with are the defaults.
-    sigset_t none, defaults;
-    sigemptyset(&none);
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    sigaddset(&defaults, SIGINT);
-    sigaddset(&defaults, SIGTERM);
-    sigaddset(&defaults, SIGHUP);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr,
-                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    InitSpawnAttributes(&attr);
     pid_t pid = 0;
     const int error = ::posix_spawn(&pid, argv[0], &actions, &attr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
