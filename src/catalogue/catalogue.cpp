@@ -79,6 +79,14 @@ QVariant Catalogue::data(const QModelIndex& index, int role) const {
     return {};
 }
 
+QStringList Catalogue::MachineNames() const {
+    QStringList names;
+    names.reserve(Count());
+    for (qsizetype row = 0; row < Count(); ++row)
+        names << LowerOneToOne(GameAtRow(row)->directory());
+    return names;
+}
+
 void Catalogue::NotesChanged(qsizetype row) {
     if (m_shown.size() == 0)
         return;

@@ -83,6 +83,9 @@ public:
     QString DirectoryAt(qsizetype index) const;   // directory of the game shown at index
     QString PreviewAt(qsizetype index) const;     // preview path of the game shown at index
 
+    // Every game's directory in lower case, as MAME names its machines, in
+    // the order lstGames shows them.
+    QStringList MachineNames() const;
     // Both upper-case name in place, then look for the first game (in the
     // order of adding) whose stored directory equals it exactly.
     QString KeyTextForDirectory(QString& name) const;

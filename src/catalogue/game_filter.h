@@ -20,6 +20,7 @@ public:
     GameFilter(Catalogue& catalogue, const PlayRecords& records,
                std::function<bool(const QString& directory)> willPlay, QObject* parent = nullptr);
 
+    Catalogue& catalogue() const { return m_catalogue; }
     void SetFilter(Filter filter);
     Filter CurrentFilter() const { return m_filter; }
     // Whether the filter shows the catalogue's row.

@@ -20,6 +20,13 @@ QString MameCommandLine(const QString& directory, const QString& options, const 
     return program + u' ' + LowerOneToOne(directory) + u' ' + options;
 }
 
+QString RomPathOption(OptionSchema& schema) {
+    const QStringList words =
+        BuildOptionArgs(schema, kDefaultSection).split(u' ', Qt::SkipEmptyParts);
+    const qsizetype option = words.indexOf(QStringLiteral("-rompath"));
+    return option >= 0 ? words.value(option + 1) : QString();
+}
+
 LaunchResult RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageService& messages,
                              const Catalogue& catalogue, OptionSchema& schema,
                              const QStringList& romFolders) {

@@ -16,6 +16,10 @@ class ProgramRun;
 QString MameCommandLine(const QString& directory, const QString& options,
                         const QString& program = QStringLiteral("mame"));
 
+// The -rompath value that a game start gives MAME with the default options
+// (the option "Game folders"); empty text when it gives none.
+QString RomPathOption(OptionSchema& schema);
+
 // What a game start came to: whether MAME was started, and the watch of it
 // where the platform watches it (it emits ended() once and goes away).
 struct LaunchResult {

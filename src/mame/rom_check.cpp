@@ -37,7 +37,12 @@ RomCheck::~RomCheck() {
 }
 
 void RomCheck::LoadKept() {
-    if (!m_mame.IsSet() || m_running)
+    if (!m_running)
+        ReadKept();
+}
+
+void RomCheck::ReadKept() {
+    if (!m_mame.IsSet())
         return;
     const QString program = m_mame.ProgramHostPath();
     if (program == m_program)
@@ -60,19 +65,28 @@ RomVerdict RomCheck::VerdictFor(const QString& directory) const {
 void RomCheck::Start(const QStringList& machines, const QString& rompath) {
     if (m_running)
         return;
-    // Another MAME than the verdicts are of: every game is asked again.
-    LoadKept();
-    m_folders = m_mame.RomFolders();
-    m_command = m_mame.ProgramName() + QStringLiteral(" -verifyroms");
-    if (!rompath.isEmpty())
-        m_command += QStringLiteral(" -rompath ") + rompath;
-    m_machines = machines;
     m_running = true;
+    m_machines = machines;
     m_queue.clear();
     m_stamps.clear();
     m_scanned = 0;
     emit progress(0, 0);
-    ScanFiles();
+    // MAME's ROM folders first: a game's files are looked at there.
+    m_mame.Prepare(Mame::NeedConfig, this, [this, rompath](Mame::Outcome outcome) {
+        if (!m_running)
+            return;
+        if (outcome == Mame::Outcome::Stopped) {
+            End(QStringLiteral("ROM check stopped."));
+            return;
+        }
+        // Another MAME than the verdicts are of: every game is asked again.
+        ReadKept();
+        m_folders = m_mame.RomFolders();
+        m_command = m_mame.ProgramName() + QStringLiteral(" -verifyroms");
+        if (!rompath.isEmpty())
+            m_command += QStringLiteral(" -rompath ") + rompath;
+        ScanFiles();
+    });
 }
 
 void RomCheck::ScanFiles() {
@@ -179,6 +193,10 @@ void RomCheck::KeepVerdicts(const QByteArray& output, bool whole) {
 void RomCheck::Stop() {
     if (!m_running)
         return;
+    if (m_folders.isEmpty() && m_mame.IsAsking()) {
+        m_mame.Stop(); // the check waits for MAME's folders: it ends there
+        return;
+    }
     if (m_query) {
         m_query->Cancel();
         KeepVerdicts(m_output, false);
@@ -189,6 +207,7 @@ void RomCheck::Stop() {
 
 void RomCheck::End(const QString& told) {
     m_running = false;
+    m_folders.clear();
     m_queue.clear();
     m_stamps.clear();
     m_machines.clear();

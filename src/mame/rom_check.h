@@ -35,9 +35,9 @@ public:
     RomVerdict VerdictFor(const QString& directory) const;
 
     // Checks the machines (the games' directories) whose verdict is missing
-    // or whose files changed since; rompath is the -rompath value a game
-    // start gives MAME, empty for none. progress() and verdictsChanged()
-    // follow, then finished().
+    // or whose files changed since, once MAME has told its ROM folders;
+    // rompath is the -rompath value a game start gives MAME, empty for none.
+    // progress() and verdictsChanged() follow, then finished().
     void Start(const QStringList& machines, const QString& rompath);
     // Ends the check; every verdict MAME has printed is kept.
     void Stop();
@@ -55,6 +55,7 @@ signals:
     void failed(const QString& text, const QString& details);
 
 private:
+    void ReadKept();
     void ScanFiles();
     void NextBatch();
     void FinishBatch();
@@ -70,7 +71,8 @@ private:
     QStringList m_machines; // what the check looks at
     qsizetype m_scanned = 0;
     QHash<QString, quint64> m_stamps; // each game's files when it was looked at
-    QStringList m_queue, m_batch, m_folders;
+    QStringList m_queue, m_batch;
+    QStringList m_folders; // MAME's ROM folders, known once the check has begun
     QString m_command;
     QByteArray m_output;
     qsizetype m_total = 0;

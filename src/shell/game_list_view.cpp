@@ -138,6 +138,31 @@ GameListView::GameListView(GameFilter& filter, QWidget* parent)
                 if (!selected.isEmpty() && !m_restoring && SelectedRow() >= 0)
                     emit chosen();
             });
+    connect(&filter, &GameFilter::modelAboutToBeReset, this, &GameListView::KeepPlace);
+    connect(&filter, &GameFilter::modelReset, this, &GameListView::RestorePlace);
+}
+
+void GameListView::KeepPlace() {
+    const Catalogue& catalogue = m_filter.catalogue();
+    const qsizetype selected = SelectedRow(), top = TopRow();
+    m_keptSelected = selected >= 0
+                         ? std::optional(catalogue.KeyAt(Catalogue::List::Games, selected))
+                         : std::nullopt;
+    m_keptTop =
+        top >= 0 ? std::optional(catalogue.KeyAt(Catalogue::List::Games, top)) : std::nullopt;
+}
+
+void GameListView::RestorePlace() {
+    // The same game stays selected (without being chosen again: no new
+    // preview) and the same game stays on top.
+    const Catalogue& catalogue = m_filter.catalogue();
+    if (m_keptSelected)
+        RestoreSelection(catalogue.FindIndexByKey(Catalogue::List::Games, *m_keptSelected));
+    if (m_keptTop)
+        scrollTo(m_filter.Shown(catalogue.FindIndexByKey(Catalogue::List::Games, *m_keptTop)),
+                 QAbstractItemView::PositionAtTop);
+    m_keptSelected.reset();
+    m_keptTop.reset();
 }
 
 qsizetype GameListView::SelectedRow() const {

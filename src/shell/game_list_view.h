@@ -4,6 +4,7 @@
 
 #include <QListView>
 #include <functional>
+#include <optional>
 
 namespace zarvel {
 
@@ -63,7 +64,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void KeepPlace();
+    void RestorePlace();
+
     GameFilter& m_filter;
+    // Across a reset of the list (many games added at once), the keys of
+    // the selected game and of the game on top.
+    std::optional<qint32> m_keptSelected, m_keptTop;
     bool m_searching = false;
     bool m_restoring = false; // the selection is put back, not chosen
 };

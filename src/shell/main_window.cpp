@@ -9,6 +9,7 @@
 #include "catalogue/catalogue_store.h"
 #include "catalogue/find_dialog.h"
 #include "launch/directory_dialog.h"
+#include "launch/game_scan.h"
 #include "launch/launcher.h"
 #include "launch/mame_names.h"
 #include "launch/setup_dialog.h"
@@ -77,10 +78,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
                      [button, action] { button->setEnabled(action->isEnabled()); });
     QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
     return button;
-}
-
-QString CountText(qsizetype count, const QString& one, const QString& many) {
-    return count == 1 ? one : many.arg(QLocale(QLocale::English).toString(count));
 }
 
 } // namespace
@@ -350,6 +347,15 @@ void MainWindow::ConnectWork() {
         UpdateCommands();
     });
     connect(m_romCheck.get(), &RomCheck::failed, this, &MainWindow::ReportMameFailure);
+    m_gameScan = new GameScan(*m_mame, m_services.fs, m_services.messages, m_catalogue, this);
+    connect(m_gameScan, &GameScan::waitingChanged, this, &MainWindow::UpdateCommands);
+    connect(m_gameScan, &GameScan::scanned, this, [this](qsizetype added, qsizetype passedOver) {
+        if (const QString told = GameScan::Summary(added, passedOver); !told.isEmpty())
+            m_status->Tell(told);
+        // New games are checked at once (only they: the others are known).
+        if (added > 0)
+            QTimer::singleShot(0, this, &MainWindow::CheckRoms);
+    });
 }
 
 // The enabled state of every command, set in this one place from the
@@ -360,12 +366,12 @@ void MainWindow::UpdateCommands() {
     for (QAction* action : {m_run, m_editEdit, m_editDelete, m_editFavourite})
         action->setEnabled(selected);
     m_editAdd->setEnabled(!exiting);
-    m_autoScan->setEnabled(m_autoScanAllowed && !m_autoScanWaiting && !exiting);
+    m_autoScan->setEnabled(m_autoScanAllowed && !m_gameScan->IsWaiting() && !exiting);
     m_editFind->setEnabled(m_catalogue.Count() > 0);
     m_editNames->setEnabled(m_mame->IsSet());
     m_editUndo->setEnabled(!m_removed.empty());
     m_editCheckRoms->setEnabled(m_mame->IsSet() && m_catalogue.Count() > 0 &&
-                                !m_romCheck->IsRunning() && !m_romCheckWaiting);
+                                !m_romCheck->IsRunning());
     m_editFavourite->setChecked(
         selected && m_playRecords.IsFavourite(m_catalogue.SelectedDirectory().value_or(QString())));
     m_status->SetCount(m_catalogue.Count(), m_filter->rowCount(),
@@ -576,22 +582,13 @@ void MainWindow::OpenGameEditor(GameEditorDialog::Mode mode) {
 }
 
 std::optional<QString> MainWindow::PickDirectory(QWidget* parent) {
-    // The game folders of MAME's folders that no game holds yet. The picker
-    // opens at once; where MAME is asked first, it fills when MAME answers.
+    // The picker opens at once; where MAME is asked first, it fills when
+    // MAME answers.
     DirectoryDialog picker({}, parent);
     picker.SetWaiting(QStringLiteral("Asking MAME\u2026"));
-    m_mame->Prepare(ScanNeeds(), &picker, [this, &picker](Mame::Outcome outcome) {
-        if (outcome == Mame::Outcome::Stopped) {
-            picker.reject();
-            return;
-        }
-        QStringList names;
-        ScanMameFolder(
-            m_mame->Path(), m_services.fs, m_services.messages,
-            [this](QString& name) { return !m_catalogue.KeyTextForDirectory(name).isEmpty(); },
-            [&names](const QString& name) { names << name; }, FoldersForScan(nullptr));
-        picker.SetNames(names);
-    });
+    m_gameScan->FindNew(
+        &picker, [&picker](const QStringList& names) { picker.SetNames(names); },
+        [&picker] { picker.reject(); });
     if (picker.exec() != QDialog::Accepted)
         return std::nullopt;
     return picker.chosenDirectory();
@@ -633,70 +630,8 @@ void MainWindow::UndoRemove() {
     UpdateCommands();
 }
 
-int MainWindow::ScanNeeds() const {
-    // MAME's ROM folders and machines count where MAME is given as the
-    // system names its program; the DOS layout walks MAME's folder only.
-    return m_mame->IsProgram() ? Mame::NeedConfig | Mame::NeedMachines : 0;
-}
-
-MameFolders MainWindow::FoldersForScan(qsizetype* passedOver) const {
-    MameFolders folders;
-    if (const MameConfig& config = m_mame->Config(); config.known) {
-        folders.romFolders = config.romPaths;
-        folders.machines = m_mame->Machines();
-        folders.passedOver = passedOver;
-    }
-    return folders;
-}
-
 void MainWindow::AutoScanGames() {
-    if (m_autoScanWaiting)
-        return;
-    m_autoScanWaiting = true;
-    UpdateCommands();
-    m_mame->Prepare(ScanNeeds(), this, [this](Mame::Outcome outcome) {
-        m_autoScanWaiting = false;
-        UpdateCommands();
-        // A MAME that could not answer leaves MAME's own folder to walk.
-        if (outcome != Mame::Outcome::Stopped)
-            ScanMameFolders();
-    });
-}
-
-void MainWindow::ScanMameFolders() {
-    // Many new games reach the list as one reset, which clears the view's
-    // selection and scroll position: the same game stays selected (without
-    // being chosen again: no new preview) and the same game stays on top.
-    const std::optional<qint32> selectedKey = m_catalogue.SelectedKey();
-    const qsizetype top = m_lstGames->TopRow();
-    const std::optional<qint32> topKey =
-        top >= 0 ? std::optional<qint32>(m_catalogue.KeyAt(Catalogue::List::Games, top))
-                 : std::nullopt;
-    qsizetype passedOver = 0;
-    const qsizetype added = AutoScan(m_mame->Path(), m_services.fs, m_services.messages,
-                                     m_catalogue, FoldersForScan(&passedOver));
-    QString told;
-    if (added >= 0)
-        told = added == 0 ? QStringLiteral("Nothing new in MAME's folders")
-                          : CountText(added, QStringLiteral("Auto Scan added 1 game"),
-                                      QStringLiteral("Auto Scan added %1 games"));
-    if (added >= 0 && passedOver > 0)
-        told += CountText(passedOver,
-                          QStringLiteral("; 1 file in MAME's ROM folders is no machine MAME knows"),
-                          QStringLiteral("; %1 files in MAME's ROM folders are no machines MAME "
-                                         "knows"));
-    if (!told.isEmpty())
-        m_status->Tell(told);
-    if (selectedKey)
-        m_lstGames->RestoreSelection(
-            m_catalogue.FindIndexByKey(Catalogue::List::Games, *selectedKey));
-    if (topKey)
-        m_lstGames->scrollTo(
-            m_filter->Shown(m_catalogue.FindIndexByKey(Catalogue::List::Games, *topKey)),
-            QAbstractItemView::PositionAtTop);
-    // New games are checked at once (only they: the others are known).
-    if (added > 0)
-        QTimer::singleShot(0, this, &MainWindow::CheckRoms);
+    m_gameScan->Start();
 }
 
 void MainWindow::RunGame() {
@@ -740,7 +675,7 @@ RomVerdict MainWindow::VerdictFor(const QString& directory) const {
 }
 
 bool MainWindow::IsCheckingRoms() const {
-    return m_romCheck->IsRunning() || m_romCheckWaiting;
+    return m_romCheck->IsRunning();
 }
 
 void MainWindow::SetRomCheckBatch(int names) {
@@ -748,30 +683,15 @@ void MainWindow::SetRomCheckBatch(int names) {
 }
 
 void MainWindow::CheckRoms() {
-    if (IsCheckingRoms() || !m_mame->IsSet() || m_catalogue.Count() == 0)
+    if (m_romCheck->IsRunning() || !m_mame->IsSet() || m_catalogue.Count() == 0)
         return;
     if (EnterMameDirectory(m_mame->Path(), m_services.fs) != MameDirectory::Entered) {
         m_services.messages.Show(kTitle, kNoMamePathMessage, MessageIcon::Stop);
         return;
     }
-    m_romCheckWaiting = true;
+    // MAME looks where a game start makes it look: the same -rompath.
+    m_romCheck->Start(m_catalogue.MachineNames(), RomPathOption(m_options));
     UpdateCommands();
-    // MAME's ROM folders first: a game's files are looked at there.
-    m_mame->Prepare(Mame::NeedConfig, this, [this](Mame::Outcome outcome) {
-        m_romCheckWaiting = false;
-        if (outcome != Mame::Outcome::Stopped && m_catalogue.Count() > 0) {
-            QStringList machines;
-            machines.reserve(m_catalogue.Count());
-            for (qsizetype row = 0; row < m_catalogue.Count(); ++row)
-                machines << LowerOneToOne(m_catalogue.DirectoryAt(row));
-            // MAME looks where a game start makes it look: the same -rompath.
-            const QStringList words =
-                BuildOptionArgs(m_options, kDefaultSection).split(u' ', Qt::SkipEmptyParts);
-            const qsizetype rompath = words.indexOf(QStringLiteral("-rompath"));
-            m_romCheck->Start(machines, rompath >= 0 ? words.value(rompath + 1) : QString());
-        }
-        UpdateCommands();
-    });
 }
 
 void MainWindow::StopWork() {

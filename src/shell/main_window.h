@@ -22,6 +22,7 @@ class QPushButton;
 namespace zarvel {
 
 class ExitSave;
+class GameScan;
 class GameListNotes;
 class GameListView;
 class Mame;
@@ -95,7 +96,6 @@ private:
     void RemoveGame();
     void UndoRemove();
     void AutoScanGames();
-    void ScanMameFolders();
     void RunGame();
     void GamePlayed(const QString& directory, const QString& description, qint64 seconds);
     void OpenAbout();
@@ -105,8 +105,6 @@ private:
     void CheckRoms();
     void StopWork();
     void FillRecentMenu();
-    int ScanNeeds() const;
-    MameFolders FoldersForScan(qsizetype* passedOver) const;
     Result SaveSettings();
     void FinishShutDown();
 
@@ -122,13 +120,12 @@ private:
     PictureBox* m_imgGamePrev = nullptr;
     StatusPanel* m_status = nullptr;
     ExitSave* m_exitSave = nullptr;
+    GameScan* m_gameScan = nullptr;
     GameEditorDialog::Mode m_editMode = GameEditorDialog::Adding;
     bool m_shutDown = false;
     // Auto Scan is refused from a start without MAME's path until the
-    // setup dialog gives one; it waits while MAME is asked for it.
+    // setup dialog gives one.
     bool m_autoScanAllowed = true;
-    bool m_autoScanWaiting = false;
-    bool m_romCheckWaiting = false;
     qint64 m_minimumPlaySeconds = PlayRecords::kMinimumSeconds;
     // The games deleted in this session, the latest last, for Undo.
     struct RemovedGame {

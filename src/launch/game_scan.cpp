@@ -1,0 +1,87 @@
+#include "game_scan.h"
+
+#include "catalogue/catalogue.h"
+#include "mame/mame.h"
+
+#include <QLocale>
+
+namespace zarvel {
+
+namespace {
+
+QString Counted(qsizetype count, const QString& one, const QString& many) {
+    return count == 1 ? one : many.arg(QLocale(QLocale::English).toString(count));
+}
+
+} // namespace
+
+GameScan::GameScan(Mame& mame, FileSystem& fs, MessageService& messages, Catalogue& catalogue,
+                   QObject* parent)
+    : QObject(parent), m_mame(mame), m_fs(fs), m_messages(messages), m_catalogue(catalogue) {}
+
+int GameScan::Needs() const {
+    // MAME's ROM folders and machines count where MAME is given as the
+    // system names its program; the DOS layout walks MAME's folder only.
+    return m_mame.IsProgram() ? Mame::NeedConfig | Mame::NeedMachines : 0;
+}
+
+MameFolders GameScan::Folders(qsizetype* passedOver) const {
+    MameFolders folders;
+    if (const MameConfig& config = m_mame.Config(); config.known) {
+        folders.romFolders = config.romPaths;
+        folders.machines = m_mame.Machines();
+        folders.passedOver = passedOver;
+    }
+    return folders;
+}
+
+void GameScan::Start() {
+    if (m_waiting)
+        return;
+    m_waiting = true;
+    emit waitingChanged();
+    m_mame.Prepare(Needs(), this, [this](Mame::Outcome outcome) {
+        m_waiting = false;
+        emit waitingChanged();
+        if (outcome == Mame::Outcome::Stopped)
+            return;
+        qsizetype passedOver = 0;
+        const qsizetype added =
+            AutoScan(m_mame.Path(), m_fs, m_messages, m_catalogue, Folders(&passedOver));
+        emit scanned(added, passedOver);
+    });
+}
+
+void GameScan::FindNew(QObject* context, std::function<void(const QStringList&)> take,
+                       std::function<void()> stopped) {
+    m_mame.Prepare(
+        Needs(), context,
+        [this, take = std::move(take), stopped = std::move(stopped)](Mame::Outcome outcome) {
+            if (outcome == Mame::Outcome::Stopped) {
+                stopped();
+                return;
+            }
+            QStringList names;
+            ScanMameFolder(
+                m_mame.Path(), m_fs, m_messages,
+                [this](QString& name) { return !m_catalogue.KeyTextForDirectory(name).isEmpty(); },
+                [&names](const QString& name) { names << name; }, Folders(nullptr));
+            take(names);
+        });
+}
+
+QString GameScan::Summary(qsizetype added, qsizetype passedOver) {
+    if (added < 0)
+        return {};
+    QString text = added == 0 ? QStringLiteral("Nothing new in MAME's folders")
+                              : Counted(added, QStringLiteral("Auto Scan added 1 game"),
+                                        QStringLiteral("Auto Scan added %1 games"));
+    if (passedOver > 0)
+        text += Counted(passedOver,
+                        QStringLiteral("; 1 file in MAME's ROM folders is no machine MAME knows"),
+                        QStringLiteral("; %1 files in MAME's ROM folders are no machines MAME "
+                                       "knows"));
+    return text;
+}
+
+} // namespace zarvel

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "folder_scan.h"
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+namespace zarvel {
+
+class Catalogue;
+class FileSystem;
+class Mame;
+class MessageService;
+
+// Finds the game folders of MAME's folders that no game holds yet, for Auto
+// Scan and for the directory picker. Where MAME is given as the system names
+// its program, MAME is asked first (in the background) for its ROM folders
+// and its machines; a MAME that cannot answer leaves its own folder to walk.
+class GameScan : public QObject {
+    Q_OBJECT
+public:
+    GameScan(Mame& mame, FileSystem& fs, MessageService& messages, Catalogue& catalogue,
+             QObject* parent = nullptr);
+
+    // Auto Scan: adds every new game to the catalogue; scanned() follows,
+    // unless MAME's question is stopped.
+    void Start();
+    bool IsWaiting() const { return m_waiting; }
+    // The new game folders, handed to take once known (unless context is
+    // gone); stopped is called instead when MAME's question is stopped.
+    void FindNew(QObject* context, std::function<void(const QStringList&)> take,
+                 std::function<void()> stopped);
+    // What the status bar says after Auto Scan.
+    static QString Summary(qsizetype added, qsizetype passedOver);
+
+signals:
+    void waitingChanged();
+    // added: how many games; -1 when MAME's folder could not be walked (the
+    // user has been told). passedOver: files in MAME's ROM folders that
+    // name no machine.
+    void scanned(qsizetype added, qsizetype passedOver);
+
+private:
+    int Needs() const;
+    MameFolders Folders(qsizetype* passedOver) const;
+
+    Mame& m_mame;
+    FileSystem& m_fs;
+    MessageService& m_messages;
+    Catalogue& m_catalogue;
+    bool m_waiting = false;
+};
+
+} // namespace zarvel
