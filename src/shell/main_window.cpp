@@ -3,6 +3,9 @@
 #include "about_dialog.h"
 #include "exit_save.h"
 #include "game_list_view.h"
+#include "main_widgets.h"
+#include "preview_picture.h"
+#include "recent_menu.h"
 #include "status_panel.h"
 #include "window_state.h"
 
@@ -10,20 +13,18 @@
 #include "catalogue/find_dialog.h"
 #include "launch/directory_dialog.h"
 #include "launch/game_scan.h"
+#include "launch/game_starter.h"
 #include "launch/launcher.h"
 #include "launch/mame_names.h"
 #include "launch/setup_dialog.h"
-#include "mame/mame_config.h"
 #include "mame/mame_location.h"
 #include "mame/rom_check.h"
 #include "options/options_dialog.h"
 #include "platform/file_system.h"
 #include "platform/path_text.h"
-#include "platform/program_run.h"
 #include "platform/services.h"
 #include "settings/names.h"
 #include "settings/settings.h"
-#include "settings/text_case.h"
 #include "ui/artwork.h"
 #include "ui/picture_box.h"
 #include "ui/twips.h"
@@ -32,53 +33,18 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QElapsedTimer>
-#include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QImageReader>
 #include <QKeyEvent>
-#include <QLocale>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace zarvel {
 
 namespace {
 
 const QString& kTitle = kProgramTitle;
-constexpr int kRecentGames = 10;
-constexpr int kStartingMs = 4000;
-
-// A JPEG picture where Qt has no JPEG reader (the Windows build's Qt has
-// none): the user is told so rather than that the picture is missing.
-bool IsUnreadableJpeg(const QString& path) {
-    if (QImageReader::supportedImageFormats().contains("jpeg"))
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(3) == QByteArray("\xFF\xD8\xFF");
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
-                        QAction* action) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFixedSize(TwipsToPixels(parent, 975), TwipsToPixels(parent, 375));
-    // Enter presses the button that has the focus, as on the original.
-    button->setAutoDefault(true);
-    // The button is its action: one enabled state, one connection.
-    button->setEnabled(action->isEnabled());
-    QObject::connect(action, &QAction::changed, button,
-                     [button, action] { button->setEnabled(action->isEnabled()); });
-    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
-    return button;
-}
 
 } // namespace
 
@@ -120,69 +86,17 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildWidgets() {
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("centralWidget"));
-    setCentralWidget(central);
-    const int margin = TwipsToPixels(this, 120);
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, margin / 2);
-    layout->setSpacing(margin);
-    // An etched rule directly under the menu bar.
-    auto* rule = new QFrame(central);
-    rule->setObjectName(QStringLiteral("Line4"));
-    rule->setFrameShape(QFrame::HLine);
-    rule->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(rule);
-    // The list and the preview share the room the window has.
-    auto* panes = new QHBoxLayout;
-    panes->setContentsMargins(margin, 0, margin, 0);
-    panes->setSpacing(margin * 3 / 4);
-    layout->addLayout(panes, 1);
-    auto* games = new QGroupBox(QStringLiteral("Games"), central);
-    games->setObjectName(QStringLiteral("Frame2"));
     m_notes = std::make_unique<GameListNotes>(
         m_playRecords, [this](const QString& directory) { return VerdictFor(directory); });
     m_catalogue.SetNotes(m_notes.get());
     m_filter = new GameFilter(
         m_catalogue, m_playRecords,
         [this](const QString& directory) { return WillPlay(VerdictFor(directory).state); }, this);
-    m_lstGames = new GameListView(*m_filter, games);
-    (new QVBoxLayout(games))->addWidget(m_lstGames);
-    panes->addWidget(games, 1);
-    auto* preview = new QGroupBox(QStringLiteral("Preview"), central);
-    preview->setObjectName(QStringLiteral("Frame1"));
-    m_imgGamePrev = new PictureBox(preview);
-    m_imgGamePrev->setObjectName(QStringLiteral("imgGamePrev"));
-    m_imgGamePrev->setProperty(kGrowsWithText, true);
-    m_imgGamePrev->setAccessibleName(QStringLiteral("Preview"));
-    m_imgGamePrev->setMinimumSize(TwipsToPixels(this, 2655), TwipsToPixels(this, 2775));
-    m_imgGamePrev->SetPicture(StartUpPicture());
-    (new QVBoxLayout(preview))->addWidget(m_imgGamePrev);
-    panes->addWidget(preview, 1);
-    layout->addLayout(BuildButtons(central));
+    const MainWidgets widgets = BuildMainWidgets(
+        this, *m_filter, {m_editAdd, m_editEdit, m_editDelete, m_autoScan, m_run, m_fileExit});
+    m_lstGames = widgets.lstGames;
+    m_imgGamePrev = widgets.imgGamePrev;
     m_status = new StatusPanel(statusBar());
-}
-
-QLayout* MainWindow::BuildButtons(QWidget* central) {
-    // The buttons keep their designed order and size, centred below.
-    auto* buttons = new QGridLayout;
-    buttons->setHorizontalSpacing(TwipsToPixels(this, 105));
-    buttons->setVerticalSpacing(TwipsToPixels(this, 105));
-    buttons->addWidget(MakeButton(central, "cmdAdd", QStringLiteral("&Add"), m_editAdd), 0, 0);
-    buttons->addWidget(MakeButton(central, "cmdEdit", QStringLiteral("Ed&it"), m_editEdit), 0, 1);
-    buttons->addWidget(MakeButton(central, "cmdRemove", QStringLiteral("&Delete"), m_editDelete), 0,
-                       2);
-    buttons->addWidget(MakeButton(central, "cmdAuto", QStringLiteral("Auto &Scan"), m_autoScan), 0,
-                       3);
-    QPushButton* run = MakeButton(central, "cmdRun", QStringLiteral("&Run"), m_run);
-    run->setDefault(true);
-    buttons->addWidget(run, 1, 1);
-    buttons->addWidget(MakeButton(central, "cmdExit", QStringLiteral("E&xit"), m_fileExit), 1, 2);
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addLayout(buttons);
-    row->addStretch(1);
-    return row;
 }
 
 QAction* MainWindow::AddCommand(QMenu* menu, const char* name, const QString& caption,
@@ -252,8 +166,8 @@ void MainWindow::BuildMenus() {
     }
     m_viewFilters->actions().first()->setChecked(true);
     view->addSeparator();
-    m_viewRecent = view->addMenu(QStringLiteral("&Recently Played"));
-    m_viewRecent->setObjectName(QStringLiteral("mnuViewRecent"));
+    m_viewRecent = new RecentMenu(m_playRecords, m_catalogue, view);
+    view->addMenu(m_viewRecent);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp(0)"));
     m_helpAbout =
@@ -265,7 +179,10 @@ void MainWindow::ConnectRooms() {
         SetFilter(Filter(action->data().toInt()));
         FocusList();
     });
-    connect(m_viewRecent, &QMenu::aboutToShow, this, &MainWindow::FillRecentMenu);
+    connect(m_viewRecent, &RecentMenu::chosen, this, [this](const QString& directory) {
+        SelectGame(directory);
+        FocusList();
+    });
     // The list's own menu: what is done to the game under the mouse.
     m_lstGames->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_lstGames, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -324,29 +241,25 @@ void MainWindow::ConnectWork() {
         UpdateCommands();
         FocusList();
     });
-    connect(m_mame.get(), &Mame::asking, m_status, &StatusPanel::ShowBusy);
-    connect(m_mame.get(), &Mame::idle, m_status, &StatusPanel::HideProgress);
+    m_status->ShowWorkOf(*m_mame, *m_romCheck);
     connect(m_mame.get(), &Mame::failed, this, &MainWindow::ReportMameFailure);
     connect(m_mame.get(), &Mame::configKnown, this, [this] {
         // A snapshot can be shown now for a game without a picture of its own.
         if (m_catalogue.SelectedPreview().value_or(QStringLiteral("-")).isEmpty())
             ShowPreview();
     });
-    connect(m_romCheck.get(), &RomCheck::progress, this, [this](qsizetype done, qsizetype total) {
-        if (total == 0)
-            m_status->ShowBusy(QStringLiteral("Checking ROMs"));
-        else
-            m_status->ShowProgress(QStringLiteral("Checking ROMs"), done, total);
-    });
     connect(m_romCheck.get(), &RomCheck::verdictsChanged, this,
             [this] { m_catalogue.NotesChanged(); });
-    connect(m_romCheck.get(), &RomCheck::finished, this, [this](const QString& told) {
-        m_status->HideProgress();
-        if (!told.isEmpty())
-            m_status->Tell(told);
-        UpdateCommands();
-    });
+    connect(m_romCheck.get(), &RomCheck::finished, this, &MainWindow::UpdateCommands);
     connect(m_romCheck.get(), &RomCheck::failed, this, &MainWindow::ReportMameFailure);
+    m_starter = new GameStarter(*m_mame, m_services.fs, m_services.messages, m_catalogue, m_options,
+                                m_playRecords, this);
+    connect(m_starter, &GameStarter::starting, statusBar(), &QStatusBar::showMessage);
+    connect(m_starter, &GameStarter::ended, this, [this](const QString& text) {
+        if (statusBar()->currentMessage() == text)
+            m_status->Clear();
+    });
+    connect(m_starter, &GameStarter::played, m_status, &StatusPanel::Tell);
     m_gameScan = new GameScan(*m_mame, m_services.fs, m_services.messages, m_catalogue, this);
     connect(m_gameScan, &GameScan::waitingChanged, this, &MainWindow::UpdateCommands);
     connect(m_gameScan, &GameScan::scanned, this, [this](qsizetype added, qsizetype passedOver) {
@@ -369,7 +282,7 @@ void MainWindow::UpdateCommands() {
     m_autoScan->setEnabled(m_autoScanAllowed && !m_gameScan->IsWaiting() && !exiting);
     m_editFind->setEnabled(m_catalogue.Count() > 0);
     m_editNames->setEnabled(m_mame->IsSet());
-    m_editUndo->setEnabled(!m_removed.empty());
+    m_editUndo->setEnabled(!m_removed.IsEmpty());
     m_editCheckRoms->setEnabled(m_mame->IsSet() && m_catalogue.Count() > 0 &&
                                 !m_romCheck->IsRunning());
     m_editFavourite->setChecked(
@@ -503,41 +416,22 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::ShowPreview() {
-    const std::optional<QString> path = m_catalogue.SelectedPreview();
-    if (!path)
+    const std::optional<QString> preview = m_catalogue.SelectedPreview();
+    if (!preview)
         return; // nothing selected: the picture stays as it is
-    if (path->isEmpty()) {
-        // No picture of its own: MAME's snapshot of the game, once MAME has
-        // told where it keeps them.
-        const MameConfig& config = m_mame->Config();
-        if (!config.known)
-            m_mame->AskConfigQuietly();
-        const QString snapshot =
-            config.known
-                ? FindSnapshot(config.snapshotDirectory,
-                               LowerOneToOne(m_catalogue.SelectedDirectory().value_or(QString())))
-                : QString();
-        const QImage image = snapshot.isEmpty() ? QImage() : QImageReader(snapshot).read();
-        if (image.isNull())
-            m_imgGamePrev->ClearPicture();
-        else
-            m_imgGamePrev->SetPicture(image);
-        return;
-    }
-    const QString host = m_services.fs.ToHostPath(*path);
-    const QImage image = QImageReader(host).read();
-    if (!image.isNull()) {
-        m_imgGamePrev->SetPicture(image);
-        return;
-    }
-    m_services.messages.Show(kTitle,
-                             IsUnreadableJpeg(host)
-                                 ? QStringLiteral("Game preview %1 is a JPEG picture, which "
-                                                  "this Zarvel cannot show. Save it as PNG "
-                                                  "or BMP to see it here.")
-                                       .arg(PathForMessage(*path))
-                                 : QStringLiteral("Game preview not found."),
-                             MessageIcon::Stop);
+    // Without a picture of its own, MAME's snapshot shows once MAME has
+    // told where it keeps them (configKnown() shows it then).
+    if (preview->isEmpty() && !m_mame->Config().known)
+        m_mame->AskConfigQuietly();
+    const PreviewPicture picture =
+        LoadPreview(*preview, m_catalogue.SelectedDirectory().value_or(QString()), m_mame->Config(),
+                    m_services.fs);
+    if (!picture.problem.isEmpty())
+        m_services.messages.Show(kTitle, picture.problem, MessageIcon::Stop);
+    else if (picture.image.isNull())
+        m_imgGamePrev->ClearPicture();
+    else
+        m_imgGamePrev->SetPicture(picture.image);
 }
 
 const QString& MainWindow::MamePath() const {
@@ -595,38 +489,25 @@ std::optional<QString> MainWindow::PickDirectory(QWidget* parent) {
 }
 
 void MainWindow::RemoveGame() {
-    const qsizetype row = m_lstGames->SelectedRow();
-    if (row < 0)
+    if (m_lstGames->SelectedRow() < 0)
         return;
-    RemovedGame game{m_catalogue.DescriptionAt(row), m_catalogue.DirectoryAt(row),
-                     m_catalogue.PreviewAt(row)};
-    if (!m_catalogue.RemoveSelectedGame())
-        return;
-    m_status->Tell(QStringLiteral("Deleted %1. Ctrl+Z brings it back.").arg(game.description));
-    m_removed.push_back(std::move(game));
+    if (const auto description = m_removed.RemoveSelected(m_catalogue))
+        m_status->Tell(QStringLiteral("Deleted %1. Ctrl+Z brings it back.").arg(*description));
     m_lstGames->selectionModel()->clearSelection();
     UpdateCommands();
 }
 
 void MainWindow::UndoRemove() {
-    if (m_removed.empty())
-        return;
-    const RemovedGame game = std::move(m_removed.back());
-    m_removed.pop_back();
     // Back at its sorted place, with its texts; it is selected, as it was
     // when it was deleted.
-    m_catalogue.AddGame(game.description, game.directory, game.preview);
-    for (qsizetype row = m_catalogue.Count() - 1; row >= 0; --row) {
-        if (m_catalogue.DescriptionAt(row) == game.description &&
-            m_catalogue.DirectoryAt(row) == game.directory &&
-            m_catalogue.PreviewAt(row) == game.preview) {
-            if (!m_filter->IsShown(row))
-                SetFilter(Filter::All);
-            m_lstGames->SelectRow(row);
-            break;
-        }
-    }
-    m_status->Tell(QStringLiteral("Brought back %1.").arg(game.description));
+    QString description;
+    const qsizetype row = m_removed.Restore(m_catalogue, &description);
+    if (row < 0)
+        return;
+    if (!m_filter->IsShown(row))
+        SetFilter(Filter::All);
+    m_lstGames->SelectRow(row);
+    m_status->Tell(QStringLiteral("Brought back %1.").arg(description));
     UpdateCommands();
 }
 
@@ -635,39 +516,7 @@ void MainWindow::AutoScanGames() {
 }
 
 void MainWindow::RunGame() {
-    const QString description = m_catalogue.SelectedDescription().value_or(QString());
-    const QString directory = m_catalogue.SelectedDirectory().value_or(QString());
-    const LaunchResult launched =
-        RunSelectedGame(m_mame->Path(), m_services.fs, m_services.messages, m_catalogue, m_options,
-                        m_mame->Config().romPaths);
-    if (!launched.started)
-        return;
-    // MAME takes a few seconds to open its window: the status bar says it
-    // is coming until MAME has run for a moment or has ended.
-    const QString text = QStringLiteral("Starting %1\u2026").arg(description);
-    statusBar()->showMessage(text, kStartingMs);
-    if (!launched.run)
-        return;
-    QElapsedTimer clock;
-    clock.start();
-    connect(launched.run, &ProgramRun::ended, this,
-            [this, text, directory, description, clock](const ProgramEnd& end) {
-                if (statusBar()->currentMessage() == text)
-                    m_status->Clear();
-                // A game played counts when MAME ran it for a while and
-                // ended without an error.
-                if (!end.crashed && end.exitCode == 0)
-                    GamePlayed(directory, description, clock.elapsed() / 1000);
-            });
-}
-
-void MainWindow::GamePlayed(const QString& directory, const QString& description, qint64 seconds) {
-    if (seconds < m_minimumPlaySeconds ||
-        !m_playRecords.RecordPlay(directory, QDateTime::currentDateTimeUtc(), seconds))
-        return;
-    m_catalogue.NotesChanged();
-    if (const PlayRecord* record = m_playRecords.Find(directory))
-        m_status->Tell(QStringLiteral("%1: %2").arg(description, PlayText(*record)));
+    m_starter->Run();
 }
 
 RomVerdict MainWindow::VerdictFor(const QString& directory) const {
@@ -676,6 +525,10 @@ RomVerdict MainWindow::VerdictFor(const QString& directory) const {
 
 bool MainWindow::IsCheckingRoms() const {
     return m_romCheck->IsRunning();
+}
+
+void MainWindow::SetMinimumPlaySeconds(qint64 seconds) {
+    m_starter->SetMinimumPlaySeconds(seconds);
 }
 
 void MainWindow::SetRomCheckBatch(int names) {
@@ -724,28 +577,6 @@ void MainWindow::SetFilter(Filter filter) {
         m_lstGames->scrollTo(m_filter->Shown(row));
     }
     UpdateCommands();
-}
-
-void MainWindow::FillRecentMenu() {
-    m_viewRecent->clear();
-    int shown = 0;
-    for (QString directory : m_playRecords.RecentlyPlayed(kRecentGames)) {
-        const QString description = m_catalogue.DescriptionForDirectory(directory);
-        if (description.isEmpty())
-            continue; // deleted since
-        QAction* action = m_viewRecent->addAction(
-            QStringLiteral("&%1 %2")
-                .arg(++shown % 10)
-                .arg(QString(description).replace(QStringLiteral("&"), QStringLiteral("&&"))));
-        action->setObjectName(QStringLiteral("M_ViewRecent%1").arg(shown));
-        action->setToolTip(PlayText(*m_playRecords.Find(directory)));
-        connect(action, &QAction::triggered, this, [this, directory] {
-            SelectGame(directory);
-            FocusList();
-        });
-    }
-    if (shown == 0)
-        m_viewRecent->addAction(QStringLiteral("No games played yet"))->setEnabled(false);
 }
 
 void MainWindow::OpenAbout() {

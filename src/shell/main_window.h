@@ -4,6 +4,7 @@
 #include "catalogue/game_editor_dialog.h"
 #include "catalogue/game_filter.h"
 #include "catalogue/play_records.h"
+#include "catalogue/removed_games.h"
 #include "launch/folder_scan.h"
 #include "mame/mame.h"
 #include "mame/rom_audit.h"
@@ -23,10 +24,12 @@ namespace zarvel {
 
 class ExitSave;
 class GameScan;
+class GameStarter;
 class GameListNotes;
 class GameListView;
 class Mame;
 class PictureBox;
+class RecentMenu;
 class RomCheck;
 class StatusPanel;
 
@@ -67,7 +70,7 @@ public:
     Filter CurrentFilter() const { return m_filter->CurrentFilter(); }
     // How long MAME must run a game for it to count as played (tests
     // shorten it).
-    void SetMinimumPlaySeconds(qint64 seconds) { m_minimumPlaySeconds = seconds; }
+    void SetMinimumPlaySeconds(qint64 seconds);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,7 +78,6 @@ protected:
 
 private:
     void BuildWidgets();
-    QLayout* BuildButtons(QWidget* central);
     void BuildMenus();
     QAction* AddCommand(QMenu* menu, const char* name, const QString& caption,
                         const QKeySequence& shortcut, void (MainWindow::*run)());
@@ -97,14 +99,12 @@ private:
     void UndoRemove();
     void AutoScanGames();
     void RunGame();
-    void GamePlayed(const QString& directory, const QString& description, qint64 seconds);
     void OpenAbout();
     void OpenFind();
     void NameGamesFromMame();
     void ToggleFavourite();
     void CheckRoms();
     void StopWork();
-    void FillRecentMenu();
     Result SaveSettings();
     void FinishShutDown();
 
@@ -121,17 +121,13 @@ private:
     StatusPanel* m_status = nullptr;
     ExitSave* m_exitSave = nullptr;
     GameScan* m_gameScan = nullptr;
+    GameStarter* m_starter = nullptr;
     GameEditorDialog::Mode m_editMode = GameEditorDialog::Adding;
     bool m_shutDown = false;
     // Auto Scan is refused from a start without MAME's path until the
     // setup dialog gives one.
     bool m_autoScanAllowed = true;
-    qint64 m_minimumPlaySeconds = PlayRecords::kMinimumSeconds;
-    // The games deleted in this session, the latest last, for Undo.
-    struct RemovedGame {
-        QString description, directory, preview;
-    };
-    std::vector<RemovedGame> m_removed;
+    RemovedGames m_removed;
 
     // Commands: each is one action; a button shows its action.
     QAction* m_fileSetup = nullptr;
@@ -149,7 +145,7 @@ private:
     QAction* m_run = nullptr;
     QAction* m_helpAbout = nullptr;
     QActionGroup* m_viewFilters = nullptr;
-    QMenu* m_viewRecent = nullptr;
+    RecentMenu* m_viewRecent = nullptr;
 };
 
 } // namespace zarvel

@@ -1,5 +1,7 @@
 #include "status_panel.h"
 
+#include "mame/mame.h"
+#include "mame/rom_check.h"
 #include "ui/twips.h"
 
 #include <QLabel>
@@ -79,6 +81,23 @@ void StatusPanel::HideProgress() {
 
 bool StatusPanel::IsShowingProgress() const {
     return !m_progress->isHidden();
+}
+
+void StatusPanel::ShowWorkOf(Mame& mame, RomCheck& check) {
+    const QString checking = QStringLiteral("Checking ROMs");
+    connect(&mame, &Mame::asking, this, &StatusPanel::ShowBusy);
+    connect(&mame, &Mame::idle, this, &StatusPanel::HideProgress);
+    connect(&check, &RomCheck::progress, this, [this, checking](qsizetype done, qsizetype total) {
+        if (total == 0)
+            ShowBusy(checking);
+        else
+            ShowProgress(checking, done, total);
+    });
+    connect(&check, &RomCheck::finished, this, [this](const QString& told) {
+        HideProgress();
+        if (!told.isEmpty())
+            Tell(told);
+    });
 }
 
 } // namespace zarvel

@@ -10,6 +10,9 @@ class QStatusBar;
 
 namespace zarvel {
 
+class Mame;
+class RomCheck;
+
 // staMain: what the last command did (for a few seconds), how many games
 // there are and how many the filter shows, and the progress of work the
 // program does in the background (a question to MAME, the ROM check) with
@@ -32,6 +35,9 @@ public:
     void ShowProgress(const QString& text, qsizetype done, qsizetype total);
     void HideProgress();
     bool IsShowingProgress() const;
+    // Shows the progress of MAME's questions and of the ROM check, and says
+    // how the check ended.
+    void ShowWorkOf(Mame& mame, RomCheck& check);
 
 signals:
     void stopPressed();
