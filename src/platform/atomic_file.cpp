@@ -50,18 +50,6 @@ bool Transient(DWORD error) {
            error == ERROR_LOCK_VIOLATION;
 }
 
-// The new file gets the old one's permissions (a new one the usual
-// permissions for the user's umask), and its owner and group where the
-// process may give them (root may; a user may keep only their own).
-bool TakeOverOwnership(int fd, const struct stat* old) {
-    const mode_t mode = old ? (old->st_mode & 07777) : (0666 & ~CurrentUmask());
-    if (::fchmod(fd, mode) != 0)
-        return false;
-    if (old && (old->st_uid != ::geteuid() || old->st_gid != ::getegid()))
-        (void)!::fchown(fd, old->st_uid, old->st_gid);
-    return true;
-}
-
 } // namespace
 
 // The replacement itself: empty text when it succeeded, else the reason.
