@@ -290,7 +290,7 @@ void MainWindowTest::settingsFileThatIsAPipeIsNotRead() {
 void MainWindowTest::heldLockAtExitKeepsTheWindowAlive() {
     auto win = Started();
     MainWindow& w = *win->w;
-    w.SetExitLockWait(400);
+    w.SetLockWait(400);
     w.catalogue().AddGame("Charlie", "CHARLIE", "");
     WriteLock::Outcome outcome{};
     auto held = WriteLock::Acquire(win->fx.iniPath(), 0, &outcome);

@@ -306,6 +306,10 @@ void OptionsDialog::OnOk() {
     m_save->Start();
 }
 
+void OptionsDialog::SetLongestLockWait(int ms) {
+    m_save->SetLongestWait(ms);
+}
+
 void OptionsDialog::Saved(const Result& result) {
     unsetCursor();
     m_cmdOk->setEnabled(true);

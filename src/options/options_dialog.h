@@ -33,6 +33,9 @@ public:
     void ParkOptionEditor();
     void ShowOptionEditor();
     void OnOk();
+    // How long OK waits for another program's lock before the user is
+    // asked (30 s).
+    void SetLongestLockWait(int ms);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -134,10 +134,25 @@ GameListView::GameListView(GameFilter& filter, QWidget* parent)
     setMinimumSize(TwipsToPixels(this, 2655), TwipsToPixels(this, 2790));
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected, const QItemSelection&) {
+                if (const qsizetype row = SelectedRow(); row >= 0)
+                    m_keptHidden = m_filter.catalogue().KeyAt(Catalogue::List::Games, row);
                 emit selectionMoved();
                 if (!selected.isEmpty() && !m_restoring && SelectedRow() >= 0)
                     emit chosen();
             });
+    // A selected game that the filter hides is no longer selected (no
+    // command acts on a hidden game); shown again, it is selected again.
+    connect(&filter, &GameFilter::rowsInserted, this, [this] {
+        if (!m_keptHidden || !selectionModel()->selectedRows().isEmpty())
+            return;
+        const qsizetype row =
+            m_filter.catalogue().FindIndexByKey(Catalogue::List::Games, *m_keptHidden);
+        if (row >= 0 && m_filter.IsShown(row)) {
+            m_keptHidden.reset();
+            RestoreSelection(row);
+            scrollTo(m_filter.Shown(row));
+        }
+    });
     connect(&filter, &GameFilter::modelAboutToBeReset, this, &GameListView::KeepPlace);
     connect(&filter, &GameFilter::modelReset, this, &GameListView::RestorePlace);
 }

@@ -71,6 +71,9 @@ private:
     // Across a reset of the list (many games added at once), the keys of
     // the selected game and of the game on top.
     std::optional<qint32> m_keptSelected, m_keptTop;
+    // The key of the game selected last, selected again when the filter
+    // shows it again after hiding it.
+    std::optional<qint32> m_keptHidden;
     bool m_searching = false;
     bool m_restoring = false; // the selection is put back, not chosen
 };

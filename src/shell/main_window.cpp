@@ -365,7 +365,8 @@ void MainWindow::ShutDown() {
     UpdateCommands();
 }
 
-void MainWindow::SetExitLockWait(int ms) {
+void MainWindow::SetLockWait(int ms) {
+    m_lockWaitMs = ms;
     m_exitSave->SetLongestWait(ms);
 }
 
@@ -455,6 +456,7 @@ void MainWindow::OpenSetupWith(const QString& suggestion) {
 
 void MainWindow::OpenOptions() {
     OptionsDialog dialog(m_options, m_services.messages, this);
+    dialog.SetLongestLockWait(m_lockWaitMs);
     dialog.exec();
 }
 
@@ -566,16 +568,10 @@ void MainWindow::ToggleFavourite() {
 }
 
 void MainWindow::SetFilter(Filter filter) {
-    // The selected game stays selected and in view while the filter shows it.
-    const std::optional<qint32> selected = m_catalogue.SelectedKey();
     m_viewFilters->actions().at(int(filter))->setChecked(true);
     m_filter->SetFilter(filter);
-    if (selected) {
-        const qsizetype row = m_catalogue.FindIndexByKey(Catalogue::List::Games, *selected);
-        if (m_lstGames->SelectedRow() != row && m_filter->IsShown(row))
-            m_lstGames->RestoreSelection(row);
-        m_lstGames->scrollTo(m_filter->Shown(row));
-    }
+    // The selected game stays in view while the filter shows it.
+    m_lstGames->scrollTo(m_lstGames->currentIndex());
     UpdateCommands();
 }
 

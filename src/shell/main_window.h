@@ -51,7 +51,9 @@ public:
     // Saves the session in one write, then closes. Runs once, whichever
     // exit started it; see ExitSave.
     void ShutDown();
-    void SetExitLockWait(int ms);
+    // How long a save (at exit, of the options) waits for another
+    // program's lock before the user is asked (30 s; tests shorten it).
+    void SetLockWait(int ms);
     // Shows the selected game's preview picture, or MAME's snapshot of it.
     void ShowPreview();
 
@@ -124,6 +126,7 @@ private:
     GameStarter* m_starter = nullptr;
     GameEditorDialog::Mode m_editMode = GameEditorDialog::Adding;
     bool m_shutDown = false;
+    int m_lockWaitMs = 30000;
     // Auto Scan is refused from a start without MAME's path until the
     // setup dialog gives one.
     bool m_autoScanAllowed = true;

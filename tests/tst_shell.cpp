@@ -1,0 +1,226 @@
+// The main window's event loop never waits: not for MAME, not for a lock
+// held by another program; and no command acts on a game the list hides.
+
+#include "gui_support.h"
+#include "mame/mame.h"
+#include "mame/rom_audit.h"
+#include "platform/write_lock.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+
+using namespace zarvel;
+using namespace zarvel::test;
+
+namespace {
+
+const QByteArray kGames = "[Games]\r\nITEM0=Alpha;ALPHA;\r\nITEM1=Bravo;BRAVO;\r\nITEM2=END\r\n";
+
+// Counts the ticks of a timer while it lives: ticks show that the event
+// loop ran.
+struct Ticker {
+    int ticks = 0;
+    QTimer timer;
+    Ticker() {
+        QObject::connect(&timer, &QTimer::timeout, [this] { ++ticks; });
+        timer.start(20);
+    }
+};
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() {
+        m_d.reset();
+        m_fx.reset();
+    }
+    void noCommandActsOnAHiddenGame_data();
+    void noCommandActsOnAHiddenGame();
+    void slowMameLeavesTheWindowAnswering_data();
+    void slowMameLeavesTheWindowAnswering();
+    void endlessAnswersAreStopped_data();
+    void endlessAnswersAreStopped();
+    void optionsOkWaitsForAHeldLockWithoutBlocking();
+
+private:
+    // A settings file with MAME's path and two games; the stand-in MAME in
+    // C:\MAME follows instructions.
+    void Start(const QByteArray& more, const QByteArray& instructions, bool program,
+               const std::function<void()>& before = {}) {
+        m_fx = std::make_unique<GuiFixture>();
+        WriteBytes(m_fx->host("MAME/MAME.EXE"), "");
+        QVERIFY(InstallStandInMame(m_fx->host("MAME"), instructions));
+        if (before)
+            before();
+        const QByteArray path =
+            program ? m_fx->host("MAME/mame").toUtf8() : QByteArray("C:\\MAME\\MAME.EXE");
+        WriteBytes(m_fx->iniPath(), "[Setup]\r\nMAMEPath=" + path + "\r\n" + kGames + more);
+        m_d = std::make_unique<WindowDriver>(*m_fx);
+        m_d->Start();
+    }
+    QAction* Action(const char* name) {
+        return m_d->w->findChild<QAction*>(QString::fromLatin1(name));
+    }
+    QPushButton* Button(const char* name) { return Child<QPushButton>(m_d->w.get(), name); }
+
+    std::unique_ptr<GuiFixture> m_fx;
+    std::unique_ptr<WindowDriver> m_d;
+};
+
+void ShellTest::noCommandActsOnAHiddenGame_data() {
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<int>("accessKey"); // of the View filter
+    QTest::newRow("favourites") << QByteArray("[Favourites]\r\nITEM0=ALPHA\r\nITEM1=END\r\n")
+                                << int(Qt::Key_F);
+    QTest::newRow("played") << QByteArray("[Played]\r\nITEM0=ALPHA;1;2026-12-17T20:15:00Z;60\r\n"
+                                          "ITEM1=END\r\n")
+                            << int(Qt::Key_P);
+    QTest::newRow("will play") << QByteArray() << int(Qt::Key_Y);
+}
+
+void ShellTest::noCommandActsOnAHiddenGame() {
+    QFETCH(QByteArray, records);
+    QFETCH(int, accessKey);
+    // MAME said Alpha is good (the kept verdicts of the DOS layout's MAME).
+    Start(records, "exit=0", false, [this] {
+        QHash<QString, RomVerdict> verdicts;
+        verdicts.insert(QStringLiteral("alpha"), {RomState::Good, QString(), 0});
+        QVERIFY(SaveRomAudit(RomAuditCachePath(m_fx->iniPath()), m_fx->host("MAME/MAME.EXE"),
+                             verdicts));
+    });
+    QTRY_COMPARE(m_d->w->VerdictFor("ALPHA").state, RomState::Good);
+    m_d->ClickRow(1);
+    QCOMPARE(m_d->w->catalogue().SelectedDescription(), std::optional<QString>("Bravo"));
+    m_d->ViewMenu(Qt::Key(accessKey)); // Bravo is hidden now
+    QCOMPARE(m_d->Shown(), QStringList({"Alpha"}));
+    QVERIFY(!m_d->w->catalogue().SelectedKey());
+    for (const char* name : {"cmdRun", "cmdEdit", "cmdRemove"})
+        QVERIFY2(!Button(name)->isEnabled(), name);
+    // Enter, Ctrl+E, Shift+Del and a double-click beside the entries start,
+    // open and delete nothing.
+    QTest::keyClick(m_d->List(), Qt::Key_Return);
+    QTest::keyClick(m_d->w.get(), Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(m_d->w.get(), Qt::Key_Delete, Qt::ShiftModifier);
+    QTest::mouseDClick(m_d->List()->viewport(), Qt::LeftButton, {},
+                       QPoint(5, m_d->List()->viewport()->height() - 5));
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(m_fx->fs->commands, QStringList());
+    QCOMPARE(m_d->w->catalogue().Count(), 2);
+    // Back to all games: Bravo is selected again, and Run starts it.
+    m_d->ViewMenu(Qt::Key_A);
+    QCOMPARE(m_d->w->catalogue().SelectedDescription(), std::optional<QString>("Bravo"));
+    QTest::keyClick(m_d->List(), Qt::Key_Return);
+    QCOMPARE(m_fx->fs->commands.size(), 1);
+    QVERIFY(m_fx->fs->commands[0].startsWith("mame bravo"));
+}
+
+void ShellTest::slowMameLeavesTheWindowAnswering_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Auto Scan") << "cmdAuto";
+    QTest::newRow("Check ROMs") << "M_EditCheckRoms";
+    QTest::newRow("Names from MAME") << "M_EditNames";
+}
+
+void ShellTest::slowMameLeavesTheWindowAnswering() {
+#ifdef _WIN32
+    QSKIP("MAME is asked for its folders where the system names its program (Linux here)");
+#endif
+    QFETCH(QString, command);
+    Start({}, "when=-showconfig\nsleep=10000\nwhen=-listfull\nsleep=10000", true);
+    Ticker ticker;
+    if (auto* button = Button(command.toLatin1().constData()))
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        Action(command.toLatin1().constData())->trigger();
+    auto* stop = Button("cmdStop");
+    QTRY_VERIFY(stop->isVisible());
+    // The window answers meanwhile: timers run, a click selects.
+    QTest::qWait(200);
+    QVERIFY(ticker.ticks >= 5);
+    m_d->ClickRow(1);
+    QCOMPARE(m_d->w->catalogue().SelectedDescription(), std::optional<QString>("Bravo"));
+    // Stop ends it at once, and nothing is said or added.
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(stop, Qt::LeftButton);
+    QVERIFY(clock.elapsed() < 1000);
+    QVERIFY(!stop->isVisible());
+    QVERIFY(!m_d->w->IsCheckingRoms());
+    QVERIFY(Button("cmdAuto")->isEnabled());
+    QVERIFY(Action("M_EditCheckRoms")->isEnabled());
+    QTest::qWait(100);
+    QCOMPARE(m_d->w->catalogue().Count(), 2);
+    QCOMPARE(m_fx->messages.shown.size(), 0);
+    QCOMPARE(m_fx->messages.reports.size(), 0);
+}
+
+void ShellTest::endlessAnswersAreStopped_data() {
+    QTest::addColumn<QByteArray>("instructions");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("endless output") << QByteArray("lines=100000000") << "wrote more than 1 MB";
+    QTest::newRow("no answer") << QByteArray("sleep=60000") << "within 2 seconds";
+}
+
+void ShellTest::endlessAnswersAreStopped() {
+    QFETCH(QByteArray, instructions);
+    QFETCH(QString, why);
+    Start({}, instructions, false);
+    m_d->w->mame().SetLimits({1 << 20, 2});
+    Ticker ticker;
+    Action("M_EditNames")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(m_fx->messages.reports.size() + m_fx->messages.shown.size(), 1,
+                              10000);
+    const QString text = m_fx->messages.reports.isEmpty() ? m_fx->messages.shown[0].text
+                                                          : m_fx->messages.reports[0].text;
+    QVERIFY2(text.contains(why), qPrintable(text));
+    QVERIFY(ticker.ticks > 0);
+    QVERIFY(!Button("cmdStop")->isVisible());
+    QCOMPARE(m_d->Shown(), QStringList({"Alpha", "Bravo"}));
+}
+
+void ShellTest::optionsOkWaitsForAHeldLockWithoutBlocking() {
+    Start({}, "exit=0", false);
+    m_d->w->SetLockWait(600);
+    WriteLock::Outcome outcome{};
+    auto held = WriteLock::Acquire(m_fx->iniPath(), 0, &outcome);
+    QCOMPARE(outcome, WriteLock::Outcome::Locked);
+    bool answered = false, saved = false;
+    OnModal("frmOptions", [&](QWidget* dialog) {
+        Ticker ticker;
+        auto* ok = Child<QPushButton>(dialog, "cmdOk");
+        auto* list = Child<QListWidget>(dialog, "lstOptionsMenu");
+        list->setFocus();
+        list->setCurrentRow(0);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        // While the lock is held, the dialog stays open and answers keys.
+        QTest::qWait(150);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(ticker.ticks >= 3);
+        QTest::keyClick(list, Qt::Key_Down);
+        answered = list->currentRow() == 1;
+        // Past the wait the user is asked; the other program lets go, and
+        // Try Again saves.
+        m_fx->messages.answerWith = [&] {
+            held.reset();
+            return 0;
+        };
+        QTRY_VERIFY(!dialog->isVisible());
+        saved = true;
+    });
+    QTest::keyClick(m_d->w.get(), Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(answered);
+    QVERIFY(saved);
+    QCOMPARE(m_fx->messages.shown.size(), 1);
+    QVERIFY(m_fx->messages.shown[0].text.contains("locked for too long"));
+    QVERIFY(ReadBytes(m_fx->iniPath()).contains("[Default]"));
+}
+
+QTEST_MAIN(ShellTest)
+#include "tst_shell.moc"
