@@ -9,12 +9,10 @@
 
 namespace zarvel {
 
-GameStarter::GameStarter(Mame& mame, FileSystem& fs, MessageService& messages,
-                         Catalogue& catalogue, OptionSchema& options, PlayRecords& records,
-                         QObject* parent)
+GameStarter::GameStarter(Mame& mame, FileSystem& fs, MessageService& messages, Catalogue& catalogue,
+                         OptionSchema& options, PlayRecords& records, QObject* parent)
     : QObject(parent), m_mame(mame), m_fs(fs), m_messages(messages), m_catalogue(catalogue),
-      m_options(options), m_records(records),
-      m_minimumPlaySeconds(PlayRecords::kMinimumSeconds) {}
+      m_options(options), m_records(records), m_minimumPlaySeconds(PlayRecords::kMinimumSeconds) {}
 
 void GameStarter::Run() {
     const QString description = m_catalogue.SelectedDescription().value_or(QString());
