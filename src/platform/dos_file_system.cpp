@@ -344,9 +344,20 @@ QProcess* StartReadingFoundProgram(const QString& commandLine, const QString& fo
     process->setArguments(args);
     process->setWorkingDirectory(folder);
     process->setStandardInputFile(QProcess::nullDevice());
-    // Nothing waits for the start: a program that cannot start ends with
-    // QProcess::FailedToStart from the event loop.
+    // Nothing waits for the start on Linux: a program that cannot start
+    // ends with QProcess::FailedToStart from the event loop. On Windows
+    // CreateProcess has started the program (or failed) when start()
+    // returns; waitForStarted only collects that outcome, which QProcess
+    // needs there to release the process cleanly.
     process->start();
+#ifdef _WIN32
+    if (!process->waitForStarted()) {
+        if (reason)
+            *reason = process->errorString();
+        delete process;
+        return nullptr;
+    }
+#endif
     return process;
 }
 
