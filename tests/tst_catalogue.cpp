@@ -70,9 +70,9 @@ void CatalogueTest::sortedAndInsertionOrders() {
     QCOMPARE(Descriptions(c), QStringList({"Alpha", "bravo", "charlie"}));
     // The hidden lists keep the order of adding.
     const qint32 bravo = c.KeyAt(Catalogue::List::Games, 1);
-    QCOMPARE(c.FindIndexByKey(Catalogue::List::GamePath, bravo), 0);
-    QCOMPARE(c.FindIndexByKey(Catalogue::List::GamePrev, bravo), 0);
-    QCOMPARE(c.KeyAt(Catalogue::List::GamePath, 1), c.KeyAt(Catalogue::List::Games, 0));
+    QCOMPARE(c.FindIndexByKey(Catalogue::List::Directories, bravo), 0);
+    QCOMPARE(c.FindIndexByKey(Catalogue::List::Previews, bravo), 0);
+    QCOMPARE(c.KeyAt(Catalogue::List::Directories, 1), c.KeyAt(Catalogue::List::Games, 0));
     QCOMPARE(c.DirectoryAt(2), QStringLiteral("C"));
     QCOMPARE(c.PreviewAt(2), QStringLiteral("c.bmp"));
     QCOMPARE(c.FindIndexByKey(Catalogue::List::Games, 99999999), -1);
@@ -99,8 +99,8 @@ void CatalogueTest::selectionFollowsAddsAndRemovals() {
     QVERIFY(c.RemoveSelectedGame());
     QCOMPARE(c.SelectedIndex(), -1);
     QCOMPARE(Descriptions(c), QStringList({"a", "z"}));
-    QCOMPARE(c.FindIndexByKey(Catalogue::List::GamePath, c.KeyAt(Catalogue::List::Games, 0)), 0);
-    QCOMPARE(c.FindIndexByKey(Catalogue::List::GamePath, c.KeyAt(Catalogue::List::Games, 1)), 1);
+    QCOMPARE(c.FindIndexByKey(Catalogue::List::Directories, c.KeyAt(Catalogue::List::Games, 0)), 0);
+    QCOMPARE(c.FindIndexByKey(Catalogue::List::Directories, c.KeyAt(Catalogue::List::Games, 1)), 1);
 }
 
 void CatalogueTest::operationsWithoutSelection() {
@@ -111,9 +111,9 @@ void CatalogueTest::operationsWithoutSelection() {
     QVERIFY(!c.SelectedPreview());
     QVERIFY(!c.RemoveSelectedGame());
     c.AddGame("a", "A", "");
-    QVERIFY(!c.SelectedDescription("x"));
-    QVERIFY(!c.SelectedDirectory("x"));
-    QVERIFY(!c.SelectedPreview("x"));
+    QVERIFY(!c.SetSelectedDescription("x"));
+    QVERIFY(!c.SetSelectedDirectory("x"));
+    QVERIFY(!c.SetSelectedPreview("x"));
     QVERIFY(!c.RemoveSelectedGame());
     QCOMPARE(Shown(c).size(), 1);
     QCOMPARE(c.DescriptionAt(0), QStringLiteral("a"));
@@ -127,9 +127,9 @@ void CatalogueTest::replaceKeepsPlaceKeyAndSelection() {
     c.SetSelectedIndex(0);
     const qint32 key = *c.SelectedKey();
     QSignalSpy changed(&c, &QAbstractItemModel::dataChanged);
-    QVERIFY(c.SelectedDescription("zulu"));
-    QVERIFY(c.SelectedDirectory("ZULU"));
-    QVERIFY(c.SelectedPreview("z.bmp"));
+    QVERIFY(c.SetSelectedDescription("zulu"));
+    QVERIFY(c.SetSelectedDirectory("ZULU"));
+    QVERIFY(c.SetSelectedPreview("z.bmp"));
     QCOMPARE(Descriptions(c), QStringList({"zulu", "bravo", "charlie"}));
     QCOMPARE(changed.size(), 1);
     QCOMPARE(c.SelectedIndex(), 0);
@@ -156,7 +156,7 @@ void CatalogueTest::directoryLookups() {
     QString name = "rockets";
     QCOMPARE(c.DescriptionForDirectory(name), QStringLiteral("Rockets"));
     QCOMPARE(name, QStringLiteral("ROCKETS"));
-    const qint32 first = c.KeyAt(Catalogue::List::GamePath, 0);
+    const qint32 first = c.KeyAt(Catalogue::List::Directories, 0);
     QCOMPARE(c.KeyTextForDirectory(name), QString::number(first));
     QString nodesc = "nodesc";
     QCOMPARE(c.DescriptionForDirectory(nodesc), QString());
@@ -188,8 +188,8 @@ void CatalogueTest::keysAreUniqueEvenAtMidnight() {
     Catalogue d(noon);
     d.AddGame("a", "A", "");
     d.AddGame("b", "B", "");
-    QCOMPARE(d.KeyAt(Catalogue::List::GamePath, 0), 2); // 2.5 rounds to 2
-    QCOMPARE(d.KeyAt(Catalogue::List::GamePath, 1), 4); // 3.5 rounds to 4
+    QCOMPARE(d.KeyAt(Catalogue::List::Directories, 0), 2); // 2.5 rounds to 2
+    QCOMPARE(d.KeyAt(Catalogue::List::Directories, 1), 4); // 3.5 rounds to 4
 }
 
 void CatalogueTest::indexesMatchReferenceWalk() {
@@ -211,7 +211,7 @@ void CatalogueTest::indexesMatchReferenceWalk() {
             c.AddGame(d, dir, "p" + d);
             // The new key is the one no entry of the reference carries.
             for (qsizetype i = 0; i < c.Count(); ++i) {
-                const qint32 k = c.KeyAt(Catalogue::List::GamePath, i);
+                const qint32 k = c.KeyAt(Catalogue::List::Directories, i);
                 if (std::none_of(order.begin(), order.end(),
                                  [&](const Ref& r) { return r.key == k; })) {
                     order.append({k, d, dir, "p" + d});
@@ -225,9 +225,9 @@ void CatalogueTest::indexesMatchReferenceWalk() {
                                    [&](const Ref& r) { return r.key == key; });
             if (action < 8) {
                 const QString dir = QString::number(rng.bounded(40));
-                c.SelectedDirectory(dir);
-                c.SelectedDescription("e" + dir);
-                c.SelectedPreview("q" + dir);
+                c.SetSelectedDirectory(dir);
+                c.SetSelectedDescription("e" + dir);
+                c.SetSelectedPreview("q" + dir);
                 it->directory = dir;
                 it->description = "e" + dir;
             } else {
@@ -239,8 +239,8 @@ void CatalogueTest::indexesMatchReferenceWalk() {
             continue;
         QCOMPARE(c.Count(), order.size());
         for (qsizetype i = 0; i < order.size(); ++i) {
-            QCOMPARE(c.KeyAt(Catalogue::List::GamePath, i), order[i].key);
-            QCOMPARE(c.FindIndexByKey(Catalogue::List::GamePrev, order[i].key), i);
+            QCOMPARE(c.KeyAt(Catalogue::List::Directories, i), order[i].key);
+            QCOMPARE(c.FindIndexByKey(Catalogue::List::Previews, order[i].key), i);
             const qsizetype row = c.FindIndexByKey(Catalogue::List::Games, order[i].key);
             QCOMPARE(c.KeyAt(Catalogue::List::Games, row), order[i].key);
             QCOMPARE(c.DirectoryAt(row), order[i].directory);
@@ -291,7 +291,8 @@ void CatalogueTest::addingManyMatchesAddingOneByOne() {
     for (qsizetype i = 0; i < one.Count(); ++i) {
         QCOMPARE(many.KeyAt(Catalogue::List::Games, i), one.KeyAt(Catalogue::List::Games, i));
         QCOMPARE(many.DescriptionAt(i), one.DescriptionAt(i));
-        QCOMPARE(many.KeyAt(Catalogue::List::GamePath, i), one.KeyAt(Catalogue::List::GamePath, i));
+        QCOMPARE(many.KeyAt(Catalogue::List::Directories, i),
+                 one.KeyAt(Catalogue::List::Directories, i));
     }
     QCOMPARE(many.SelectedIndex(), one.SelectedIndex());
     QCOMPARE(many.SelectedKey(), one.SelectedKey());
@@ -310,7 +311,7 @@ void CatalogueTest::qtModel() {
     c.AddGame("c", "C", "");
     QCOMPARE(c.data(c.index(0)).toString(), QStringLiteral("a"));
     c.SetSelectedIndex(1);
-    c.SelectedDescription("zz");
+    c.SetSelectedDescription("zz");
     c.RemoveSelectedGame();
     c.BeginBulkAdd();
     for (int i = 0; i < 2000; ++i)
@@ -454,7 +455,7 @@ void CatalogueTest::replacedDescriptionSortsAtNextLoad() {
     c.AddGame("bravo", "B", "");
     c.AddGame("charlie", "C", "");
     c.SetSelectedIndex(0);
-    c.SelectedDescription("zulu");
+    c.SetSelectedDescription("zulu");
     QVERIFY(SaveGames(c, settings));
     QCOMPARE(settings.ReadIniEntry("Games", "ITEM0"), QStringLiteral("zulu;A;"));
     LoadGames(c, settings, "Games");

@@ -220,7 +220,7 @@ std::optional<QString> Catalogue::SelectedPreview() const {
     return g ? std::optional<QString>(g->preview().toString()) : std::nullopt;
 }
 
-bool Catalogue::SelectedDescription(const QString& value) {
+bool Catalogue::SetSelectedDescription(const QString& value) {
     Game* g = SelectedGame();
     if (!g)
         return false;
@@ -235,7 +235,7 @@ void Catalogue::ReplaceDescriptionInPlace(Game* g, const QString& value) {
     emit dataChanged(idx, idx);
 }
 
-bool Catalogue::SelectedDirectory(const QString& value) {
+bool Catalogue::SetSelectedDirectory(const QString& value) {
     Game* g = SelectedGame();
     if (!g)
         return false;
@@ -243,7 +243,7 @@ bool Catalogue::SelectedDirectory(const QString& value) {
     return true;
 }
 
-bool Catalogue::SelectedPreview(const QString& value) {
+bool Catalogue::SetSelectedPreview(const QString& value) {
     Game* g = SelectedGame();
     if (!g)
         return false;

@@ -42,7 +42,8 @@ public:
 class Catalogue : public QAbstractListModel {
     Q_OBJECT
 public:
-    enum class List { Games, GamePath, GamePrev };
+    // lstGames, lstGamePath (the directories) and lstGamePrev (the previews).
+    enum class List { Games, Directories, Previews };
 
     // The notes on each game (nullptr: none); NotesChanged tells the view
     // that they changed for these rows (every row when none is given).
@@ -70,9 +71,9 @@ public:
     std::optional<QString> SelectedDescription() const;
     std::optional<QString> SelectedDirectory() const;
     std::optional<QString> SelectedPreview() const;
-    bool SelectedDescription(const QString& value);
-    bool SelectedDirectory(const QString& value);
-    bool SelectedPreview(const QString& value);
+    bool SetSelectedDescription(const QString& value);
+    bool SetSelectedDirectory(const QString& value);
+    bool SetSelectedPreview(const QString& value);
 
     // The key of the entry at index of a list; the index must be valid.
     qint32 KeyAt(List list, qsizetype index) const;

@@ -116,9 +116,9 @@ void GameEditorDialog::OnOk() {
         }
         m_catalogue.AddGame(description, directory, preview);
     } else {
-        m_catalogue.SelectedDescription(description);
-        m_catalogue.SelectedDirectory(directory);
-        m_catalogue.SelectedPreview(preview);
+        m_catalogue.SetSelectedDescription(description);
+        m_catalogue.SetSelectedDirectory(directory);
+        m_catalogue.SetSelectedPreview(preview);
     }
     if (m_showPreview)
         m_showPreview();

@@ -69,7 +69,8 @@ void ScanFolder(const QList<FolderEntry>& entries, const QHash<QString, QString>
 
 bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& messages,
                     const std::function<bool(QString& name)>& test,
-                    const std::function<void(const QString& name)>& take, const MameFolders& more) {
+                    const std::function<void(const QString& name)>& take,
+                    const MameFolders& mameFolders) {
     QSet<QString> seen; // a folder and an archive of the same name are one game
     if (const std::optional<MameLocation> program = LocateMameProgram(mamePath, fs)) {
         // MAME's program as the system names it: its folder holds MAME's own
@@ -82,9 +83,9 @@ bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& mes
         }
         // Without MAME's list nothing there can be told from MAME's own
         // folders, so the program's folder is left out.
-        if (more.machines) {
+        if (mameFolders.machines) {
             if (const auto entries = fs.ListFolder(program->folderDos, true))
-                ScanFolder(*entries, more.machines, seen, test, take, nullptr);
+                ScanFolder(*entries, mameFolders.machines, seen, test, take, nullptr);
         }
     } else {
         if (mamePath.size() < kExeNameLength) {
@@ -104,17 +105,17 @@ bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& mes
         ScanFolder(*entries, nullptr, seen, test, take, nullptr);
     }
     // MAME's ROM folders: only names of MAME's machines are games there.
-    for (const QString& romFolder : more.romFolders) {
+    for (const QString& romFolder : mameFolders.romFolders) {
         if (!QFileInfo(romFolder).isDir())
             continue;
         if (const auto entries = fs.ListFolder(fs.ToDosPath(romFolder), true))
-            ScanFolder(*entries, more.machines, seen, test, take, more.passedOver);
+            ScanFolder(*entries, mameFolders.machines, seen, test, take, mameFolders.passedOver);
     }
     return true;
 }
 
 qsizetype AutoScan(const QString& mamePath, FileSystem& fs, MessageService& messages,
-                   Catalogue& catalogue, const MameFolders& more) {
+                   Catalogue& catalogue, const MameFolders& mameFolders) {
     // The new games are added together, in the folders' order: the same
     // result as adding each as it is found (a name found twice is taken
     // once either way), with one merge into the sorted list. With MAME's
@@ -125,9 +126,9 @@ qsizetype AutoScan(const QString& mamePath, FileSystem& fs, MessageService& mess
         [&](QString& name) { return catalogue.HasDescriptionForUpperDirectory(name); },
         [&](const QString& name) {
             QString description = name;
-            if (more.machines) {
-                const auto it = more.machines->constFind(LowerOneToOne(name));
-                if (it != more.machines->cend()) {
+            if (mameFolders.machines) {
+                const auto it = mameFolders.machines->constFind(LowerOneToOne(name));
+                if (it != mameFolders.machines->cend()) {
                     QString named = *it;
                     named.replace(u';', u',');
                     if (Catalogue::CheckGameTexts(named, name, QString()))
@@ -136,7 +137,7 @@ qsizetype AutoScan(const QString& mamePath, FileSystem& fs, MessageService& mess
             }
             found.append({description, name, QString()});
         },
-        more);
+        mameFolders);
     catalogue.AddGames(found);
     return walked ? found.size() : -1;
 }

@@ -30,20 +30,20 @@ struct MameFolders {
 // installation." and ends when MAME's folder or MAME.EXE cannot be found;
 // false then. With MAME's program given as the system names it
 // ("/usr/games/mame"), its folder is the program's, and only the names of
-// MAME's machines count there. Then the folders of more.romFolders are
+// MAME's machines count there. Then the folders of mameFolders.romFolders are
 // walked the same way; an entry there that names no machine MAME knows is
 // passed over (and counted).
 bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& messages,
                     const std::function<bool(QString& name)>& test,
                     const std::function<void(const QString& name)>& take,
-                    const MameFolders& more = {});
+                    const MameFolders& mameFolders = {});
 
-// Adds every new game folder of MAME's folder (and of more.romFolders) to
+// Adds every new game folder of MAME's folder (and of mameFolders.romFolders) to
 // the catalogue, with the folder's name in upper case as directory and as
-// description, or MAME's description when more.machines has it. Gives how many
+// description, or MAME's description when mameFolders.machines has it. Gives how many
 // were added, or -1 when MAME's folder could not be walked (the message has
 // been shown).
 qsizetype AutoScan(const QString& mamePath, FileSystem& fs, MessageService& messages,
-                   Catalogue& catalogue, const MameFolders& more = {});
+                   Catalogue& catalogue, const MameFolders& mameFolders = {});
 
 } // namespace zarvel

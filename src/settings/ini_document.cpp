@@ -523,10 +523,20 @@ template <class Take> void IniDocument::forEachPiece(Take take) const {
     }
 }
 
+QByteArray IniDocument::EncodeWhole() const {
+    qsizetype chars = 0;
+    forEachPiece([&](QStringView piece) { chars += piece.size(); });
+    QString text;
+    text.reserve(chars);
+    forEachPiece([&](QStringView piece) { text += piece; });
+    return EncodeSettingsText(text, m_encoding, m_trailing);
+}
+
 bool IniDocument::SerializeTo(
     const std::function<bool(const char* data, qsizetype size)>& write) const {
-    // Text that ends in half a surrogate pair is encoded at once (see
-    // Serialize); so is any encoding but UTF-8.
+    // Any encoding but UTF-8 is encoded at once; so is text that ends in half
+    // a surrogate pair (the encoder would wait for the other half for ever;
+    // encoded at once, the lone half is marked as an error).
     bool endsInHalfPair = false;
     forEachPiece([&](QStringView piece) {
         if (!piece.isEmpty())
@@ -534,15 +544,16 @@ bool IniDocument::SerializeTo(
     });
     if ((m_encoding != TextEncoding::Utf8 && m_encoding != TextEncoding::Utf8Bom) ||
         endsInHalfPair) {
-        const QByteArray bytes = Serialize();
+        const QByteArray bytes = EncodeWhole();
         return write(bytes.constData(), bytes.size());
     }
     if (m_encoding == TextEncoding::Utf8Bom && !write("\xEF\xBB\xBF", 3))
         return false;
-    // The encoder keeps its state between slices (a pair split between two
-    // is encoded whole), so the bytes are those of encoding the text at once.
-    // Slices are gathered in one buffer, written whenever the next might
-    // not fit.
+    // UTF-8 is encoded piece by piece, so a save never holds the whole text
+    // a second time. The encoder keeps its state between slices (a pair
+    // split between two is encoded whole), so the bytes are those of
+    // encoding the text at once. Slices are gathered in one buffer, written
+    // whenever the next might not fit.
     constexpr qsizetype kSlice = 16384;
     QStringEncoder encoder(QStringEncoder::Utf8);
     QByteArray buffer(4 * encoder.requiredSpace(kSlice), Qt::Uninitialized);
@@ -566,43 +577,11 @@ bool IniDocument::SerializeTo(
 }
 
 QByteArray IniDocument::Serialize() const {
-    qsizetype chars = 0;
-    forEachPiece([&](QStringView piece) { chars += piece.size(); });
-    if (m_encoding != TextEncoding::Utf8 && m_encoding != TextEncoding::Utf8Bom) {
-        QString out;
-        out.reserve(chars);
-        forEachPiece([&](QStringView piece) { out += piece; });
-        return EncodeSettingsText(out, m_encoding, m_trailing);
-    }
-    // UTF-8 is encoded piece by piece straight into the file's bytes, so a
-    // save never holds the whole text a second time in UTF-16. The encoder
-    // keeps its state between pieces, so the bytes are those of encoding
-    // the text at once.
-    QStringEncoder encoder(QStringEncoder::Utf8);
     QByteArray out;
-    qsizetype used = 0;
-    if (m_encoding == TextEncoding::Utf8Bom)
-        out = QByteArray("\xEF\xBB\xBF");
-    used = out.size();
-    out.resize(used + chars + chars / 8 + 16);
-    bool pending = false; // the text so far ends in half a surrogate pair
-    forEachPiece([&](QStringView piece) {
-        const qsizetype need = used + encoder.requiredSpace(piece.size());
-        if (need > out.size())
-            out.resize(std::max(need, out.size() + out.size() / 2));
-        used = encoder.appendToBuffer(out.data() + used, piece) - out.constData();
-        if (!piece.isEmpty())
-            pending = piece.back().isHighSurrogate();
+    SerializeTo([&out](const char* data, qsizetype size) {
+        out.append(data, size);
+        return true;
     });
-    if (pending) {
-        // The encoder would wait for the other half for ever: encode the
-        // text at once instead, which marks the lone half as an error.
-        QString text;
-        text.reserve(chars);
-        forEachPiece([&](QStringView piece) { text += piece; });
-        return EncodeSettingsText(text, m_encoding, m_trailing);
-    }
-    out.truncate(used);
     return out;
 }
 

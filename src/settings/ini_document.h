@@ -95,6 +95,8 @@ public:
     };
 
 private:
+    // The whole text encoded at once, in the file's encoding.
+    QByteArray EncodeWhole() const;
     enum Eol : quint8 { NoEol, CrLf, Lf, Cr };
     struct Line {
         qsizetype start = 0;

@@ -259,12 +259,12 @@ void MainWindow::ConnectWork() {
         if (statusBar()->currentMessage() == text)
             m_status->Clear();
     });
-    connect(m_starter, &GameStarter::played, m_status, &StatusPanel::Tell);
+    connect(m_starter, &GameStarter::played, m_status, &StatusPanel::ShowOutcome);
     m_gameScan = new GameScan(*m_mame, m_services.fs, m_services.messages, m_catalogue, this);
     connect(m_gameScan, &GameScan::waitingChanged, this, &MainWindow::UpdateCommands);
     connect(m_gameScan, &GameScan::scanned, this, [this](qsizetype added, qsizetype passedOver) {
         if (const QString told = GameScan::Summary(added, passedOver); !told.isEmpty())
-            m_status->Tell(told);
+            m_status->ShowOutcome(told);
         // New games are checked at once (only they: the others are known).
         if (added > 0)
             QTimer::singleShot(0, this, &MainWindow::CheckRoms);
@@ -494,7 +494,8 @@ void MainWindow::RemoveGame() {
     if (m_lstGames->SelectedRow() < 0)
         return;
     if (const auto description = m_removed.RemoveSelected(m_catalogue))
-        m_status->Tell(QStringLiteral("Deleted %1. Ctrl+Z brings it back.").arg(*description));
+        m_status->ShowOutcome(
+            QStringLiteral("Deleted %1. Ctrl+Z brings it back.").arg(*description));
     m_lstGames->selectionModel()->clearSelection();
     UpdateCommands();
 }
@@ -509,7 +510,7 @@ void MainWindow::UndoRemove() {
     if (!m_filter->IsShown(row))
         SetFilter(Filter::All);
     m_lstGames->SelectRow(row);
-    m_status->Tell(QStringLiteral("Brought back %1.").arg(description));
+    m_status->ShowOutcome(QStringLiteral("Brought back %1.").arg(description));
     UpdateCommands();
 }
 
@@ -562,8 +563,9 @@ void MainWindow::ToggleFavourite() {
     const QString description = m_catalogue.SelectedDescription().value_or(QString());
     m_playRecords.SetFavourite(*directory, favourite);
     m_catalogue.NotesChanged(m_catalogue.SelectedIndex());
-    m_status->Tell(favourite ? QStringLiteral("%1 is a favourite.").arg(description)
-                             : QStringLiteral("%1 is no longer a favourite.").arg(description));
+    m_status->ShowOutcome(favourite
+                              ? QStringLiteral("%1 is a favourite.").arg(description)
+                              : QStringLiteral("%1 is no longer a favourite.").arg(description));
     UpdateCommands();
 }
 

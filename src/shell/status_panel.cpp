@@ -34,7 +34,7 @@ StatusPanel::StatusPanel(QStatusBar* bar) : QObject(bar), m_bar(bar) {
     bar->addPermanentWidget(m_lblGameCount);
 }
 
-void StatusPanel::Tell(const QString& text) {
+void StatusPanel::ShowOutcome(const QString& text) {
     m_bar->showMessage(text, kTellMs);
 }
 
@@ -96,7 +96,7 @@ void StatusPanel::ShowWorkOf(Mame& mame, RomCheck& check) {
     connect(&check, &RomCheck::finished, this, [this](const QString& told) {
         HideProgress();
         if (!told.isEmpty())
-            Tell(told);
+            ShowOutcome(told);
     });
 }
 

@@ -24,7 +24,7 @@ public:
     explicit StatusPanel(QStatusBar* bar);
 
     // Says what a command did, for a few seconds.
-    void Tell(const QString& text);
+    void ShowOutcome(const QString& text);
     // Says what the program waits for, until Clear.
     void ShowWaiting(const QString& text);
     void Clear();
