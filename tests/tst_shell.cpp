@@ -163,20 +163,24 @@ void ShellTest::slowMameLeavesTheWindowAnswering() {
 
 void ShellTest::endlessAnswersAreStopped_data() {
     QTest::addColumn<QByteArray>("instructions");
+    QTest::addColumn<int>("seconds"); // the time limit
     QTest::addColumn<QString>("why");
-    QTest::newRow("endless output") << QByteArray("lines=100000000") << "wrote more than 1 MB";
-    QTest::newRow("no answer") << QByteArray("sleep=60000") << "within 2 seconds";
+    // Wine passes MAME's output on slowly: the endless writer gets time.
+    QTest::newRow("endless output")
+        << QByteArray("lines=100000000") << 60 << "wrote more than 1 MB";
+    QTest::newRow("no answer") << QByteArray("sleep=60000") << 2 << "within 2 seconds";
 }
 
 void ShellTest::endlessAnswersAreStopped() {
     QFETCH(QByteArray, instructions);
+    QFETCH(int, seconds);
     QFETCH(QString, why);
     Start({}, instructions, false);
-    m_d->w->mame().SetLimits({1 << 20, 2});
+    m_d->w->mame().SetLimits({1 << 20, seconds});
     Ticker ticker;
     Action("M_EditNames")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(m_fx->messages.reports.size() + m_fx->messages.shown.size(), 1,
-                              10000);
+                              70000);
     const QString text = m_fx->messages.reports.isEmpty() ? m_fx->messages.shown[0].text
                                                           : m_fx->messages.reports[0].text;
     QVERIFY2(text.contains(why), qPrintable(text));

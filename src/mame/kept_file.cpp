@@ -44,4 +44,22 @@ bool ReadKeptFile(const QString& path, QByteArrayView heading, const QString& pr
     return true;
 }
 
+KeptFileWriter::KeptFileWriter() {
+    m_pool.setMaxThreadCount(1);
+}
+
+KeptFileWriter::~KeptFileWriter() {
+    m_pool.waitForDone();
+}
+
+void KeptFileWriter::Write(std::function<void()> write) {
+#ifdef _WIN32
+    // Under Wine a program whose pool thread wrote a file hangs at its exit;
+    // Windows writes these small files in place.
+    write();
+#else
+    m_pool.start(std::move(write));
+#endif
+}
+
 } // namespace zarvel

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QThreadPool>
 #include <functional>
 
 namespace zarvel {
@@ -31,5 +32,18 @@ QByteArray KeptFileHead(QByteArrayView heading, const QString& programPath);
 // the file's content.
 bool ReadKeptFile(const QString& path, QByteArrayView heading, const QString& programPath,
                   const std::function<void(QByteArrayView line)>& line);
+
+// Writes kept files one after the other off the window's thread, so that
+// their sync never holds up the event loop; the destructor waits for the
+// last write.
+class KeptFileWriter {
+public:
+    KeptFileWriter();
+    ~KeptFileWriter();
+    void Write(std::function<void()> write);
+
+private:
+    QThreadPool m_pool;
+};
 
 } // namespace zarvel

@@ -36,14 +36,11 @@ constexpr qint64 kLongestConfig = 1 << 20;
 } // namespace
 
 Mame::Mame(FileSystem& fs, QString iniFilePath, QObject* parent)
-    : QObject(parent), m_fs(fs), m_iniFilePath(std::move(iniFilePath)) {
-    m_writer.setMaxThreadCount(1);
-}
+    : QObject(parent), m_fs(fs), m_iniFilePath(std::move(iniFilePath)) {}
 
 Mame::~Mame() {
     if (m_query)
         m_query->Cancel();
-    m_writer.waitForDone();
 }
 
 void Mame::SetPath(const QString& path) {
@@ -250,7 +247,7 @@ void Mame::Answered(Question question, const QString& command) {
             m_machinesIdentity = m_askedIdentity;
             // The copy beside the settings file is a convenience: a failure
             // to write it only means MAME is asked again next time.
-            m_writer.start([path = MameListCachePath(m_iniFilePath), program = ProgramHostPath(),
+            m_writer.Write([path = MameListCachePath(m_iniFilePath), program = ProgramHostPath(),
                             machines = *m_machines] { SaveMameList(path, program, machines); });
         }
     }

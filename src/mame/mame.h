@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kept_file.h"
+
 #include "mame_config.h"
 #include "mame_query.h"
 
@@ -7,7 +9,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QThreadPool>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -114,7 +115,7 @@ private:
     MameQuery::Limits m_limits;
     bool m_shownAsking = false;
     // The kept list is written here, off the window's thread.
-    QThreadPool m_writer;
+    KeptFileWriter m_writer;
 };
 
 } // namespace zarvel

@@ -26,14 +26,11 @@ QString GamesText(qsizetype count) {
 } // namespace
 
 RomCheck::RomCheck(Mame& mame, FileSystem& fs, QString iniFilePath, QObject* parent)
-    : QObject(parent), m_mame(mame), m_fs(fs), m_cachePath(RomAuditCachePath(iniFilePath)) {
-    m_writer.setMaxThreadCount(1);
-}
+    : QObject(parent), m_mame(mame), m_fs(fs), m_cachePath(RomAuditCachePath(iniFilePath)) {}
 
 RomCheck::~RomCheck() {
     if (m_query)
         m_query->Cancel();
-    m_writer.waitForDone();
 }
 
 void RomCheck::LoadKept() {
@@ -213,7 +210,7 @@ void RomCheck::End(const QString& told) {
     m_machines.clear();
     // The verdicts are kept for the next start, written off the window's
     // thread; a file that cannot be written only means asking MAME again.
-    m_writer.start([path = m_cachePath, program = m_program, verdicts = m_verdicts] {
+    m_writer.Write([path = m_cachePath, program = m_program, verdicts = m_verdicts] {
         (void)SaveRomAudit(path, program, verdicts);
     });
     emit finished(told);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "kept_file.h"
+
 #include "rom_audit.h"
 
 #include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QThreadPool>
 #include <memory>
 
 namespace zarvel {
@@ -79,7 +80,7 @@ private:
     int m_batchSize = 200;
     std::unique_ptr<MameQuery> m_query;
     // The kept verdicts are written here, off the window's thread.
-    QThreadPool m_writer;
+    KeptFileWriter m_writer;
 };
 
 } // namespace zarvel
