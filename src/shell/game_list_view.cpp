@@ -5,6 +5,7 @@
 #include "mame/rom_audit.h"
 #include "ui/twips.h"
 
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -214,6 +215,21 @@ void GameListView::FocusSelection() {
     m_restoring = true;
     selectionModel()->setCurrentIndex(rows.first(), QItemSelectionModel::NoUpdate);
     m_restoring = false;
+}
+
+void GameListView::SetGameMenu(const QList<QAction*>& actions) {
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this, actions](const QPoint& at) {
+        const qsizetype row = m_filter.CatalogueRow(indexAt(at));
+        if (row < 0)
+            return;
+        SelectRow(row);
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("mnuGame"));
+        menu.addActions(actions);
+        menu.exec(viewport()->mapToGlobal(at));
+        emit gameMenuClosed();
+    });
 }
 
 qsizetype GameListView::TopRow() const {

@@ -48,6 +48,9 @@ public:
     void RestoreSelection(qsizetype row);
     // The keyboard is in the list, on the selected game.
     void FocusSelection();
+    // The list's own menu: these actions, for the game under the mouse
+    // (which it selects).
+    void SetGameMenu(const QList<QAction*>& actions);
     // The catalogue's row of the top entry in view, -1 for none.
     qsizetype TopRow() const;
     void keyboardSearch(const QString& search) override;
@@ -57,6 +60,7 @@ signals:
     void selectionMoved();
     // The user chose a game: selected it, or pressed it again.
     void chosen();
+    void gameMenuClosed();
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,

@@ -184,18 +184,8 @@ void MainWindow::ConnectRooms() {
         FocusList();
     });
     // The list's own menu: what is done to the game under the mouse.
-    m_lstGames->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_lstGames, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        const qsizetype row = m_filter->CatalogueRow(m_lstGames->indexAt(at));
-        if (row < 0)
-            return;
-        m_lstGames->SelectRow(row);
-        QMenu menu(this);
-        menu.setObjectName(QStringLiteral("mnuGame"));
-        menu.addActions({m_editFavourite, m_editEdit, m_editDelete});
-        menu.exec(m_lstGames->viewport()->mapToGlobal(at));
-        FocusList();
-    });
+    m_lstGames->SetGameMenu({m_editFavourite, m_editEdit, m_editDelete});
+    connect(m_lstGames, &GameListView::gameMenuClosed, this, &MainWindow::FocusList);
     // Only a double-click starts a game from the list; Enter reaches Run
     // through keyPressEvent, so the list's activated signal stays unused.
     connect(m_lstGames, &QListView::doubleClicked, m_run, &QAction::trigger);
