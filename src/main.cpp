@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 #include "platform/services.h"
+#include "platform/termination.h"
 #include "settings/settings.h"
 #include "shell/main_window.h"
 #include "ui/artwork.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QSessionManager>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -35,6 +37,12 @@ int main(int argc, char* argv[]) {
     zarvel::SystemClock clock;
     zarvel::MainWindow window({settings, *fs, messages, chooser, clock});
     messages.SetReportOwner(&window);
+    // A logout or a shutdown ends Zarvel as Exit does: the session is saved.
+    zarvel::TerminationWatch termination;
+    QObject::connect(&termination, &zarvel::TerminationWatch::requested, &window,
+                     &zarvel::MainWindow::EndSession);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager&) { window.EndSession(); });
     window.StartUp();
     window.show();
     return app.exec();

@@ -4,7 +4,9 @@
 #include "gui_support.h"
 #include "mame/mame.h"
 #include "mame/rom_audit.h"
+#include "platform/termination.h"
 #include "platform/write_lock.h"
+#include "settings/recovery_file.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -13,6 +15,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 
 using namespace zarvel;
 using namespace zarvel::test;
@@ -48,6 +51,8 @@ private slots:
     void endlessAnswersAreStopped_data();
     void endlessAnswersAreStopped();
     void optionsOkWaitsForAHeldLockWithoutBlocking();
+    void terminationSavesTheSession();
+    void terminationKeepsWhatCannotBeSavedForTheNextStart();
 
 private:
     // A settings file with MAME's path and two games; the stand-in MAME in
@@ -224,6 +229,55 @@ void ShellTest::optionsOkWaitsForAHeldLockWithoutBlocking() {
     QCOMPARE(m_fx->messages.shown.size(), 1);
     QVERIFY(m_fx->messages.shown[0].text.contains("locked for too long"));
     QVERIFY(ReadBytes(m_fx->iniPath()).contains("[Default]"));
+}
+
+void ShellTest::terminationSavesTheSession() {
+#ifdef _WIN32
+    QSKIP("SIGTERM is Linux's; Windows ends a session through Qt's session manager");
+#else
+    Start({}, "exit=0", false);
+    TerminationWatch watch;
+    connect(&watch, &TerminationWatch::requested, m_d->w.get(), &MainWindow::EndSession);
+    m_d->ClickRow(1);
+    QTest::keyClick(m_d->w.get(), Qt::Key_B, Qt::ControlModifier); // Bravo, a favourite
+    ::raise(SIGTERM);                                              // what a logout sends
+    QTRY_VERIFY(!m_d->w->isVisible());
+    QCOMPARE(m_fx->settings->ReadIniValue("Favourites", "ITEM0"), QStringLiteral("BRAVO"));
+    QCOMPARE(m_fx->messages.asked.size(), 0); // nobody is asked at a logout
+    QVERIFY(!QFileInfo::exists(RecoveryFilePath(m_fx->iniPath())));
+#endif
+}
+
+void ShellTest::terminationKeepsWhatCannotBeSavedForTheNextStart() {
+#ifdef _WIN32
+    QSKIP("SIGTERM is Linux's; Windows ends a session through Qt's session manager");
+#else
+    Start({}, "exit=0", false);
+    TerminationWatch watch;
+    connect(&watch, &TerminationWatch::requested, m_d->w.get(), &MainWindow::EndSession);
+    m_d->ClickRow(1);
+    QTest::keyClick(m_d->w.get(), Qt::Key_B, Qt::ControlModifier);
+    const QByteArray before = ReadBytes(m_fx->iniPath());
+    if (!SetImmutable(m_fx->iniPath(), true))
+        QSKIP("chattr +i is not available here");
+    const auto mutableAgain = qScopeGuard([this] { SetImmutable(m_fx->iniPath(), false); });
+    ::raise(SIGHUP); // a closed terminal
+    QTRY_VERIFY(!m_d->w->isVisible());
+    QCOMPARE(m_fx->messages.asked.size(), 0);
+    QCOMPARE(ReadBytes(m_fx->iniPath()), before);
+    const QString recovery = RecoveryFilePath(m_fx->iniPath());
+    QVERIFY(ReadBytes(recovery).contains("[Favourites]\r\nITEM0=BRAVO"));
+    // The next start offers it, and brings it back.
+    SetImmutable(m_fx->iniPath(), false);
+    m_fx->messages.answers = {0};
+    m_d->w.reset();
+    m_d->Start();
+    QCOMPARE(m_fx->messages.asked.size(), 1);
+    QVERIFY(m_fx->messages.shown[0].text.contains("Bring them back now?"));
+    QVERIFY(m_d->w->playRecords().IsFavourite("BRAVO"));
+    QVERIFY(!QFileInfo::exists(recovery));
+    QVERIFY(ReadBytes(m_fx->iniPath()).startsWith(before.left(before.indexOf("[Games]"))));
+#endif
 }
 
 QTEST_MAIN(ShellTest)

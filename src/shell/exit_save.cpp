@@ -20,6 +20,7 @@ ExitSave::ExitSave(IniFile& file, MessageService& messages, std::function<Result
 }
 
 void ExitSave::SetLongestWait(int ms) {
+    m_longestWaitMs = ms;
     m_save->SetLongestWait(ms);
 }
 
@@ -30,10 +31,24 @@ void ExitSave::Start() {
     m_save->Start();
 }
 
+void ExitSave::StartUnattended() {
+    m_unattended = true;
+    if (m_running)
+        return; // the save under way ends unattended: never a second save
+    m_running = true;
+    m_save->SetLongestWait(std::min(m_longestWaitMs, kUnattendedWaitMs));
+    m_save->Start();
+}
+
 void ExitSave::Saved(const Result& result) {
     if (result.ok) {
         m_running = false;
         emit done();
+        return;
+    }
+    if (m_unattended) {
+        m_running = false;
+        emit unattendedFailure(result);
         return;
     }
     const int choice = m_messages.Ask(

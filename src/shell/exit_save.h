@@ -22,6 +22,9 @@ public:
              QObject* parent = nullptr);
 
     void Start();
+    // The session ends (a logout, a shutdown): the same save, with no one
+    // to ask; a save that cannot be made ends in unattendedFailure().
+    void StartUnattended();
     bool IsRunning() const { return m_running; }
     // How long another program's lock is waited for before the user is
     // asked (30 s; tests shorten it).
@@ -34,6 +37,9 @@ signals:
     void done();
     // The user chose to go back to the program.
     void wentBack();
+    // The unattended save could not be made: the session's work must be
+    // kept elsewhere before the program ends.
+    void unattendedFailure(const Result& result);
 
 private:
     void Saved(const Result& result);
@@ -42,6 +48,10 @@ private:
     MessageService& m_messages;
     LockedSave* m_save;
     bool m_running = false;
+    bool m_unattended = false;
+    int m_longestWaitMs = 30000;
+    // At a session's end the system waits only a little.
+    static constexpr int kUnattendedWaitMs = 5000;
 };
 
 } // namespace zarvel

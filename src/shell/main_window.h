@@ -30,6 +30,7 @@ class GameListView;
 class Mame;
 class PictureBox;
 class RecentMenu;
+class Settings;
 class RomCheck;
 class StatusPanel;
 
@@ -51,6 +52,11 @@ public:
     // Saves the session in one write, then closes. Runs once, whichever
     // exit started it; see ExitSave.
     void ShutDown();
+    // The system ends the session (SIGTERM, SIGHUP, the session manager):
+    // the exit save without asking anyone; what it cannot save is kept in
+    // the recovery file, which the next start offers to bring back. MAME
+    // games started are left running.
+    void EndSession();
     // How long a save (at exit, of the options) waits for another
     // program's lock before the user is asked (30 s; tests shorten it).
     void SetLockWait(int ms);
@@ -107,7 +113,8 @@ private:
     void ToggleFavourite();
     void CheckRoms();
     void StopWork();
-    Result SaveSettings();
+    Result SaveSettings(Settings& settings);
+    void OfferRecovery();
     void FinishShutDown();
 
     AppServices m_services;
