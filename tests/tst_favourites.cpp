@@ -36,6 +36,8 @@ private slots:
         m_fx.reset();
     }
     void recordsSurviveDamageAndKeepTheirOrder();
+    void playCountsNeverOverflow_data();
+    void playCountsNeverOverflow();
     void favouritesAndFiltersThroughKeysAndMenus();
     void findSearchesWhatTheListShows();
     void playHistoryCountsWhatMameRan();
@@ -83,6 +85,38 @@ private:
     std::unique_ptr<MainWindow> m_w;
 };
 
+void FavouritesTest::playCountsNeverOverflow_data() {
+    QTest::addColumn<QByteArray>("played");
+    QTest::addColumn<QString>("after"); // the record after one more play of 11 s
+    QTest::newRow("2^31 - 1 plays")
+        << QByteArray("ITEM0=PONG;2147483647;2026-12-17T20:15:00Z;60\r\n")
+        << "PONG;2147483648;2026-12-18T09:00:00Z;71";
+    QTest::newRow("2^63 - 1 plays and seconds")
+        << QByteArray("ITEM0=PONG;9223372036854775807;;9223372036854775800\r\n")
+        << "PONG;9223372036854775807;2026-12-18T09:00:00Z;9223372036854775807";
+    QTest::newRow("negative") << QByteArray("ITEM0=PONG;-4;;-9\r\n")
+                              << "PONG;1;2026-12-18T09:00:00Z;11";
+    QTest::newRow("two records of one game")
+        << QByteArray("ITEM0=PONG;2;2026-12-01T10:00:00Z;100\r\n"
+                      "ITEM1=pong;3;2026-12-17T20:15:00Z;50\r\n")
+        << "PONG;6;2026-12-18T09:00:00Z;161";
+}
+
+void FavouritesTest::playCountsNeverOverflow() {
+    QFETCH(QByteArray, played);
+    QFETCH(QString, after);
+    GuiFixture fx;
+    WriteBytes(fx.iniPath(), kOriginal + "[Played]\r\n" + played + "ITEM9=END\r\n");
+    PlayRecords records;
+    records.Load(*fx.settings);
+    QVERIFY(records.RecordPlay("PONG", QDateTime(QDate(2026, 12, 18), QTime(9, 0), Qt::UTC), 11));
+    SettingsWriteGroup group(*fx.settings);
+    records.Save(*fx.settings);
+    QVERIFY(group.Commit());
+    QCOMPARE(fx.settings->ReadIniValue("Played", "ITEM0"), after);
+    QCOMPARE(fx.settings->ReadIniEntry("Played", "ITEM1"), QStringLiteral("END"));
+}
+
 void FavouritesTest::recordsSurviveDamageAndKeepTheirOrder() {
     GuiFixture fx;
     WriteBytes(fx.iniPath(), kOriginal + "[Favourites]\r\nITEM0=delta\r\nITEM1=\r\nITEM2=BRAVO\r\n"
@@ -96,7 +130,7 @@ void FavouritesTest::recordsSurviveDamageAndKeepTheirOrder() {
     QVERIFY(!records.IsFavourite("ALPHA"));
     const PlayRecord* bravo = records.Find("BRAVO");
     QVERIFY(bravo);
-    QCOMPARE(bravo->plays, 2);
+    QCOMPARE(bravo->plays, 2LL);
     QCOMPARE(bravo->seconds, 1260);
     QCOMPARE(bravo->lastPlayed, QDateTime(QDate(2026, 12, 17), QTime(20, 15), Qt::UTC));
     // What cannot be read of a record counts as nothing.
@@ -211,7 +245,7 @@ void FavouritesTest::playHistoryCountsWhatMameRan() {
     m_w->SetMinimumPlaySeconds(0);
     const auto played = [this] {
         const PlayRecord* r = m_w->playRecords().Find("CHARLIE");
-        return r ? r->plays : 0;
+        return r ? int(r->plays) : 0;
     };
     for (int round = 1; round <= 2; ++round) {
         ClickRow(2); // Charlie

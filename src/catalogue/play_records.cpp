@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <limits>
 
 namespace zarvel {
 
@@ -14,6 +15,12 @@ namespace {
 
 QString Key(const QString& directory) {
     return directory.trimmed().toUpper();
+}
+
+// A sum of counts that stops at the largest number instead of overflowing.
+qint64 SaturatingAdd(qint64 a, qint64 b) {
+    qint64 sum = 0;
+    return qAddOverflow(a, b, &sum) ? std::numeric_limits<qint64>::max() : sum;
 }
 
 } // namespace
@@ -33,16 +40,17 @@ void PlayRecords::Load(const Settings& settings) {
         const QString key = Key(fields.value(0).toString());
         if (key.isEmpty())
             continue;
-        // A damaged record keeps what can be read of it.
+        // A damaged record keeps what can be read of it; two records of one
+        // game are added up, never one dropped.
         PlayRecord& record = m_records[key];
         bool ok = false;
-        const int plays = fields.value(1).toInt(&ok);
-        record.plays = ok && plays > 0 ? plays : 0;
-        record.lastPlayed = QDateTime::fromString(fields.value(2).toString(), Qt::ISODate);
-        if (record.lastPlayed.isValid())
-            record.lastPlayed = record.lastPlayed.toUTC();
+        const qint64 plays = fields.value(1).toLongLong(&ok);
+        record.plays = SaturatingAdd(record.plays, ok && plays > 0 ? plays : 0);
+        QDateTime last = QDateTime::fromString(fields.value(2).toString(), Qt::ISODate);
+        if (last.isValid() && (!record.lastPlayed.isValid() || last > record.lastPlayed))
+            record.lastPlayed = last.toUTC();
         const qint64 seconds = fields.value(3).toLongLong(&ok);
-        record.seconds = ok && seconds > 0 ? seconds : 0;
+        record.seconds = SaturatingAdd(record.seconds, ok && seconds > 0 ? seconds : 0);
     }
 }
 
@@ -106,9 +114,9 @@ bool PlayRecords::RecordPlay(const QString& directory, const QDateTime& end, qin
     if (key.isEmpty() || seconds < 0)
         return false;
     PlayRecord& record = m_records[key];
-    ++record.plays;
+    record.plays = SaturatingAdd(record.plays, 1);
     record.lastPlayed = end.toUTC();
-    record.seconds += seconds;
+    record.seconds = SaturatingAdd(record.seconds, seconds);
     return true;
 }
 

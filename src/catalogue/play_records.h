@@ -12,9 +12,10 @@ class Settings;
 // What the user played of one game, and whether it is a favourite.
 struct PlayRecord {
     bool favourite = false;
-    int plays = 0;
+    qint64 plays = 0;
     QDateTime lastPlayed; // UTC; invalid when never played
     qint64 seconds = 0;   // all the time played
+    // Counts and times never overflow: they stop at the largest number.
 };
 
 // The user's favourites and play history, keyed by the game's directory
