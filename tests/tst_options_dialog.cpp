@@ -39,6 +39,7 @@ private slots:
     void typingIntoTheComboChangesNothing();
     void greyedCheckBox();
     void listMarksEveryOptionsState();
+    void listTicksAreWhatOkSaves();
     void recordsItCannotEdit();
     void failedSaveKeepsDialogOpen();
 
@@ -360,6 +361,32 @@ void OptionsDialogTest::listMarksEveryOptionsState() {
     m_dialog->reject();
     m_dialog = std::make_unique<OptionsDialog>(*m_schema, m_fx->messages);
     QCOMPARE(marks().at(3), int(Qt::Unchecked));
+}
+
+void OptionsDialogTest::listTicksAreWhatOkSaves() {
+    Open(kExample);
+    const auto editorState = [&](const char* name) { return W<ProgramCheckBox>(name)->state(); };
+    // Space on an entry of the list: its tick and its editor's check box go
+    // off together.
+    Select(1);
+    QTest::keyClick(List(), Qt::Key_Space);
+    QCOMPARE(List()->item(1)->checkState(), Qt::Unchecked);
+    QCOMPARE(editorState("chkType4"), 0);
+    // A click on another entry's tick makes it the current option, with its
+    // editor showing the new state.
+    const QRect rect = List()->visualItemRect(List()->item(3));
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {},
+                      QPoint(rect.left() + rect.height() / 2, rect.center().y()));
+    QCOMPARE(List()->currentRow(), 3);
+    QCOMPARE(List()->item(3)->checkState() == Qt::Checked, editorState("chkType1") == 1);
+    const bool thirdOn = List()->item(3)->checkState() == Qt::Checked;
+    QTest::mouseClick(W<QPushButton>("cmdOk"), Qt::LeftButton);
+    QTRY_VERIFY(!m_dialog->isVisible());
+    // What was ticked is what was saved.
+    OptionSchema reread(*m_fx->settings);
+    reread.LoadOptionSchema("Default");
+    QCOMPARE(reread.StateOf(1), 0);
+    QCOMPARE(reread.StateOf(3), thirdOn ? 1 : 0);
 }
 
 void OptionsDialogTest::recordsItCannotEdit() {
