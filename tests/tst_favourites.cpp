@@ -32,7 +32,7 @@ class FavouritesTest : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() {
-        m_w.reset();
+        m_d.reset();
         m_fx.reset();
     }
     void recordsSurviveDamageAndKeepTheirOrder();
@@ -45,44 +45,20 @@ private slots:
     void stoppedRomCheckKeepsWhatMameSaid();
 
 private:
+    // The shared window driver over this test's fixture.
     void Start() {
-        m_w = std::make_unique<MainWindow>(m_fx->services());
-        m_w->StartUp();
-        m_w->show();
-        m_w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+        m_d = std::make_unique<WindowDriver>(*m_fx);
+        m_d->Start();
     }
-    void Restart() {
-        m_w->ShutDown();
-        QVERIFY(!m_w->isVisible());
-        m_w.reset();
-        Start();
-    }
-    QListView* List() { return Child<QListView>(m_w.get(), "lstGames"); }
-    void ClickRow(int row) {
-        const QRect rect = List()->visualRect(List()->model()->index(row, 0));
-        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, rect.center());
-    }
-    // The rows the list shows, by their descriptions.
-    QStringList Shown() {
-        QStringList out;
-        for (int row = 0; row < List()->model()->rowCount(); ++row)
-            if (!List()->isRowHidden(row))
-                out << List()->model()->index(row, 0).data().toString();
-        return out;
-    }
-    // Opens the View menu with Alt+V and picks an entry by its access key.
-    void ViewMenu(Qt::Key key) {
-        auto* view = m_w->findChild<QMenu*>("mnuView");
-        QTest::keyClick(m_w.get(), Qt::Key_V, Qt::AltModifier);
-        QTRY_VERIFY(view->isVisible());
-        QTest::keyClick(view, key);
-        QTRY_VERIFY(!view->isVisible());
-    }
-    QString Count() { return Child<QLabel>(m_w.get(), "lblGameCount")->text(); }
+    void Restart() { m_d->Restart(); }
+    QListView* List() { return m_d->List(); }
+    void ClickRow(int row) { m_d->ClickRow(row); }
+    QStringList Shown() { return m_d->Shown(); }
+    void ViewMenu(Qt::Key key) { m_d->ViewMenu(key); }
+    QString Count() { return m_d->Count(); }
 
     std::unique_ptr<GuiFixture> m_fx;
-    std::unique_ptr<MainWindow> m_w;
+    std::unique_ptr<WindowDriver> m_d;
 };
 
 void FavouritesTest::playCountsNeverOverflow_data() {
@@ -171,11 +147,11 @@ void FavouritesTest::favouritesAndFiltersThroughKeysAndMenus() {
     WriteBytes(m_fx->iniPath(), kOriginal);
     Start();
     ClickRow(1); // Bravo
-    QTest::keyClick(m_w.get(), Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(m_d->w.get(), Qt::Key_B, Qt::ControlModifier);
     const QModelIndex bravo = List()->model()->index(1, 0);
     QVERIFY(!bravo.data(Qt::DecorationRole).value<QIcon>().isNull());
     QCOMPARE(bravo.data(Qt::AccessibleTextRole).toString(), QStringLiteral("Bravo, favourite"));
-    QVERIFY(m_w->findChild<QAction*>("M_EditFavourite")->isChecked());
+    QVERIFY(m_d->w->findChild<QAction*>("M_EditFavourite")->isChecked());
     // Delta from the list's own menu.
     ClickRow(3);
     QTimer::singleShot(100, this, [this] {
@@ -187,20 +163,20 @@ void FavouritesTest::favouritesAndFiltersThroughKeysAndMenus() {
     QContextMenuEvent click(QContextMenuEvent::Mouse, delta.center(),
                             List()->viewport()->mapToGlobal(delta.center()));
     QApplication::sendEvent(List()->viewport(), &click);
-    QTRY_VERIFY(m_w->playRecords().IsFavourite("DELTA"));
+    QTRY_VERIFY(m_d->w->playRecords().IsFavourite("DELTA"));
 
     ViewMenu(Qt::Key_F); // Favourites Only
     QCOMPARE(Shown(), QStringList({"Bravo", "Delta"}));
     QCOMPARE(Count(), QStringLiteral("2 of 4 games shown"));
     // Unmarked under the filter: gone from the list at once.
     ClickRow(3); // Delta
-    QTest::keyClick(m_w.get(), Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(m_d->w.get(), Qt::Key_B, Qt::ControlModifier);
     QCOMPARE(Shown(), QStringList({"Bravo"}));
 
     // Kept across starts, and the original program's sections untouched.
     Restart();
     QCOMPARE(Shown(), QStringList({"Bravo"}));
-    QVERIFY(m_w->findChild<QAction*>("M_ViewFavourites")->isChecked());
+    QVERIFY(m_d->w->findChild<QAction*>("M_ViewFavourites")->isChecked());
     QVERIFY(ReadBytes(m_fx->iniPath()).startsWith(kOriginal));
     QCOMPARE(m_fx->settings->ReadIniValue("Favourites", "ITEM0"), QStringLiteral("BRAVO"));
     ViewMenu(Qt::Key_A); // All Games
@@ -223,10 +199,10 @@ void FavouritesTest::findSearchesWhatTheListShows() {
         QTest::keyClick(Child<QListView>(d, "lstMatches"), Qt::Key_Down);
         QTest::keyClick(Child<QListView>(d, "lstMatches"), Qt::Key_Return);
     });
-    QTest::keyClick(m_w.get(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(m_d->w.get(), Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(title, QStringLiteral("Find game among the favourites"));
     QCOMPARE(count, QStringLiteral("2 of 2 favourites match"));
-    QCOMPARE(m_w->catalogue().SelectedDescription(), std::optional<QString>("Delta"));
+    QCOMPARE(m_d->w->catalogue().SelectedDescription(), std::optional<QString>("Delta"));
 }
 
 void FavouritesTest::playHistoryCountsWhatMameRan() {
@@ -237,14 +213,15 @@ void FavouritesTest::playHistoryCountsWhatMameRan() {
     WriteBytes(m_fx->host("MAME/MAME.EXE"), ""); // on Windows the same file as mame.exe
     QVERIFY(InstallStandInMame(m_fx->host("MAME"), "exit=0"));
     DosFileSystem fs(QMap<QChar, QString>{{u'C', m_fx->host("")}}, m_fx->host(""));
-    m_w = std::make_unique<MainWindow>(
+    m_d = std::make_unique<WindowDriver>(*m_fx);
+    m_d->w = std::make_unique<MainWindow>(
         AppServices{*m_fx->settings, fs, m_fx->messages, m_fx->chooser, m_fx->clock});
-    m_w->StartUp();
-    m_w->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
-    m_w->SetMinimumPlaySeconds(0);
+    m_d->w->StartUp();
+    m_d->w->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_d->w.get()));
+    m_d->w->SetMinimumPlaySeconds(0);
     const auto played = [this] {
-        const PlayRecord* r = m_w->playRecords().Find("CHARLIE");
+        const PlayRecord* r = m_d->w->playRecords().Find("CHARLIE");
         return r ? int(r->plays) : 0;
     };
     for (int round = 1; round <= 2; ++round) {
@@ -266,9 +243,9 @@ void FavouritesTest::playHistoryCountsWhatMameRan() {
     // Recently Played reaches it in one step from another filter.
     ViewMenu(Qt::Key_F); // Favourites Only: none
     QCOMPARE(Shown(), QStringList());
-    auto* view = m_w->findChild<QMenu*>("mnuView");
-    auto* recent = m_w->findChild<QMenu*>("mnuViewRecent");
-    QTest::keyClick(m_w.get(), Qt::Key_V, Qt::AltModifier);
+    auto* view = m_d->w->findChild<QMenu*>("mnuView");
+    auto* recent = m_d->w->findChild<QMenu*>("mnuViewRecent");
+    QTest::keyClick(m_d->w.get(), Qt::Key_V, Qt::AltModifier);
     QTRY_VERIFY(view->isVisible());
     QTest::keyClick(view, Qt::Key_R);
     QTRY_VERIFY(recent->isVisible());
@@ -276,10 +253,10 @@ void FavouritesTest::playHistoryCountsWhatMameRan() {
     QCOMPARE(recent->actions().first()->text(), QStringLiteral("&1 Charlie"));
     QTest::keyClick(recent, Qt::Key_1);
     QTRY_VERIFY(!view->isVisible());
-    QCOMPARE(m_w->CurrentFilter(), MainWindow::Filter::All);
-    QCOMPARE(m_w->catalogue().SelectedDescription(), std::optional<QString>("Charlie"));
+    QCOMPARE(m_d->w->CurrentFilter(), MainWindow::Filter::All);
+    QCOMPARE(m_d->w->catalogue().SelectedDescription(), std::optional<QString>("Charlie"));
 
-    m_w->ShutDown();
+    m_d->w->ShutDown();
     QVERIFY(m_fx->settings->ReadIniValue("Played", "ITEM0").startsWith("CHARLIE;2;"));
     QVERIFY(ReadBytes(m_fx->iniPath()).startsWith(kOriginal));
 }
@@ -303,8 +280,8 @@ void FavouritesTest::romAuditMarksWhatWillPlay() {
     QVERIFY(InstallStandInMame(m_fx->host("MAME"), VerifyAnswers(calls)));
     WriteBytes(m_fx->host("MAME/alpha.zip"), "zip");
     Start();
-    QTest::keyClick(m_w.get(), Qt::Key_R, Qt::ControlModifier); // Edit > Check ROMs
-    QTRY_VERIFY_WITH_TIMEOUT(!m_w->IsCheckingRoms(), 10000);
+    QTest::keyClick(m_d->w.get(), Qt::Key_R, Qt::ControlModifier); // Edit > Check ROMs
+    QTRY_VERIFY_WITH_TIMEOUT(!m_d->w->IsCheckingRoms(), 10000);
     const auto said = [this](int row) {
         return List()->model()->index(row, 0).data(Qt::AccessibleTextRole).toString();
     };
@@ -333,18 +310,18 @@ void FavouritesTest::romAuditMarksWhatWillPlay() {
     Restart();
     QTRY_COMPARE(said(0), QStringLiteral("Alpha, ROMs good"));
     WriteBytes(calls, "");
-    QTest::keyClick(m_w.get(), Qt::Key_R, Qt::ControlModifier);
-    QVERIFY(!m_w->IsCheckingRoms());
+    QTest::keyClick(m_d->w.get(), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(!m_d->w->IsCheckingRoms());
     QCOMPARE(ReadBytes(calls), QByteArray());
     QTest::qWait(20);
     WriteBytes(m_fx->host("MAME/alpha.zip"), "another zip");
-    QTest::keyClick(m_w.get(), Qt::Key_R, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_w->IsCheckingRoms(), 10000);
+    QTest::keyClick(m_d->w.get(), Qt::Key_R, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_d->w->IsCheckingRoms(), 10000);
     const QList<QByteArray> lines = ConsoleText(ReadBytes(calls)).split('\n');
     QCOMPARE(lines.value(1), QByteArray("-verifyroms alpha"));
     // The original program's sections are as they were; the verdicts are
     // not the user's data and stay out of the settings file.
-    m_w->ShutDown();
+    m_d->w->ShutDown();
     QVERIFY(ReadBytes(m_fx->iniPath()).startsWith(kOriginal));
     QVERIFY(!ReadBytes(m_fx->iniPath()).contains("romset"));
 }
@@ -358,23 +335,23 @@ void FavouritesTest::stoppedRomCheckKeepsWhatMameSaid() {
     QVERIFY(InstallStandInMame(m_fx->host("MAME"),
                                VerifyAnswers(calls, "when=bravo\nsleep=20000\nwhen=\n")));
     Start();
-    m_w->SetRomCheckBatch(1);
-    QTest::keyClick(m_w.get(), Qt::Key_R, Qt::ControlModifier);
-    auto* stop = Child<QPushButton>(m_w.get(), "cmdStop");
+    m_d->w->SetRomCheckBatch(1);
+    QTest::keyClick(m_d->w.get(), Qt::Key_R, Qt::ControlModifier);
+    auto* stop = Child<QPushButton>(m_d->w.get(), "cmdStop");
     QTRY_VERIFY(stop->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(m_w->VerdictFor("ALPHA").state, RomState::Good, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_d->w->VerdictFor("ALPHA").state, RomState::Good, 10000);
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(stop, Qt::LeftButton);
-    QVERIFY(!m_w->IsCheckingRoms());
+    QVERIFY(!m_d->w->IsCheckingRoms());
     QVERIFY(clock.elapsed() < 5000);
     QVERIFY(!stop->isVisible());
-    QCOMPARE(m_w->VerdictFor("ALPHA").state, RomState::Good);
-    QCOMPARE(m_w->VerdictFor("BRAVO").state, RomState::Unchecked);
-    QCOMPARE(m_w->VerdictFor("DELTA").state, RomState::Unchecked);
+    QCOMPARE(m_d->w->VerdictFor("ALPHA").state, RomState::Good);
+    QCOMPARE(m_d->w->VerdictFor("BRAVO").state, RomState::Unchecked);
+    QCOMPARE(m_d->w->VerdictFor("DELTA").state, RomState::Unchecked);
     // What was said is kept for the next start.
     Restart();
-    QTRY_COMPARE(m_w->VerdictFor("ALPHA").state, RomState::Good);
+    QTRY_COMPARE(m_d->w->VerdictFor("ALPHA").state, RomState::Good);
 }
 
 QTEST_MAIN(FavouritesTest)
