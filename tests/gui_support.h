@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -46,7 +47,12 @@ inline void OnModal(const QString& objectName, std::function<void(QWidget*)> act
             return;
         timer->stop();
         timer->deleteLater();
+        QPointer<QWidget> open(modal);
         act(modal);
+        // A check that failed inside act leaves the dialog open: it is
+        // closed, so that the test ends instead of waiting for ever.
+        if (QTest::currentTestFailed() && open && open->isVisible())
+            open->close();
     });
     timer->start();
 }
