@@ -38,6 +38,7 @@ private slots:
     void recordsSurviveDamageAndKeepTheirOrder();
     void playCountsNeverOverflow_data();
     void playCountsNeverOverflow();
+    void twoProgramsKeepEachOthersChanges();
     void favouritesAndFiltersThroughKeysAndMenus();
     void findSearchesWhatTheListShows();
     void playHistoryCountsWhatMameRan();
@@ -91,6 +92,38 @@ void FavouritesTest::playCountsNeverOverflow() {
     QVERIFY(group.Commit());
     QCOMPARE(fx.settings->ReadIniValue("Played", "ITEM0"), after);
     QCOMPARE(fx.settings->ReadIniEntry("Played", "ITEM1"), QStringLiteral("END"));
+}
+
+void FavouritesTest::twoProgramsKeepEachOthersChanges() {
+    GuiFixture fx;
+    WriteBytes(fx.iniPath(), kOriginal + "[Favourites]\r\nITEM0=ECHO\r\nITEM1=END\r\n");
+    Settings other(fx.iniPath()); // a second program on the same file
+    const auto save = [](const PlayRecords& records, Settings& settings) {
+        SettingsWriteGroup group(settings);
+        records.Save(settings);
+        QVERIFY(group.Commit());
+    };
+    const QDateTime morning(QDate(2026, 12, 18), QTime(9, 0), Qt::UTC);
+    PlayRecords a, b;
+    a.Load(*fx.settings);
+    b.Load(other);
+    a.SetFavourite("ALPHA", true);
+    a.RecordPlay("CHARLIE", morning, 60);
+    b.SetFavourite("BRAVO", true);
+    b.SetFavourite("ECHO", false);
+    b.RecordPlay("CHARLIE", morning.addSecs(3600), 30);
+    save(a, *fx.settings);
+    save(b, other); // started before a saved: a's changes stay all the same
+    PlayRecords now;
+    now.Load(*fx.settings);
+    QVERIFY(now.IsFavourite("ALPHA") && now.IsFavourite("BRAVO"));
+    QVERIFY(!now.IsFavourite("ECHO"));
+    const PlayRecord* charlie = now.Find("CHARLIE");
+    QVERIFY(charlie);
+    QCOMPARE(charlie->plays, 2LL);
+    QCOMPARE(charlie->seconds, 90LL);
+    QCOMPARE(charlie->lastPlayed, morning.addSecs(3600));
+    QVERIFY(ReadBytes(fx.iniPath()).startsWith(kOriginal));
 }
 
 void FavouritesTest::recordsSurviveDamageAndKeepTheirOrder() {

@@ -25,15 +25,14 @@ qint64 SaturatingAdd(qint64 a, qint64 b) {
 
 } // namespace
 
-void PlayRecords::Load(const Settings& settings) {
-    m_records.clear();
+bool PlayRecords::Read(const Settings& settings, QHash<QString, PlayRecord>& records) {
     IniReadGroup snapshot(settings.file());
-    m_hadSections = settings.file().HasSection(kFavouritesSection) ||
-                    settings.file().HasSection(kPlayedSection);
+    const bool hasSections = settings.file().HasSection(kFavouritesSection) ||
+                             settings.file().HasSection(kPlayedSection);
     for (QStringView value : settings.ReadIniEntries(kFavouritesSection, kItemPrefix)) {
         const QString key = Key(value.toString());
         if (!key.isEmpty())
-            m_records[key].favourite = true;
+            records[key].favourite = true;
     }
     for (QStringView value : settings.ReadIniEntries(kPlayedSection, kItemPrefix)) {
         const QList<QStringView> fields = value.split(u';');
@@ -42,27 +41,64 @@ void PlayRecords::Load(const Settings& settings) {
             continue;
         // A damaged record keeps what can be read of it; two records of one
         // game are added up, never one dropped.
-        PlayRecord& record = m_records[key];
+        PlayRecord read;
         bool ok = false;
         const qint64 plays = fields.value(1).toLongLong(&ok);
-        record.plays = SaturatingAdd(record.plays, ok && plays > 0 ? plays : 0);
-        QDateTime last = QDateTime::fromString(fields.value(2).toString(), Qt::ISODate);
-        if (last.isValid() && (!record.lastPlayed.isValid() || last > record.lastPlayed))
-            record.lastPlayed = last.toUTC();
+        read.plays = ok && plays > 0 ? plays : 0;
+        const QDateTime last = QDateTime::fromString(fields.value(2).toString(), Qt::ISODate);
+        if (last.isValid())
+            read.lastPlayed = last.toUTC();
         const qint64 seconds = fields.value(3).toLongLong(&ok);
-        record.seconds = SaturatingAdd(record.seconds, ok && seconds > 0 ? seconds : 0);
+        read.seconds = ok && seconds > 0 ? seconds : 0;
+        Add(records[key], read);
     }
+    return hasSections;
+}
+
+void PlayRecords::Add(PlayRecord& record, const PlayRecord& more) {
+    record.plays = SaturatingAdd(record.plays, more.plays);
+    record.seconds = SaturatingAdd(record.seconds, more.seconds);
+    if (more.lastPlayed.isValid() &&
+        (!record.lastPlayed.isValid() || more.lastPlayed > record.lastPlayed))
+        record.lastPlayed = more.lastPlayed;
+}
+
+void PlayRecords::Set(QHash<QString, PlayRecord>& records, const QString& key, bool favourite) {
+    auto it = records.find(key);
+    if (it == records.end()) {
+        if (favourite)
+            records[key].favourite = true;
+        return;
+    }
+    it->favourite = favourite;
+    if (!it->favourite && it->plays == 0)
+        records.erase(it);
+}
+
+void PlayRecords::Load(const Settings& settings) {
+    m_records.clear();
+    m_favouriteChanges.clear();
+    m_playsAdded.clear();
+    Read(settings, m_records);
 }
 
 void PlayRecords::Save(Settings& settings) const {
+    // What the file holds now (the caller's write group holds the lock),
+    // with this session's changes over it.
+    QHash<QString, PlayRecord> records;
+    const bool hadSections = Read(settings, records);
+    for (auto it = m_favouriteChanges.cbegin(); it != m_favouriteChanges.cend(); ++it)
+        Set(records, it.key(), it.value());
+    for (auto it = m_playsAdded.cbegin(); it != m_playsAdded.cend(); ++it)
+        Add(records[it.key()], it.value());
     QStringList favourites, played;
-    for (auto it = m_records.cbegin(); it != m_records.cend(); ++it) {
+    for (auto it = records.cbegin(); it != records.cend(); ++it) {
         if (it->favourite)
             favourites << it.key();
         if (it->plays > 0)
             played << it.key();
     }
-    if (!m_hadSections && favourites.isEmpty() && played.isEmpty())
+    if (!hadSections && favourites.isEmpty() && played.isEmpty())
         return;
     favourites.sort();
     played.sort();
@@ -73,7 +109,7 @@ void PlayRecords::Save(Settings& settings) const {
     settings.WriteIniLines(kFavouritesSection, std::move(favouriteLines));
     IniLines playedLines;
     for (qsizetype i = 0; i < played.size(); ++i) {
-        const PlayRecord& r = m_records[played[i]];
+        const PlayRecord& r = records[played[i]];
         playedLines.Add(
             kItemPrefix, i,
             played[i] + u';' + NumberText(r.plays) + u';' +
@@ -93,15 +129,8 @@ void PlayRecords::SetFavourite(const QString& directory, bool favourite) {
     const QString key = Key(directory);
     if (key.isEmpty())
         return;
-    auto it = m_records.find(key);
-    if (it == m_records.end()) {
-        if (favourite)
-            m_records[key].favourite = true;
-        return;
-    }
-    it->favourite = favourite;
-    if (!it->favourite && it->plays == 0)
-        m_records.erase(it);
+    m_favouriteChanges.insert(key, favourite);
+    Set(m_records, key, favourite);
 }
 
 const PlayRecord* PlayRecords::Find(const QString& directory) const {
@@ -113,10 +142,9 @@ bool PlayRecords::RecordPlay(const QString& directory, const QDateTime& end, qin
     const QString key = Key(directory);
     if (key.isEmpty() || seconds < 0)
         return false;
-    PlayRecord& record = m_records[key];
-    record.plays = SaturatingAdd(record.plays, 1);
-    record.lastPlayed = end.toUTC();
-    record.seconds = SaturatingAdd(record.seconds, seconds);
+    const PlayRecord play{false, 1, end.toUTC(), seconds};
+    Add(m_records[key], play);
+    Add(m_playsAdded[key], play);
     return true;
 }
 

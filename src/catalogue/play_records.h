@@ -31,8 +31,11 @@ public:
     static constexpr qint64 kMinimumSeconds = 10;
 
     void Load(const Settings& settings);
-    // Writes both sections within the caller's write group; a file that has
-    // neither and nothing to keep is left without them.
+    // Writes both sections within the caller's write group, which holds the
+    // writers' lock: this session's changes (favourites set or cleared,
+    // plays counted) over what the file holds at that moment, so that
+    // another program's changes since the load are kept. A file that has
+    // neither section and nothing to keep is left without them.
     void Save(Settings& settings) const;
 
     bool IsFavourite(const QString& directory) const;
@@ -46,8 +49,16 @@ public:
     QStringList RecentlyPlayed(qsizetype count) const;
 
 private:
+    // Reads both sections into records; whether the file has either.
+    static bool Read(const Settings& settings, QHash<QString, PlayRecord>& records);
+    static void Set(QHash<QString, PlayRecord>& records, const QString& key, bool favourite);
+    static void Add(PlayRecord& record, const PlayRecord& more);
+
     QHash<QString, PlayRecord> m_records;
-    bool m_hadSections = false;
+    // This session's changes: favourites set (true) or cleared (false), and
+    // the plays counted (their number, last time and seconds).
+    QHash<QString, bool> m_favouriteChanges;
+    QHash<QString, PlayRecord> m_playsAdded;
 };
 
 // "Played 3 times, last on 17 Dec 2026 20:15, 21 minutes in all" (English,

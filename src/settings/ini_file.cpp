@@ -54,6 +54,10 @@ IniFile::IniFile(QString path) : m_path(std::move(path)) {}
 IniFile::~IniFile() = default;
 
 const IniDocument& IniFile::Snapshot() const {
+    // Inside a write group the file is the group's: as it was when the lock
+    // was taken, with the group's writes (no second parse of it).
+    if (m_group)
+        return *m_group;
     if (m_cache && m_readGroupDepth > 0)
         return *m_cache;
     const FileStamp stamp = ReadFileStamp(m_path);
@@ -85,6 +89,10 @@ void IniFile::ReleaseSnapshot() {
 }
 
 void IniFile::BeginReadGroup() {
+    // The group reads the file as it is when the group begins: the stamp is
+    // checked once, then not again until the group ends.
+    if (m_readGroupDepth == 0)
+        (void)Snapshot();
     ++m_readGroupDepth;
 }
 void IniFile::EndReadGroup() {

@@ -22,8 +22,10 @@ QStringView FirstCharacters(QStringView text, qsizetype n);
 // A settings file on disk, read and written as the profile functions do.
 //
 // Reads parse the file once and reuse that parse for as long as the file on
-// disk keeps the same stamp (size, times, inode); within a read group the
-// stamp is not even checked. Writes change only the lines they must and
+// disk keeps the same stamp (size, times, inode); a read group checks the
+// stamp once, when it begins, and reads that one parse throughout. Reads
+// inside a write group read the group's document: the file as it was when
+// the lock was taken, with the group's writes. Writes change only the lines they must and
 // replace the file atomically; a write group gathers many writes into one
 // replacement that gives the same bytes as the writes one by one.
 class IniFile {
