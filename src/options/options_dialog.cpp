@@ -166,26 +166,28 @@ void OptionsDialog::createNumberEditor() {
     m_txtHSC5->setReadOnly(true);
 }
 
+// A tick changed in the list (a click on it, Space) is the option's
+// state: the entry becomes the current option and its editor's check
+// box takes the state, so that what the list shows is what OK saves.
+void OptionsDialog::OnEntryTicked(QListWidgetItem* item) {
+    const int row = m_lstOptionsMenu->row(item);
+    const int state = item->checkState() == Qt::Unchecked ? kUnchecked : kChecked;
+    if (row != m_schema.CurrentIndex)
+        m_lstOptionsMenu->setCurrentRow(row);
+    if (row != m_schema.CurrentIndex)
+        return;
+    ProgramCheckBox* box = m_schema.CurrentType == OptionType::Switch   ? m_chkType1
+                           : m_schema.CurrentType == OptionType::Choice ? m_chkType4
+                           : m_schema.CurrentType == OptionType::Number ? m_chkType5
+                                                                        : nullptr;
+    if (box && box->isEnabled())
+        box->setState(state);
+    // The tick shows what the editor holds (a read-only option stays).
+    MarkEntry(row, box ? box->state() : m_schema.StateOf(row));
+}
+
 void OptionsDialog::connectWidgets() {
-    // A tick changed in the list (a click on it, Space) is the option's
-    // state: the entry becomes the current option and its editor's check
-    // box takes the state, so that what the list shows is what OK saves.
-    connect(m_lstOptionsMenu, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        const int row = m_lstOptionsMenu->row(item);
-        const int state = item->checkState() == Qt::Unchecked ? kUnchecked : kChecked;
-        if (row != m_schema.CurrentIndex)
-            m_lstOptionsMenu->setCurrentRow(row);
-        if (row != m_schema.CurrentIndex)
-            return;
-        ProgramCheckBox* box = m_schema.CurrentType == OptionType::Switch   ? m_chkType1
-                               : m_schema.CurrentType == OptionType::Choice ? m_chkType4
-                               : m_schema.CurrentType == OptionType::Number ? m_chkType5
-                                                                            : nullptr;
-        if (box && box->isEnabled())
-            box->setState(state);
-        // The tick shows what the editor holds (a read-only option stays).
-        MarkEntry(row, box ? box->state() : m_schema.StateOf(row));
-    });
+    connect(m_lstOptionsMenu, &QListWidget::itemChanged, this, &OptionsDialog::OnEntryTicked);
     connect(m_lstOptionsMenu, &QListWidget::itemSelectionChanged, this, [this] {
         if (m_lstOptionsMenu->selectedItems().isEmpty())
             return;

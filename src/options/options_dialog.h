@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QScrollBar;
 
@@ -52,6 +53,7 @@ private:
                                        int width);
     void connectWidgets();
     void CheckNumberBox();
+    void OnEntryTicked(QListWidgetItem* item);
     void Saved(const Result& result);
     QGroupBox* EditorFrame(OptionType type) const { return m_fraOption.value(type, nullptr); }
 
