@@ -70,6 +70,14 @@ private:
         m_d = std::make_unique<WindowDriver>(*m_fx);
         m_d->Start();
     }
+    // Starts as main.cpp does, with the system's end of the session heard by
+    // watch, and makes Bravo a favourite: a change the exit save keeps.
+    void StartWithAChange(TerminationWatch& watch) {
+        Start({}, "exit=0", false);
+        connect(&watch, &TerminationWatch::requested, m_d->w.get(), &MainWindow::EndSession);
+        m_d->ClickRow(1);
+        QTest::keyClick(m_d->w.get(), Qt::Key_B, Qt::ControlModifier);
+    }
     QAction* Action(const char* name) {
         return m_d->w->findChild<QAction*>(QString::fromLatin1(name));
     }
@@ -235,12 +243,9 @@ void ShellTest::terminationSavesTheSession() {
 #ifdef _WIN32
     QSKIP("SIGTERM is Linux's; Windows ends a session through Qt's session manager");
 #else
-    Start({}, "exit=0", false);
     TerminationWatch watch;
-    connect(&watch, &TerminationWatch::requested, m_d->w.get(), &MainWindow::EndSession);
-    m_d->ClickRow(1);
-    QTest::keyClick(m_d->w.get(), Qt::Key_B, Qt::ControlModifier); // Bravo, a favourite
-    ::raise(SIGTERM);                                              // what a logout sends
+    StartWithAChange(watch);
+    ::raise(SIGTERM); // what a logout sends
     QTRY_VERIFY(!m_d->w->isVisible());
     QCOMPARE(m_fx->settings->ReadIniValue("Favourites", "ITEM0"), QStringLiteral("BRAVO"));
     QCOMPARE(m_fx->messages.asked.size(), 0); // nobody is asked at a logout
@@ -252,11 +257,8 @@ void ShellTest::terminationKeepsWhatCannotBeSavedForTheNextStart() {
 #ifdef _WIN32
     QSKIP("SIGTERM is Linux's; Windows ends a session through Qt's session manager");
 #else
-    Start({}, "exit=0", false);
     TerminationWatch watch;
-    connect(&watch, &TerminationWatch::requested, m_d->w.get(), &MainWindow::EndSession);
-    m_d->ClickRow(1);
-    QTest::keyClick(m_d->w.get(), Qt::Key_B, Qt::ControlModifier);
+    StartWithAChange(watch);
     const QByteArray before = ReadBytes(m_fx->iniPath());
     if (!SetImmutable(m_fx->iniPath(), true))
         QSKIP("chattr +i is not available here");
