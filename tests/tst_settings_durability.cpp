@@ -234,7 +234,14 @@ void DurabilityTest::killedSaveLeavesOldOrNewBytes() {
     int kills = 0, oldSeen = 0, newSeen = 0;
     QRandomGenerator random(20261216);
     QByteArray current = oldBytes;
-    for (int round = 0; round < 300 && clock.elapsed() < 25000; ++round) {
+#ifdef _WIN32
+    // Wine takes about half a second to start a process: more time for the
+    // same number of kills.
+    constexpr qint64 kKillingMs = 45000;
+#else
+    constexpr qint64 kKillingMs = 25000;
+#endif
+    for (int round = 0; round < 300 && clock.elapsed() < kKillingMs; ++round) {
         const bool toNew = current == oldBytes;
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
