@@ -1,21 +1,27 @@
 #include "exit_save.h"
 
+#include "platform/path_text.h"
 #include "platform/services.h"
 #include "settings/locked_save.h"
 #include "settings/names.h"
+#include "settings/recovery_file.h"
+#include "settings/settings.h"
 #include "ui/save_failure.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace zarvel {
 
-ExitSave::ExitSave(IniFile& file, MessageService& messages, std::function<Result()> save,
-                   QObject* parent)
-    : QObject(parent), m_file(file), m_messages(messages),
-      m_save(new LockedSave(file, std::move(save), this)) {
+ExitSave::ExitSave(Settings& settings, MessageService& messages,
+                   std::function<Result(Settings&)> save, QObject* parent)
+    : QObject(parent), m_settings(settings), m_messages(messages), m_write(std::move(save)),
+      m_save(new LockedSave(
+          settings.file(), [this] { return m_write(m_settings); }, this)) {
     connect(m_save, &LockedSave::waiting, this,
-            [this] { emit waiting(QDir::toNativeSeparators(m_file.path())); });
+            [this] { emit waiting(QDir::toNativeSeparators(m_settings.IniFilePath())); });
     connect(m_save, &LockedSave::finished, this, &ExitSave::Saved);
 }
 
@@ -47,8 +53,10 @@ void ExitSave::Saved(const Result& result) {
         return;
     }
     if (m_unattended) {
+        // Nobody is there to ask: the work goes to the recovery file.
+        (void)KeepForRecovery(m_settings.IniFilePath(), m_write);
         m_running = false;
-        emit unattendedFailure(result);
+        emit done();
         return;
     }
     const int choice = m_messages.Ask(
@@ -68,6 +76,26 @@ void ExitSave::Saved(const Result& result) {
         emit done();
     else
         emit wentBack();
+}
+
+void OfferRecovery(Settings& settings, MessageService& messages) {
+    const QString recovery = RecoveryFilePath(settings.IniFilePath());
+    if (!QFileInfo::exists(recovery))
+        return;
+    const int choice = messages.Ask(
+        kProgramTitle,
+        QStringLiteral("Your last session ended with the system before its changes could be "
+                       "saved in %1. They were kept in %2.\n\nBring them back now?")
+            .arg(PathForMessage(settings.IniFilePath()), PathForMessage(recovery)),
+        MessageIcon::Exclamation, {QStringLiteral("&Bring Back"), QStringLiteral("&Discard")});
+    if (choice == 1) {
+        QFile::remove(recovery);
+        return;
+    }
+    if (choice != 0)
+        return; // asked again next time
+    if (const Result restored = RestoreFromRecovery(settings.file()); !restored)
+        ReportSaveFailure(messages, restored);
 }
 
 } // namespace zarvel

@@ -7,23 +7,27 @@
 
 namespace zarvel {
 
-class IniFile;
 class LockedSave;
 class MessageService;
+class Settings;
 
 // The save at exit: the session's changes in one replacement of the
 // settings file, made under the writers' lock without blocking the event
 // loop. A save that fails asks the user: try again, quit without saving, or
-// go back to the program. Nothing of the session is dropped unasked.
+// go back to the program. Nothing of the session is dropped unasked: at the
+// session's end, with no one to ask, it goes to the recovery file, which
+// the next start offers to bring back (OfferRecovery).
 class ExitSave : public QObject {
     Q_OBJECT
 public:
-    ExitSave(IniFile& file, MessageService& messages, std::function<Result()> save,
+    // save writes the session into the settings it is given (the settings
+    // file, or the recovery file's copy of it).
+    ExitSave(Settings& settings, MessageService& messages, std::function<Result(Settings&)> save,
              QObject* parent = nullptr);
 
     void Start();
     // The session ends (a logout, a shutdown): the same save, with no one
-    // to ask; a save that cannot be made ends in unattendedFailure().
+    // to ask; what it cannot save is kept in the recovery file.
     void StartUnattended();
     bool IsRunning() const { return m_running; }
     // How long another program's lock is waited for before the user is
@@ -37,15 +41,13 @@ signals:
     void done();
     // The user chose to go back to the program.
     void wentBack();
-    // The unattended save could not be made: the session's work must be
-    // kept elsewhere before the program ends.
-    void unattendedFailure(const Result& result);
 
 private:
     void Saved(const Result& result);
 
-    IniFile& m_file;
+    Settings& m_settings;
     MessageService& m_messages;
+    std::function<Result(Settings&)> m_write;
     LockedSave* m_save;
     bool m_running = false;
     bool m_unattended = false;
@@ -53,5 +55,9 @@ private:
     // At a session's end the system waits only a little.
     static constexpr int kUnattendedWaitMs = 5000;
 };
+
+// Where a session's end left its work in the recovery file, asks whether to
+// bring it back into the settings file (or discard it).
+void OfferRecovery(Settings& settings, MessageService& messages);
 
 } // namespace zarvel

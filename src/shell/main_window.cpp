@@ -24,11 +24,9 @@
 #include "platform/path_text.h"
 #include "platform/services.h"
 #include "settings/names.h"
-#include "settings/recovery_file.h"
 #include "settings/settings.h"
 #include "ui/artwork.h"
 #include "ui/picture_box.h"
-#include "ui/save_failure.h"
 #include "ui/twips.h"
 
 #include <QAction>
@@ -219,19 +217,13 @@ void MainWindow::ConnectWork() {
         FocusList();
     });
     m_exitSave = new ExitSave(
-        m_services.settings.file(), m_services.messages,
-        [this] { return SaveSettings(m_services.settings); }, this);
+        m_services.settings, m_services.messages,
+        [this](Settings& settings) { return SaveSettings(settings); }, this);
     connect(m_exitSave, &ExitSave::waiting, this, [this](const QString& path) {
         m_status->ShowWaiting(
             QStringLiteral("Waiting for another program to finish writing %1\u2026").arg(path));
     });
     connect(m_exitSave, &ExitSave::done, this, &MainWindow::FinishShutDown);
-    connect(m_exitSave, &ExitSave::unattendedFailure, this, [this] {
-        // Nobody is there to ask: the work goes to the recovery file.
-        (void)KeepForRecovery(m_services.settings.IniFilePath(),
-                              [this](Settings& settings) { return SaveSettings(settings); });
-        FinishShutDown();
-    });
     connect(m_exitSave, &ExitSave::wentBack, this, [this] {
         m_status->Clear();
         centralWidget()->setEnabled(true);
@@ -317,7 +309,7 @@ void MainWindow::ReportMameFailure(const QString& text, const QString& details) 
 }
 
 void MainWindow::StartUp() {
-    OfferRecovery();
+    OfferRecovery(m_services.settings, m_services.messages);
     // A settings file that cannot be read (or is a device, a pipe, a
     // folder) is not read at all; the user hears why, and the exit save
     // will refuse to replace it.
@@ -354,13 +346,7 @@ void MainWindow::StartUp() {
 void MainWindow::ShutDown() {
     if (m_shutDown || m_exitSave->IsRunning())
         return;
-    // The window repaints while the save waits, and takes no commands.
-    centralWidget()->setEnabled(false);
-    menuBar()->setEnabled(false);
-    // Work in the background ends here, its verdicts kept in their file;
-    // they are let go for the save, which then has their memory.
-    StopWork();
-    m_romCheck->Forget();
+    PrepareExit();
     m_exitSave->Start();
     UpdateCommands();
 }
@@ -368,34 +354,20 @@ void MainWindow::ShutDown() {
 void MainWindow::EndSession() {
     if (m_shutDown)
         return;
-    if (!m_exitSave->IsRunning()) {
-        centralWidget()->setEnabled(false);
-        menuBar()->setEnabled(false);
-        StopWork();
-        m_romCheck->Forget();
-    }
+    if (!m_exitSave->IsRunning())
+        PrepareExit();
     m_exitSave->StartUnattended();
     UpdateCommands();
 }
 
-void MainWindow::OfferRecovery() {
-    const QString recovery = RecoveryFilePath(m_services.settings.IniFilePath());
-    if (!QFileInfo::exists(recovery))
-        return;
-    const int choice = m_services.messages.Ask(
-        kTitle,
-        QStringLiteral("Your last session ended with the system before its changes could be "
-                       "saved in %1. They were kept in %2.\n\nBring them back now?")
-            .arg(PathForMessage(m_services.settings.IniFilePath()), PathForMessage(recovery)),
-        MessageIcon::Exclamation, {QStringLiteral("&Bring Back"), QStringLiteral("&Discard")});
-    if (choice == 1) {
-        QFile::remove(recovery);
-        return;
-    }
-    if (choice != 0)
-        return; // asked again next time
-    if (const Result restored = RestoreFromRecovery(m_services.settings.file()); !restored)
-        ReportSaveFailure(m_services.messages, restored);
+void MainWindow::PrepareExit() {
+    // The window repaints while the save waits, and takes no commands.
+    centralWidget()->setEnabled(false);
+    menuBar()->setEnabled(false);
+    // Work in the background ends here, its verdicts kept in their file;
+    // they are let go for the save, which then has their memory.
+    StopWork();
+    m_romCheck->Forget();
 }
 
 void MainWindow::SetLockWait(int ms) {

@@ -114,7 +114,7 @@ private:
     void CheckRoms();
     void StopWork();
     Result SaveSettings(Settings& settings);
-    void OfferRecovery();
+    void PrepareExit();
     void FinishShutDown();
 
     AppServices m_services;

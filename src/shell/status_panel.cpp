@@ -56,6 +56,9 @@ void StatusPanel::SetCount(qsizetype games, qsizetype shown, bool filtered) {
 }
 
 void StatusPanel::ShowBusy(const QString& text) {
+    // A moving bar draws no words: the message says what it waits for.
+    m_busyText = text;
+    m_bar->showMessage(text);
     m_progress->setRange(0, 0);
     m_progress->setFormat(text);
     m_progress->setAccessibleName(text);
@@ -65,6 +68,9 @@ void StatusPanel::ShowBusy(const QString& text) {
 }
 
 void StatusPanel::ShowProgress(const QString& text, qsizetype done, qsizetype total) {
+    if (!m_busyText.isEmpty() && m_bar->currentMessage() == m_busyText)
+        m_bar->clearMessage();
+    m_busyText.clear();
     m_progress->setRange(0, int(total));
     m_progress->setValue(int(done));
     m_progress->setFormat(text + QStringLiteral(": %v of %m"));
@@ -75,6 +81,9 @@ void StatusPanel::ShowProgress(const QString& text, qsizetype done, qsizetype to
 }
 
 void StatusPanel::HideProgress() {
+    if (!m_busyText.isEmpty() && m_bar->currentMessage() == m_busyText)
+        m_bar->clearMessage();
+    m_busyText.clear();
     m_progress->hide();
     m_cmdStop->hide();
 }

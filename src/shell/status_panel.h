@@ -47,6 +47,7 @@ private:
     QLabel* m_lblGameCount = nullptr;
     QProgressBar* m_progress = nullptr;
     QPushButton* m_cmdStop = nullptr;
+    QString m_busyText; // the message of the work without a known end
     static constexpr int kTellMs = 8000;
 };
 
