@@ -44,6 +44,7 @@ private slots:
     void playHistoryCountsWhatMameRan();
     void romAuditMarksWhatWillPlay();
     void stoppedRomCheckKeepsWhatMameSaid();
+    void verdictsOutliveAWrongMamePath();
 
 private:
     // The shared window driver over this test's fixture.
@@ -383,6 +384,43 @@ void FavouritesTest::stoppedRomCheckKeepsWhatMameSaid() {
     QCOMPARE(m_d->w->VerdictFor("BRAVO").state, RomState::Unchecked);
     QCOMPARE(m_d->w->VerdictFor("DELTA").state, RomState::Unchecked);
     // What was said is kept for the next start.
+    Restart();
+    QTRY_COMPARE(m_d->w->VerdictFor("ALPHA").state, RomState::Good);
+}
+
+void FavouritesTest::verdictsOutliveAWrongMamePath() {
+    m_fx = std::make_unique<GuiFixture>();
+    WriteBytes(m_fx->iniPath(), kOriginal);
+    WriteBytes(m_fx->host("MAME/MAME.EXE"), "");
+    QVERIFY(InstallStandInMame(m_fx->host("MAME"), VerifyAnswers(m_fx->dir.filePath("calls"))));
+    // Another MAME folder that holds no MAME that starts.
+    QDir().mkpath(m_fx->host("OTHER"));
+    WriteBytes(m_fx->host("OTHER/MAME.EXE"), "");
+    Start();
+    QTest::keyClick(m_d->w.get(), Qt::Key_R, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_d->w->IsCheckingRoms(), 10000);
+    QCOMPARE(m_d->w->VerdictFor("ALPHA").state, RomState::Good);
+    const auto setup = [this](const QString& path) {
+        OnModal("frmSetup", [path](QWidget* d) {
+            auto* box = Child<QLineEdit>(d, "txtMAMEPath");
+            box->setText(path);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::keyClick(m_d->w.get(), Qt::Key_S, Qt::ControlModifier);
+        m_d->w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_d->w.get()));
+    };
+    // A wrong path: the verdicts stay shown; a check that MAME cannot
+    // answer learns nothing and leaves the kept verdicts alone.
+    setup("C:\\OTHER\\MAME.EXE");
+    QCOMPARE(m_d->w->VerdictFor("ALPHA").state, RomState::Good);
+    QTest::keyClick(m_d->w.get(), Qt::Key_R, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_d->w->IsCheckingRoms(), 10000);
+    QTRY_COMPARE(m_fx->messages.reports.size() + m_fx->messages.shown.size(), 1);
+    QCOMPARE(m_d->w->VerdictFor("ALPHA").state, RomState::Good);
+    // The path mended: the verdicts are there, in this run and the next.
+    setup("C:\\MAME\\MAME.EXE");
+    QCOMPARE(m_d->w->VerdictFor("BRAVO").state, RomState::Bad);
     Restart();
     QTRY_COMPARE(m_d->w->VerdictFor("ALPHA").state, RomState::Good);
 }

@@ -7,7 +7,9 @@
 #include "mame/mame_exit.h"
 #include "mame/mame_list_cache.h"
 #include "mame/mame_location.h"
+#include "platform/platform.h"
 #include "platform/program_run.h"
+#include "settings/settings.h"
 #include "shell/main_window.h"
 
 #include <QAction>
@@ -15,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -42,6 +46,7 @@ private slots:
     void realMameLooksInItsRomFolder();
     void anotherMameInSetupForgetsTheFirstOnesFolders();
     void missingFilesNameTheFoldersMameSearched();
+    void mameFolderAsMameShipsIt();
 
 private:
     QString Home(const QString& rel = {}) const { return m_home->filePath(rel); }
@@ -247,6 +252,13 @@ void MameInstallTest::missingFilesNameTheFoldersMameSearched() {
     QVERIFY2(report->text.contains("\"Game folders\" (-rompath .) makes MAME look there instead "
                                    "of its own ROM folders:\n/home/me/mame/roms"),
              qPrintable(report->text));
+    // The option that adds MAME's folders behind its own hides none.
+    start.commandLine = "mame pacman -rompath \".;/home/me/mame/roms;"
+                        "/usr/share/games/mame/roms;/media/my roms\" ";
+    report = ExplainMameExit(end, start);
+    QVERIFY2(report->text.contains("in these folders:\nZ:\\usr\\games\n/home/me/mame/roms\n"),
+             qPrintable(report->text));
+    QVERIFY2(!report->text.contains("instead"), qPrintable(report->text));
 }
 
 void MameInstallTest::anotherMameInSetupForgetsTheFirstOnesFolders() {
@@ -290,6 +302,135 @@ void MameInstallTest::anotherMameInSetupForgetsTheFirstOnesFolders() {
     QTest::qWait(300); // the second MAME answers
     QVERIFY(preview->pixmap().isNull());
     QCOMPARE(preview->text(), QStringLiteral("No preview"));
+}
+
+void MameInstallTest::mameFolderAsMameShipsIt() {
+    // MAME's folder as MAME ships it (on Windows mame.exe, as on Linux a
+    // program by its own name), beside its roms and snap folders, and the
+    // settings file Zarvel ships, with "Game folders" on.
+    const QString mame = Home("MAME");
+    const QString calls = Home("calls.txt");
+    QVERIFY(InstallStandInMame(
+        mame, "record=" + calls.toUtf8() +
+                  "\nwhen=-showconfig\nout=rompath                   roms\n"
+                  "out=snapshot_directory        snap\n"
+                  "when=-listfull\nout=Name:             Description:\n"
+                  "out=pacman            \"Pac-Man (Midway)\"\n"
+                  "out=galaga            \"Galaga (Namco rev. B)\"\n"
+                  "when=-verifyroms\nout=romset pacman is good\nout=romset galaga is good\n"));
+#ifdef _WIN32
+    const QString program = QDir::toNativeSeparators(mame + "/mame.exe");
+#else
+    const QString program = mame + "/mame";
+#endif
+    QDir().mkpath(mame + "/roms");
+    for (const char* name : {"pacman.zip", "galaga.zip", "msm6585.zip"})
+        WriteBytes(mame + "/roms/" + name, "PK");
+    QDir().mkpath(mame + "/snap");
+    QImage red(16, 12, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(mame + "/snap/pacman.png"));
+    qputenv("PATH", QDir::toNativeSeparators(Home("nowhere")).toUtf8());
+
+    GuiFixture fx;
+    QVERIFY(QFile::copy(QStringLiteral(ZARVEL_SOURCE_DIR "/data/zarvel.INI"), fx.iniPath()));
+    QFile::setPermissions(fx.iniPath(), QFile::ReadOwner | QFile::WriteOwner);
+    const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
+    MainWindow w({*fx.settings, *fs, fx.messages, fx.chooser, fx.clock});
+    w.SetMamePlaces({Home("elsewhere/mame"), program});
+    w.SetMinimumPlaySeconds(0);
+    // The first start finds MAME and offers it; Enter takes it.
+    QString offered;
+    OnModal("frmSetup", [&](QWidget* d) {
+        auto* box = Child<QLineEdit>(d, "txtMAMEPath");
+        offered = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    w.StartUp();
+    w.show();
+    QCOMPARE(offered, program);
+
+    // Auto Scan walks MAME's ROM folder, names the games from MAME's list
+    // and passes over what is no machine.
+    QStringList told;
+    connect(w.statusBar(), &QStatusBar::messageChanged, this,
+            [&told](const QString& text) { told << text; });
+    QTest::mouseClick(Child<QPushButton>(&w, "cmdAuto"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(Child<QPushButton>(&w, "cmdAuto")->isEnabled(), 20000);
+    QVERIFY2(fx.messages.shown.isEmpty(), qPrintable(fx.messages.texts().join(u'\n')));
+    QStringList games;
+    for (qsizetype i = 0; i < w.catalogue().Count(); ++i)
+        games << w.catalogue().DescriptionAt(i) + u'|' + w.catalogue().DirectoryAt(i);
+    QCOMPARE(games, QStringList({"Galaga (Namco rev. B)|GALAGA", "Pac-Man (Midway)|PACMAN"}));
+    QVERIFY2(told.join(u'|').contains("1 file in MAME's ROM folders is no machine"),
+             qPrintable(told.join(u'|')));
+
+    // The snapshot shows; Run starts MAME in its folder with its own ROM
+    // folder behind the option's ".", so that the real set is found.
+    auto* list = Child<QListView>(&w, "lstGames");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(1, 0)).center());
+    auto* preview = Child<QLabel>(&w, "imgGamePrev");
+    QTRY_VERIFY(!preview->pixmap().isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(!Child<QPushButton>(&w, "cmdStop")->isVisible(), 20000);
+    const QString searched = ".;" + QDir::toNativeSeparators(mame + "/roms");
+    QVERIFY2(ConsoleText(ReadBytes(calls))
+                 .contains("-verifyroms -rompath " + searched.toLocal8Bit() + " galaga pacman"),
+             ReadBytes(calls).constData());
+    WriteBytes(calls, "");
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(ConsoleText(ReadBytes(calls)).contains("pacman"), 20000);
+    QStringList lines = QString::fromLocal8Bit(ConsoleText(ReadBytes(calls))).split(u'\n');
+    QCOMPARE(QDir::cleanPath(QDir::fromNativeSeparators(lines.value(0))), QDir::cleanPath(mame));
+    const QStringList args = lines.value(1).split(u' ');
+    QCOMPARE(args.value(0), QStringLiteral("pacman"));
+    QCOMPARE(args.value(args.indexOf("-rompath") + 1), searched);
+    // The play counts: Recently Played holds it.
+    QTRY_VERIFY_WITH_TIMEOUT(w.playRecords().Find("PACMAN"), 20000);
+    auto* recent = w.findChild<QMenu*>("mnuViewRecent");
+    emit recent->aboutToShow();
+    QCOMPARE(recent->actions().value(0)->text(), QStringLiteral("&1 Pac-Man (Midway)"));
+
+    // Auto Scan had the new games checked with the same search: Check ROMs
+    // finds nothing changed. With the option off, MAME's folders alone
+    // decide, and every game is asked again. Check All ROMs Again asks
+    // about every game.
+    const auto checked = [&](std::function<void()> command) -> QString {
+        WriteBytes(calls, "");
+        command();
+        if (!QTest::qWaitFor([&] { return !w.IsCheckingRoms(); }, 20000))
+            return QStringLiteral("(the check did not end)");
+        return QString::fromLocal8Bit(ConsoleText(ReadBytes(calls)));
+    };
+    const auto checkRoms = [&] { QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier); };
+    QCOMPARE(checked(checkRoms), QString());
+    QCOMPARE(w.VerdictFor("PACMAN").state, RomState::Good);
+    bool opened = false;
+    OnModal("frmOptions", [&opened](QWidget* d) {
+        opened = true;
+        auto* options = Child<QListWidget>(d, "lstOptionsMenu");
+        QListWidgetItem* folders = options->findItems("Game folders", Qt::MatchExactly).value(0);
+        QTest::mouseClick(options->viewport(), Qt::LeftButton, {},
+                          options->visualItemRect(folders).center());
+        QTest::keyClick(options, Qt::Key_Space);
+        QTest::mouseClick(Child<QPushButton>(d, "cmdOk"), Qt::LeftButton);
+    });
+    QTest::keyClick(&w, Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(opened);
+    w.activateWindow(); // the offscreen platform activates no window after a dialog
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const QString again = checked(checkRoms);
+    QVERIFY2(again.contains("-verifyroms galaga pacman") && !again.contains("-rompath"),
+             qPrintable(again));
+    const QString all = checked([&] {
+        auto* edit = w.findChild<QMenu*>("mnuEdit(0)");
+        QTest::keyClick(&w, Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(edit->isVisible());
+        QTest::keyClick(edit, Qt::Key_G);
+    });
+    QVERIFY2(all.contains("-verifyroms galaga pacman"), qPrintable(all));
+    w.ShutDown();
+    QCOMPARE(Settings(fx.iniPath()).ReadIniValue("Setup", "MAMEPath"), program);
 }
 
 QTEST_MAIN(MameInstallTest)

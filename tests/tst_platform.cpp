@@ -199,7 +199,9 @@ void PlatformTest::splitCommandLine_data() {
     QTest::newRow("runs of blanks")
         << "mame  abc \t-number  3 " << QStringList({"mame", "abc", "-number", "3"});
     QTest::newRow("leading blanks") << "  mame" << QStringList({"mame"});
-    QTest::newRow("nothing quoted") << "mame \"a b\"" << QStringList({"mame", "\"a", "b\""});
+    QTest::newRow("quoted blanks") << "mame -rompath \".;/a b/roms\" x"
+                                   << QStringList({"mame", "-rompath", ".;/a b/roms", "x"});
+    QTest::newRow("empty quotes") << "mame \"\" x" << QStringList({"mame", "", "x"});
     QTest::newRow("shell text stays text") << "mame $(id);x" << QStringList({"mame", "$(id);x"});
     QTest::newRow("empty") << "   " << QStringList();
 }

@@ -65,6 +65,8 @@ void ScanFolder(const QList<FolderEntry>& entries, const QHash<QString, QString>
     }
 }
 
+const QString kDosMame = QStringLiteral("MAME.EXE");
+
 } // namespace
 
 bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& messages,
@@ -82,10 +84,17 @@ bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& mes
             return false;
         }
         // Without MAME's list nothing there can be told from MAME's own
-        // folders, so the program's folder is left out.
-        if (mameFolders.machines) {
+        // folders, so the program's folder is left out; but a MAME.EXE that
+        // names no machines is the DOS layout's MAME, whose folder holds the
+        // game folders.
+        const bool named = mameFolders.machines && !mameFolders.machines->isEmpty();
+        const bool dosMame = !named &&
+                             info.fileName().compare(kDosMame, Qt::CaseInsensitive) == 0 &&
+                             fs.FindFileName(program->programPath) == kDosMame;
+        if (named || dosMame) {
             if (const auto entries = fs.ListFolder(program->folderDos, true))
-                ScanFolder(*entries, mameFolders.machines, seen, test, take, nullptr);
+                ScanFolder(*entries, named ? mameFolders.machines : nullptr, seen, test, take,
+                           nullptr);
         }
     } else {
         if (mamePath.size() < kExeNameLength) {
@@ -94,7 +103,7 @@ bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& mes
             return false;
         }
         const QString folder = mamePath.chopped(kExeNameLength);
-        if (fs.FindFileName(mamePath) != QStringLiteral("MAME.EXE")) {
+        if (fs.FindFileName(mamePath) != kDosMame) {
             messages.Show(kTitle, QStringLiteral("Incorrect MAME installation."),
                           MessageIcon::Stop);
             return false;

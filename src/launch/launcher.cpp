@@ -1,14 +1,18 @@
 #include "launcher.h"
 
 #include "catalogue/catalogue.h"
+#include "mame/mame_config.h"
 #include "mame/mame_exit.h"
 #include "mame/mame_location.h"
 #include "options/option_schema.h"
+#include "platform/dos_file_system.h"
 #include "platform/file_system.h"
 #include "platform/program_run.h"
 #include "platform/services.h"
 #include "settings/names.h"
 #include "settings/text_case.h"
+
+#include <QDir>
 
 namespace zarvel {
 
@@ -20,17 +24,27 @@ QString MameCommandLine(const QString& directory, const QString& options, const 
     return program + u' ' + LowerOneToOne(directory) + u' ' + options;
 }
 
-QString RomPathOption(OptionSchema& schema) {
-    const QStringList words =
-        BuildOptionArgs(schema, kDefaultSection).split(u' ', Qt::SkipEmptyParts);
+GameOptions GameOptionsFor(OptionSchema& schema, const QStringList& mameRomFolders) {
+    // The words keep their blanks (empty parts), so that the options reach
+    // MAME exactly as built, the -rompath value aside.
+    QStringList words = BuildOptionArgs(schema, kDefaultSection).split(u' ');
+    GameOptions out;
     const qsizetype option = words.indexOf(QStringLiteral("-rompath"));
-    return option >= 0 ? words.value(option + 1) : QString();
+    qsizetype value = option + 1;
+    while (option >= 0 && value < words.size() && words[value].isEmpty())
+        ++value;
+    if (option >= 0 && value < words.size()) {
+        out.rompath = SearchPath(words[value], mameRomFolders);
+        words[value] = QuotedWord(out.rompath);
+    }
+    out.text = words.join(u' ');
+    return out;
 }
 
 LaunchResult RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageService& messages,
                              const Catalogue& catalogue, OptionSchema& schema,
                              const QStringList& romFolders) {
-    const QString options = BuildOptionArgs(schema, kDefaultSection);
+    const QString options = GameOptionsFor(schema, romFolders).text;
     // A double-click beside the entries reaches here with nothing selected:
     // nothing is started and nothing is said.
     if (!catalogue.SelectedKey())
@@ -58,7 +72,11 @@ LaunchResult RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageSer
     GameStart start;
     start.description = catalogue.SelectedDescription().value_or(QString());
     start.machine = LowerOneToOne(directory);
-    start.folder = fs.CurrentDirectory();
+    // MAME's folder as the user named MAME: a DOS path in the DOS layout,
+    // the system's own path for MAME's program.
+    start.folder = LocateMameProgram(mamePath, fs)
+                       ? QDir::toNativeSeparators(fs.ToHostPath(fs.CurrentDirectory()))
+                       : fs.CurrentDirectory();
     start.commandLine = commandLine;
     start.optionRecords = schema.OptionRecords();
     start.romFolders = romFolders;

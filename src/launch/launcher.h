@@ -16,9 +16,13 @@ class ProgramRun;
 QString MameCommandLine(const QString& directory, const QString& options,
                         const QString& program = QStringLiteral("mame"));
 
-// The -rompath value that a game start gives MAME with the default options
-// (the option "Game folders"); empty text when it gives none.
-QString RomPathOption(OptionSchema& schema);
+// The default options as a game start and the ROM check give them to MAME:
+// the command line's text, and the -rompath value in it (empty for none).
+struct GameOptions {
+    QString text;
+    QString rompath;
+};
+GameOptions GameOptionsFor(OptionSchema& schema, const QStringList& mameRomFolders);
 
 // What a game start came to: whether MAME was started, and the watch of it
 // where the platform watches it (it emits ended() once and goes away).
@@ -29,8 +33,9 @@ struct LaunchResult {
 
 // Starts MAME for the selected game with the default options, in MAME's
 // folder, without waiting for it. Reports every failure in a message box.
-// romFolders are MAME's own ROM folders where MAME told them, for the
-// explanation of a failed start.
+// romFolders are MAME's own ROM folders where MAME told them: the option
+// "Game folders" adds them to its own, and a failed start's explanation
+// names them.
 LaunchResult RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageService& messages,
                              const Catalogue& catalogue, OptionSchema& schema,
                              const QStringList& romFolders = {});

@@ -105,4 +105,25 @@ QString FindSnapshot(const QString& snapshotDirectory, const QString& machine) {
     return pictures.isEmpty() ? QString() : pictures.first().filePath();
 }
 
+QString SearchPath(const QString& optionValue, const QStringList& mameRomFolders) {
+    if (optionValue.isEmpty() || mameRomFolders.isEmpty())
+        return optionValue;
+    QStringList entries = optionValue.split(u';', Qt::SkipEmptyParts);
+    for (const QString& folder : mameRomFolders)
+        if (const QString native = QDir::toNativeSeparators(folder); !entries.contains(native))
+            entries << native;
+    return entries.join(u';');
+}
+
+QStringList SearchedFolders(const QString& searchPath, const QString& mameFolder) {
+    QStringList folders;
+    const QDir base(mameFolder);
+    for (const QString& entry : searchPath.split(u';', Qt::SkipEmptyParts))
+        if (const QString folder =
+                QDir::cleanPath(base.absoluteFilePath(QDir::fromNativeSeparators(entry.trimmed())));
+            !folders.contains(folder))
+            folders << folder;
+    return folders;
+}
+
 } // namespace zarvel

@@ -29,4 +29,16 @@ QHash<QString, QString> ProcessEnvironment();
 // NAME/0001.png, ...). Empty text when there is none.
 QString FindSnapshot(const QString& snapshotDirectory, const QString& machine);
 
+// The -rompath value a game start and the ROM check give MAME under the
+// option "Game folders": the option's own value (MAME's folder, "."),
+// followed by MAME's own ROM folders where MAME told them, so that the
+// option adds the game folders beside MAME to MAME's search instead of
+// hiding MAME's folders. Without MAME's folders (the DOS layout) it is the
+// option's value alone, as MAME has always been given it.
+QString SearchPath(const QString& optionValue, const QStringList& mameRomFolders);
+
+// The host folders a -rompath value names, relative entries taken from
+// MAME's folder (where MAME runs).
+QStringList SearchedFolders(const QString& searchPath, const QString& mameFolder);
+
 } // namespace zarvel

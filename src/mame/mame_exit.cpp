@@ -1,5 +1,6 @@
 #include "mame/mame_exit.h"
 
+#include "platform/dos_file_system.h"
 #include "platform/path_text.h"
 
 #include "platform/program_run.h"
@@ -110,7 +111,7 @@ QString MissingFilesText(const GameStart& start, const QStringList& lines) {
     QString text;
     // Where MAME looked: what -rompath on the command line gave it,
     // else its own ROM folders, else (not known) MAME's folder.
-    const QStringList words = start.commandLine.split(u' ', Qt::SkipEmptyParts);
+    const QStringList words = SplitCommandLine(start.commandLine);
     const qsizetype option = words.indexOf(QStringLiteral("-rompath"));
     const QString given = option >= 0 && option + 1 < words.size() ? words[option + 1] : QString();
     QStringList searched;
@@ -124,8 +125,11 @@ QString MissingFilesText(const GameStart& start, const QStringList& lines) {
     QStringList ownFolders;
     for (QString& folder : searched)
         folder = PathForMessage(folder);
-    for (const QString& folder : start.romFolders)
+    bool ownSearched = true;
+    for (const QString& folder : start.romFolders) {
         ownFolders << PathForMessage(folder);
+        ownSearched = ownSearched && searched.contains(ownFolders.back());
+    }
     text = QStringLiteral("MAME could not find all the files of \"%1\" (the folder, or "
                           "the .zip or .7z archive, named %2) in %3:\n%4")
                .arg(start.description, start.machine,
@@ -135,7 +139,7 @@ QString MissingFilesText(const GameStart& start, const QStringList& lines) {
     const QStringList files = FileProblems(lines);
     if (!files.isEmpty())
         text += QStringLiteral("\n\nMissing or wrong: ") + files.join(QStringLiteral(", ")) + u'.';
-    if (!given.isEmpty() && !start.romFolders.isEmpty())
+    if (!given.isEmpty() && !ownSearched)
         text += QStringLiteral("\n\nThe option \"Game folders\" (-rompath %1) makes MAME "
                                "look there instead of its own ROM folders:\n%2")
                     .arg(given, ownFolders.join(u'\n'));

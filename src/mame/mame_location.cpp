@@ -1,7 +1,9 @@
 #include "mame_location.h"
 
+#include "platform/dos_file_system.h"
 #include "platform/file_system.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -17,12 +19,27 @@ QString ExpandHome(const QString& path) {
 }
 
 std::optional<MameLocation> LocateMameProgram(const QString& mamePath, const FileSystem& fs) {
-#ifdef _WIN32
-    Q_UNUSED(mamePath);
-    Q_UNUSED(fs);
-    return std::nullopt;
-#else
     const QString trimmed = mamePath.trimmed();
+#ifdef _WIN32
+    // MAME is the program the user names, by any name and in any case
+    // (mame.exe, mame64.exe, MAME.EXE), given with its drive or as a network
+    // path. A path that names no file keeps the DOS layout's rules and
+    // messages.
+    const bool drive = trimmed.size() >= 3 && trimmed[0].isLetter() && trimmed[1] == u':' &&
+                       (trimmed[2] == u'\\' || trimmed[2] == u'/');
+    if (!drive && !trimmed.startsWith(QStringLiteral("\\\\")))
+        return std::nullopt;
+    const QFileInfo program(trimmed);
+    if (!program.isFile())
+        return std::nullopt;
+    MameLocation location;
+    location.dosLayout = false;
+    location.programPath = QDir::toNativeSeparators(program.absoluteFilePath());
+    location.folderDos = QDir::toNativeSeparators(program.absolutePath());
+    location.programName = program.fileName();
+    Q_UNUSED(fs);
+    return location;
+#else
     if (!(trimmed.startsWith(u'/') || trimmed.startsWith(u'~')))
         return std::nullopt;
     const QFileInfo program(ExpandHome(trimmed));
@@ -62,27 +79,48 @@ QString MameDirectoryMessage(MameDirectory refusal) {
 
 QString MameProgramName(const QString& mamePath, const FileSystem& fs) {
     const std::optional<MameLocation> location = LocateMameProgram(mamePath, fs);
-    return location ? location->programName : QStringLiteral("mame");
+    return location ? QuotedWord(location->programName) : QStringLiteral("mame");
 }
 
-QString FindInstalledMame() {
+QStringList UsualMamePlaces() {
 #ifdef _WIN32
-    return QDir::toNativeSeparators(QStandardPaths::findExecutable(QStringLiteral("mame.exe")));
+    // Zarvel's own folder first (unzipped beside MAME), then where MAME's
+    // zip is usually unpacked.
+    QStringList folders{QCoreApplication::applicationDirPath(), QStringLiteral("C:/MAME"),
+                        QStringLiteral("C:/MAME64")};
+    for (const char* variable : {"ProgramFiles", "ProgramW6432", "ProgramFiles(x86)"})
+        if (const QString folder = qEnvironmentVariable(variable); !folder.isEmpty())
+            folders << folder + QStringLiteral("/MAME");
+    QStringList places;
+    for (const QString& folder : folders)
+        for (const char* name : {"mame.exe", "mame64.exe"})
+            places << QDir::toNativeSeparators(folder + u'/' + QLatin1String(name));
+    return places;
 #else
-    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("mame"));
-    if (!onPath.isEmpty())
-        return onPath;
     // The root account's search path lacks /usr/games.
     const QString home = QDir::homePath();
-    for (const QString& candidate :
-         {QStringLiteral("/usr/games/mame"), QStringLiteral("/usr/local/games/mame"),
-          home + QStringLiteral("/mame/mame"), home + QStringLiteral("/mame/mame64")}) {
+    return {QStringLiteral("/usr/games/mame"), QStringLiteral("/usr/local/games/mame"),
+            home + QStringLiteral("/mame/mame"), home + QStringLiteral("/mame/mame64")};
+#endif
+}
+
+QString FindInstalledMame(const QStringList& places) {
+#ifdef _WIN32
+    const bool onPathFirst = false; // Zarvel's own folder comes before the search path
+    const QString onPath =
+        QDir::toNativeSeparators(QStandardPaths::findExecutable(QStringLiteral("mame")));
+#else
+    const bool onPathFirst = true;
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("mame"));
+#endif
+    if (onPathFirst && !onPath.isEmpty())
+        return onPath;
+    for (const QString& candidate : places) {
         const QFileInfo info(candidate);
         if (info.isFile() && info.isExecutable())
             return candidate;
     }
-    return {};
-#endif
+    return onPath;
 }
 
 } // namespace zarvel

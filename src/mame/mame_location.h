@@ -12,7 +12,7 @@ class FileSystem;
 //   - the DOS layout: "C:\MAME\MAME.EXE", the game folders beside MAME.EXE,
 //     MAME started as "mame" in that folder;
 //   - MAME's program as the system writes its path ("/usr/games/mame",
-//     "~/mame/mame64"; Linux only): MAME's folder is the folder that holds
+//     "~/mame/mame64", "C:\MAME\mame.exe"): MAME's folder is the folder that holds
 //     the program, which is started by its own name there.
 struct MameLocation {
     bool dosLayout = true;
@@ -21,8 +21,10 @@ struct MameLocation {
     QString programName; // the first word of MAME's command line
 };
 
-// The second form when mamePath is a host path of a program (starts with
-// "/" or "~" and does not name MAME.EXE); nothing for the DOS layout.
+// The second form when mamePath is a host path of a program: on Linux a
+// path that starts with "/" or "~" and does not name MAME.EXE; on Windows a
+// path with its drive (or a network path) that names a file, by any name.
+// Nothing for the DOS layout.
 std::optional<MameLocation> LocateMameProgram(const QString& mamePath, const FileSystem& fs);
 
 // The first word of MAME's command line for a MAME path.
@@ -42,11 +44,16 @@ MameDirectory EnterMameDirectory(const QString& path, FileSystem& fs);
 // What the user is told of a refusal: one of the two messages above.
 QString MameDirectoryMessage(MameDirectory refusal);
 
-// A MAME installed on this computer, as the system writes its path: on the
-// search path, then in the usual places (/usr/games/mame,
-// /usr/local/games/mame, ~/mame/mame, ~/mame/mame64); mame.exe on the search
-// path on Windows. Empty when there is none.
-QString FindInstalledMame();
+// Where MAME is usually installed: /usr/games/mame, /usr/local/games/mame,
+// ~/mame/mame and ~/mame/mame64 on Linux; mame.exe or mame64.exe in Zarvel's
+// own folder, C:\MAME, C:\MAME64 and the program folders on Windows.
+QStringList UsualMamePlaces();
+
+// A MAME installed on this computer, as the system writes its path: on
+// Linux the search path first, then the places; on Windows the places
+// first (a MAME beside Zarvel is the one meant), then the search path.
+// Empty when there is none.
+QString FindInstalledMame(const QStringList& places = UsualMamePlaces());
 
 // "~" and "~/..." as the user's home folder.
 QString ExpandHome(const QString& path);

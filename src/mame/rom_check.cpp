@@ -1,12 +1,15 @@
 #include "rom_check.h"
 
 #include "mame.h"
+#include "mame_config.h"
 #include "mame_exit.h"
 #include "mame_location.h"
 #include "mame_query.h"
 
+#include "platform/dos_file_system.h"
 #include "settings/text_case.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QSet>
 #include <QTimer>
@@ -45,23 +48,34 @@ void RomCheck::ReadKept() {
     if (program == m_program)
         return;
     m_program = program;
-    m_verdicts = LoadRomAudit(m_cachePath, program);
+    QHash<QString, RomVerdict> kept = LoadRomAudit(m_cachePath, program);
+    // Another MAME with nothing kept: what the last one said stays shown
+    // until this one has answered, and the file keeps it until then.
+    if (kept.isEmpty() && !m_verdicts.isEmpty())
+        m_shown = std::move(m_verdicts);
+    m_verdicts = std::move(kept);
+    m_changed = false;
     emit verdictsChanged();
 }
 
 void RomCheck::Forget() {
     Stop();
     m_verdicts = {};
+    m_shown = {};
     m_program.clear();
 }
 
 RomVerdict RomCheck::VerdictFor(const QString& directory) const {
-    return m_verdicts.value(LowerOneToOne(directory));
+    const QString machine = LowerOneToOne(directory);
+    if (const auto it = m_verdicts.constFind(machine); it != m_verdicts.cend())
+        return *it;
+    return m_shown.value(machine);
 }
 
-void RomCheck::Start(const QStringList& machines, const QString& rompath) {
+void RomCheck::Start(const QStringList& machines, const QString& rompath, Scope scope) {
     if (m_running)
         return;
+    m_everyGame = scope == Scope::Every;
     m_running = true;
     m_machines = machines;
     m_queue.clear();
@@ -78,10 +92,17 @@ void RomCheck::Start(const QStringList& machines, const QString& rompath) {
         }
         // Another MAME than the verdicts are of: every game is asked again.
         ReadKept();
-        m_folders = m_mame.RomFolders();
+        // A verdict holds for the folders MAME searched: the stamp of a
+        // game's files is taken in each of them, so a change of the folders
+        // (another -rompath, MAME's own rompath) has the game asked again.
+        const QString searchPath = SearchPath(rompath, m_mame.Config().romPaths);
+        m_folders =
+            searchPath.isEmpty()
+                ? m_mame.RomFolders()
+                : SearchedFolders(searchPath, QFileInfo(m_mame.ProgramHostPath()).absolutePath());
         m_command = m_mame.ProgramName() + QStringLiteral(" -verifyroms");
-        if (!rompath.isEmpty())
-            m_command += QStringLiteral(" -rompath ") + rompath;
+        if (!searchPath.isEmpty())
+            m_command += QStringLiteral(" -rompath ") + QuotedWord(searchPath);
         ScanFiles();
     });
 }
@@ -101,7 +122,7 @@ void RomCheck::ScanFiles() {
         const quint64 stamp = RomFilesStamp(machine, m_folders);
         m_stamps.insert(machine, stamp);
         const auto known = m_verdicts.constFind(machine);
-        if (known == m_verdicts.cend() || known->stamp != stamp)
+        if (m_everyGame || known == m_verdicts.cend() || known->stamp != stamp)
             m_queue << machine;
     }
     if (m_scanned < m_machines.size()) {
@@ -110,6 +131,7 @@ void RomCheck::ScanFiles() {
     }
     m_machines.clear();
     if (m_queue.isEmpty()) {
+        m_shown = {};
         End(QStringLiteral("Every game's ROMs are checked, and none changed since."));
         return;
     }
@@ -120,6 +142,7 @@ void RomCheck::ScanFiles() {
 
 void RomCheck::NextBatch() {
     if (m_queue.isEmpty()) {
+        m_shown = {}; // every game has this MAME's verdict now
         End(QStringLiteral("ROMs checked: %1.").arg(GamesText(m_total)));
         return;
     }
@@ -181,6 +204,7 @@ void RomCheck::KeepVerdicts(const QByteArray& output, bool whole) {
         RomVerdict verdict = *it;
         verdict.stamp = m_stamps.value(it.key());
         m_verdicts.insert(it.key(), std::move(verdict));
+        m_changed = true;
     }
     m_output.clear();
     m_batch.clear();
@@ -210,9 +234,12 @@ void RomCheck::End(const QString& told) {
     m_machines.clear();
     // The verdicts are kept for the next start, written off the window's
     // thread; a file that cannot be written only means asking MAME again.
-    m_writer.Write([path = m_cachePath, program = m_program, verdicts = m_verdicts] {
-        (void)SaveRomAudit(path, program, verdicts);
-    });
+    // A check that learnt nothing (a MAME that would not start) leaves the
+    // file as it is: it may hold the verdicts of the MAME Setup named before.
+    if (std::exchange(m_changed, false))
+        m_writer.Write([path = m_cachePath, program = m_program, verdicts = m_verdicts] {
+            (void)SaveRomAudit(path, program, verdicts);
+        });
     emit finished(told);
 }
 

@@ -35,11 +35,15 @@ public:
     // MAME's verdict on the game with this directory (Unchecked: none).
     RomVerdict VerdictFor(const QString& directory) const;
 
-    // Checks the machines (the games' directories) whose verdict is missing
-    // or whose files changed since, once MAME has told its ROM folders;
-    // rompath is the -rompath value a game start gives MAME, empty for none.
-    // progress() and verdictsChanged() follow, then finished().
-    void Start(const QStringList& machines, const QString& rompath);
+    // Which games a check asks MAME about: those whose verdict is missing
+    // or whose files (in the folders MAME searches) changed since, or every
+    // one.
+    enum class Scope { Changed, Every };
+    // Checks the machines (the games' directories) once MAME has told its
+    // ROM folders; rompath is the value of the option "Game folders" (empty
+    // for none), which the check joins to MAME's folders as a game start
+    // does. progress() and verdictsChanged() follow, then finished().
+    void Start(const QStringList& machines, const QString& rompath, Scope scope = Scope::Changed);
     // Ends the check; every verdict MAME has printed is kept.
     void Stop();
     bool IsRunning() const { return m_running; }
@@ -67,9 +71,13 @@ private:
     FileSystem& m_fs;
     QString m_cachePath;
     QHash<QString, RomVerdict> m_verdicts;
-    QString m_program; // the MAME program the verdicts are of
+    // The verdicts of the MAME named before, shown until this one answers.
+    QHash<QString, RomVerdict> m_shown;
+    bool m_changed = false; // m_verdicts differ from the file
+    QString m_program;      // the MAME program the verdicts are of
     bool m_running = false;
-    QStringList m_machines; // what the check looks at
+    bool m_everyGame = false; // this check asks about every game
+    QStringList m_machines;   // what the check looks at
     qsizetype m_scanned = 0;
     QHash<QString, quint64> m_stamps; // each game's files when it was looked at
     QStringList m_queue, m_batch;

@@ -60,17 +60,34 @@ bool IsExecutableFile(const QFileInfo& info) {
 QStringList SplitCommandLine(const QString& commandLine) {
     QStringList parts;
     QString current;
+    bool quoted = false;  // inside "..."
+    bool started = false; // a word has begun (a quoted word may be empty)
     for (QChar c : commandLine) {
-        if (c == u' ' || c == u'\t') {
-            if (!current.isEmpty())
+        if (c == u'"') {
+            quoted = !quoted;
+            started = true;
+        } else if ((c == u' ' || c == u'\t') && !quoted) {
+            if (started)
                 parts << std::exchange(current, QString());
+            started = false;
         } else {
             current += c;
+            started = true;
         }
     }
-    if (!current.isEmpty())
+    if (started)
         parts << current;
     return parts;
+}
+
+QString QuotedWord(const QString& word) {
+    const bool plain =
+        !word.isEmpty() && !word.contains(u' ') && !word.contains(u'\t') && !word.contains(u'"');
+    if (plain)
+        return word;
+    QString out = word;
+    out.remove(u'"'); // a quote cannot be part of a word on either system's command line
+    return u'"' + out + u'"';
 }
 
 DosFileSystem::DosFileSystem(const QMap<QChar, QString>& drives, const QString& hostWorkingFolder) {

@@ -48,8 +48,12 @@ private:
     QChar m_current = u'Z';
 };
 
-// Splits a command line at runs of blanks and tabs; nothing is quoted.
+// Splits a command line at runs of blanks and tabs; blanks between double
+// quotes belong to the word, and the quotes themselves are dropped (as
+// Windows programs read their command lines).
 QStringList SplitCommandLine(const QString& commandLine);
+// A word as SplitCommandLine gives it back: in quotes when it holds a blank.
+QString QuotedWord(const QString& word);
 
 // The program a command's first word names, as the platform looks for it;
 // empty text and the reason when there is none.

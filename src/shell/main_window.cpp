@@ -146,6 +146,9 @@ void MainWindow::BuildMenus() {
     m_editFavourite->setCheckable(true);
     m_editCheckRoms = AddCommand(edit, "M_EditCheckRoms", QStringLiteral("Check &ROMs"),
                                  key(Qt::CTRL | Qt::Key_R), &MainWindow::CheckRoms);
+    m_editCheckAllRoms =
+        AddCommand(edit, "M_EditCheckAllRoms", QStringLiteral("Check All ROMs A&gain"), {},
+                   &MainWindow::CheckAllRoms);
     m_autoScan = AddCommand(nullptr, "A_AutoScan", QStringLiteral("Auto &Scan"), {},
                             &MainWindow::AutoScanGames);
     m_run = AddCommand(nullptr, "A_Run", QStringLiteral("&Run"), {}, &MainWindow::RunGame);
@@ -234,11 +237,8 @@ void MainWindow::ConnectWork() {
     });
     m_status->ShowWorkOf(*m_mame, *m_romCheck);
     connect(m_mame.get(), &Mame::failed, this, &MainWindow::ReportMameFailure);
-    connect(m_mame.get(), &Mame::configKnown, this, [this] {
-        // A snapshot can be shown now for a game without a picture of its own.
-        if (m_catalogue.SelectedPreview().value_or(QStringLiteral("-")).isEmpty())
-            ShowPreview();
-    });
+    // A snapshot can be shown now for a game without a picture of its own.
+    connect(m_mame.get(), &Mame::configKnown, this, &MainWindow::ShowSnapshot);
     connect(m_romCheck.get(), &RomCheck::verdictsChanged, this,
             [this] { m_catalogue.NotesChanged(); });
     connect(m_romCheck.get(), &RomCheck::finished, this, &MainWindow::UpdateCommands);
@@ -276,6 +276,7 @@ void MainWindow::UpdateCommands() {
     m_editUndo->setEnabled(!m_removed.IsEmpty());
     m_editCheckRoms->setEnabled(m_mame->IsSet() && m_catalogue.Count() > 0 &&
                                 !m_romCheck->IsRunning());
+    m_editCheckAllRoms->setEnabled(m_editCheckRoms->isEnabled());
     m_editFavourite->setChecked(
         selected && m_playRecords.IsFavourite(m_catalogue.SelectedDirectory().value_or(QString())));
     m_status->SetCount(m_catalogue.Count(), m_filter->rowCount(),
@@ -322,7 +323,7 @@ void MainWindow::StartUp() {
                 .arg(PathForMessage(read.path), read.reason),
             MessageIcon::Exclamation);
     if (!m_mame->IsSet())
-        OpenSetupWith(FindInstalledMame());
+        OpenSetupWith(FindInstalledMame(m_mamePlaces));
     m_autoScanAllowed = m_mame->IsSet();
     // Read from the same parse as the games: the load lets that parse go.
     const WindowState state = RestoreWindowState(*this, m_services.settings);
@@ -439,6 +440,12 @@ void MainWindow::ShowPreview() {
         m_imgGamePrev->SetPicture(picture.image);
 }
 
+void MainWindow::ShowSnapshot() {
+    // Only a game without a picture of its own shows MAME's snapshot.
+    if (m_catalogue.SelectedPreview().value_or(QStringLiteral("-")).isEmpty())
+        ShowPreview();
+}
+
 const QString& MainWindow::MamePath() const {
     return m_mame->Path();
 }
@@ -455,6 +462,9 @@ void MainWindow::OpenSetupWith(const QString& suggestion) {
     m_mame->SetPath(dialog.path());
     if (m_mame->IsSet())
         m_autoScanAllowed = true;
+    // Another MAME: its kept verdicts, and its snapshot of the game shown.
+    m_romCheck->LoadKept();
+    ShowSnapshot();
     UpdateCommands();
 }
 
@@ -538,11 +548,23 @@ void MainWindow::SetMinimumPlaySeconds(qint64 seconds) {
     m_starter->SetMinimumPlaySeconds(seconds);
 }
 
+void MainWindow::SetMamePlaces(const QStringList& places) {
+    m_mamePlaces = places;
+}
+
 void MainWindow::SetRomCheckBatch(int names) {
     m_romCheck->SetBatchSize(names);
 }
 
 void MainWindow::CheckRoms() {
+    StartRomCheck(RomCheck::Scope::Changed);
+}
+
+void MainWindow::CheckAllRoms() {
+    StartRomCheck(RomCheck::Scope::Every);
+}
+
+void MainWindow::StartRomCheck(RomCheck::Scope scope) {
     if (m_romCheck->IsRunning() || !m_mame->IsSet() || m_catalogue.Count() == 0)
         return;
     if (EnterMameDirectory(m_mame->Path(), m_services.fs) != MameDirectory::Entered) {
@@ -550,7 +572,7 @@ void MainWindow::CheckRoms() {
         return;
     }
     // MAME looks where a game start makes it look: the same -rompath.
-    m_romCheck->Start(m_catalogue.MachineNames(), RomPathOption(m_options));
+    m_romCheck->Start(m_catalogue.MachineNames(), GameOptionsFor(m_options, {}).rompath, scope);
     UpdateCommands();
 }
 

@@ -7,7 +7,9 @@
 #include "catalogue/removed_games.h"
 #include "launch/folder_scan.h"
 #include "mame/mame.h"
+#include "mame/mame_location.h"
 #include "mame/rom_audit.h"
+#include "mame/rom_check.h"
 #include "options/option_schema.h"
 #include "ui/app_services.h"
 
@@ -73,6 +75,8 @@ public:
     bool IsCheckingRoms() const;
     RomVerdict VerdictFor(const QString& directory) const;
     void SetRomCheckBatch(int names);
+    // Where a first start looks for MAME (tests point it at their own).
+    void SetMamePlaces(const QStringList& places);
     // Which games the list shows; kept across starts.
     void SetFilter(Filter filter);
     Filter CurrentFilter() const { return m_filter->CurrentFilter(); }
@@ -112,6 +116,9 @@ private:
     void NameGamesFromMame();
     void ToggleFavourite();
     void CheckRoms();
+    void CheckAllRoms();
+    void ShowSnapshot();
+    void StartRomCheck(RomCheck::Scope scope);
     void StopWork();
     Result SaveSettings(Settings& settings);
     void PrepareExit();
@@ -151,6 +158,8 @@ private:
     QAction* m_editNames = nullptr;
     QAction* m_editFavourite = nullptr;
     QAction* m_editCheckRoms = nullptr;
+    QAction* m_editCheckAllRoms = nullptr;
+    QStringList m_mamePlaces = UsualMamePlaces();
     QAction* m_autoScan = nullptr;
     QAction* m_run = nullptr;
     QAction* m_helpAbout = nullptr;
