@@ -82,17 +82,18 @@ public:
 };
 
 // The Linux file system, with program starts recorded (the command line and
-// the current folder) instead of done.
+// the current folder) instead of done, or done as well (realStarts).
 class RecordingFs : public DosFileSystem {
 public:
     using DosFileSystem::DosFileSystem;
     StartResult StartProgram(const QString& commandLine) override {
         commands << commandLine;
         folders << CurrentDirectory();
-        return {};
+        return realStarts ? DosFileSystem::StartProgram(commandLine) : StartResult{};
     }
     QStringList commands;
     QStringList folders;
+    bool realStarts = false; // the programs are started too
 };
 
 // A clock that stands still and a random sequence that the test sets.

@@ -311,13 +311,14 @@ void MameInstallTest::mameFolderAsMameShipsIt() {
     const QString mame = Home("MAME");
     const QString calls = Home("calls.txt");
     QVERIFY(InstallStandInMame(
-        mame, "record=" + calls.toUtf8() +
-                  "\nwhen=-showconfig\nout=rompath                   roms\n"
-                  "out=snapshot_directory        snap\n"
-                  "when=-listfull\nout=Name:             Description:\n"
-                  "out=pacman            \"Pac-Man (Midway)\"\n"
-                  "out=galaga            \"Galaga (Namco rev. B)\"\n"
-                  "when=-verifyroms\nout=romset pacman is good\nout=romset galaga is good\n"));
+        mame,
+        "record=" + calls.toUtf8() +
+            "\nwhen=-showconfig\nout=rompath                   roms\n"
+            "out=snapshot_directory        snap\n"
+            "when=-listfull\nout=Name:             Description:\n"
+            "out=pacman            \"Pac-Man (Midway)\"\n"
+            "out=galaga            \"Galaga (Namco rev. B)\"\n"
+            "when=-verifyroms\nsleep=500\nout=romset pacman is good\nout=romset galaga is good\n"));
 #ifdef _WIN32
     const QString program = QDir::toNativeSeparators(mame + "/mame.exe");
 #else
@@ -364,6 +365,10 @@ void MameInstallTest::mameFolderAsMameShipsIt() {
     QCOMPARE(games, QStringList({"Galaga (Namco rev. B)|GALAGA", "Pac-Man (Midway)|PACMAN"}));
     QVERIFY2(told.join(u'|').contains("1 file in MAME's ROM folders is no machine"),
              qPrintable(told.join(u'|')));
+    // The file passed over is named in the message's tooltip, which stays
+    // while the new games are checked.
+    QVERIFY2(Child<QLabel>(&w, "lblMessage")->toolTip().contains("\nmsm6585.zip"),
+             qPrintable(Child<QLabel>(&w, "lblMessage")->toolTip()));
 
     // The snapshot shows; Run starts MAME in its folder with its own ROM
     // folder behind the option's ".", so that the real set is found.
@@ -372,8 +377,9 @@ void MameInstallTest::mameFolderAsMameShipsIt() {
                       list->visualRect(list->model()->index(1, 0)).center());
     auto* preview = Child<QLabel>(&w, "imgGamePrev");
     QTRY_VERIFY(!preview->pixmap().isNull());
-    QTRY_VERIFY_WITH_TIMEOUT(!Child<QPushButton>(&w, "cmdStop")->isVisible(), 20000);
     const QString searched = ".;" + QDir::toNativeSeparators(mame + "/roms");
+    QTRY_VERIFY_WITH_TIMEOUT(ConsoleText(ReadBytes(calls)).contains("-verifyroms"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.IsCheckingRoms(), 20000);
     QVERIFY2(ConsoleText(ReadBytes(calls))
                  .contains("-verifyroms -rompath " + searched.toLocal8Bit() + " galaga pacman"),
              ReadBytes(calls).constData());

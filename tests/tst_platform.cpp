@@ -390,10 +390,10 @@ void PlatformTest::windowsStartProgram() {
     QCOMPARE(end.exitCode, 3);
     QVERIFY(!end.crashed);
     QCOMPARE(ConsoleText(end.output), QByteArray("said\n"));
-    // Words are split at blanks only, and nothing is expanded.
+    // Words are split at blanks outside quotes, and nothing is expanded.
     QCOMPARE(ConsoleText(ReadBytes(record)),
              QDir::toNativeSeparators(QFileInfo(host("MAME")).canonicalFilePath()).toUtf8() +
-                 "\nabc -number 3 \"a b\" %PATH%\n");
+                 "\nabc -number 3 a b %PATH%\n");
     const StartResult missing = fs.StartProgram("zarvel-no-such-program abc");
     QVERIFY(!missing.ok);
     QVERIFY(missing.reason.contains("zarvel-no-such-program"));

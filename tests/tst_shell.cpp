@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
@@ -53,6 +55,7 @@ private slots:
     void optionsOkWaitsForAHeldLockWithoutBlocking();
     void terminationSavesTheSession();
     void terminationKeepsWhatCannotBeSavedForTheNextStart();
+    void oneStartPerIntent();
 
 private:
     // A settings file with MAME's path and two games; the stand-in MAME in
@@ -280,6 +283,31 @@ void ShellTest::terminationKeepsWhatCannotBeSavedForTheNextStart() {
     QVERIFY(!QFileInfo::exists(recovery));
     QVERIFY(ReadBytes(m_fx->iniPath()).startsWith(before.left(before.indexOf("[Games]"))));
 #endif
+}
+
+void ShellTest::oneStartPerIntent() {
+    // MAME takes a moment, then fails: its report comes while the user may
+    // still hold Enter.
+    Start({}, "sleep=1000\nout=alpha.1 NOT FOUND (tried in alpha)\nexit=2", false,
+          [this] { m_fx->fs->realStarts = true; });
+    QListView* list = m_d->List();
+    // A quick double-click is one intent: one MAME.
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                       list->visualRect(list->model()->index(0, 0)).center());
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(m_fx->fs->commands.size(), 1);
+    QVERIFY2(m_fx->messages.shown.isEmpty(), qPrintable(m_fx->messages.texts().join(u'\n')));
+    QTRY_COMPARE_WITH_TIMEOUT(m_fx->messages.reports.size(), 1, 10000);
+    // Enter held down while the report closes repeats into the list: a
+    // repeated key is no new intent.
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                       true);
+    QApplication::sendEvent(list, &repeated);
+    QCOMPARE(m_fx->fs->commands.size(), 1);
+    // A new press is.
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(m_fx->fs->commands.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(m_fx->messages.reports.size(), 2, 10000);
 }
 
 QTEST_MAIN(ShellTest)

@@ -163,9 +163,14 @@ void WindowFeedbackTest::focusReturnsToTheListAfterEachDialog() {
     ClickRow(0);
     // The focus is on a button, as after the last command's click.
     Child<QPushButton>(m_w.get(), "cmdAuto")->setFocus();
+    const QFont listFont = List()->font(),
+                buttonFont = Child<QPushButton>(m_w.get(), "cmdRun")->font();
     OnModal(dialog, [](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
     m_w->findChild<QAction*>(action)->trigger();
     QTRY_VERIFY(!QApplication::activeModalWidget());
+    // The dialog fitted its own captions: the window reads as before.
+    QCOMPARE(List()->font(), listFont);
+    QCOMPARE(Child<QPushButton>(m_w.get(), "cmdRun")->font(), buttonFont);
     // The window manager gives the window back its activation; its focus
     // is in the list.
     m_w->activateWindow();
@@ -241,10 +246,10 @@ void WindowFeedbackTest::statusBarCountsAndTells() {
     QDir().mkpath(m_fx->host("MAME/ECHO"));
     WriteBytes(m_fx->host("MAME/MAME.EXE"), "");
     QTest::mouseClick(Child<QPushButton>(m_w.get(), "cmdAuto"), Qt::LeftButton);
-    QCOMPARE(Status(), QStringLiteral("Auto Scan added 2 games"));
+    QCOMPARE(Status(), QStringLiteral("Auto Scan added 2 games."));
     QCOMPARE(Count(), QStringLiteral("5 games"));
     QTest::mouseClick(Child<QPushButton>(m_w.get(), "cmdAuto"), Qt::LeftButton);
-    QCOMPARE(Status(), QStringLiteral("Nothing new in MAME's folders"));
+    QCOMPARE(Status(), QStringLiteral("Nothing new in MAME's folders."));
     ClickRow(0);
     QTest::keyClick(m_w.get(), Qt::Key_Delete, Qt::ShiftModifier);
     QCOMPARE(Count(), QStringLiteral("4 games"));
@@ -263,6 +268,19 @@ void WindowFeedbackTest::statusBarCountsAndTells() {
         many.append({QStringLiteral("G%1").arg(i), QStringLiteral("G%1").arg(i), QString()});
     m_w->catalogue().AddGames(many);
     QCOMPARE(Count(), QStringLiteral("1,506 games"));
+    // A message longer than its room is cut with "…" beside the count, and
+    // whole in its tooltip and for a screen reader.
+    auto* message = Child<QLabel>(m_w.get(), "lblMessage");
+    auto* count = Child<QLabel>(m_w.get(), "lblGameCount");
+    m_w->catalogue().AddGame(QString(200, u'W'), "LONG", "");
+    ClickRow(int(m_w->catalogue().Count() - 1));
+    QTest::keyClick(m_w.get(), Qt::Key_B, Qt::ControlModifier);
+    const QString said = QString(200, u'W') + QStringLiteral(" is a favourite.");
+    QCOMPARE(Status(), said);
+    QVERIFY(message->text().endsWith(u'\u2026'));
+    QVERIFY(message->geometry().right() < count->geometry().left());
+    QCOMPARE(message->toolTip(), said);
+    QCOMPARE(message->accessibleName(), said);
 }
 
 void WindowFeedbackTest::previewWithoutPictureSaysSo() {

@@ -31,10 +31,10 @@ namespace {
 
 // Hands every new game of one folder to take(), as ScanMameFolder
 // describes; with machines, an entry that names no machine MAME knows is
-// passed over and counted instead.
+// passed over and named in passedOver instead.
 void ScanFolder(const QList<FolderEntry>& entries, const QHash<QString, QString>* machines,
                 QSet<QString>& seen, const std::function<bool(QString& name)>& test,
-                const std::function<void(const QString& name)>& take, qsizetype* passedOver) {
+                const std::function<void(const QString& name)>& take, QStringList* passedOver) {
     for (const FolderEntry& entry : entries) {
         const QString& name = entry.name;
         if (name == u"." || name == u"..")
@@ -53,7 +53,7 @@ void ScanFolder(const QList<FolderEntry>& entries, const QHash<QString, QString>
             continue;
         if (machines && !machines->contains(LowerOneToOne(game))) {
             if (passedOver && !name.startsWith(u'.'))
-                ++*passedOver;
+                *passedOver << name;
             continue;
         }
         QString upper = UpperOneToOne(game);

@@ -20,7 +20,7 @@ QString ArchiveGameName(const QString& fileName);
 struct MameFolders {
     QStringList romFolders;                            // host folders of MAME's rompath
     const QHash<QString, QString>* machines = nullptr; // MAME's list of machines
-    qsizetype* passedOver = nullptr; // counts entries of ROM folders that name no machine
+    QStringList* passedOver = nullptr; // gets the entries of ROM folders that name no machine
 };
 
 // Walks MAME's folder (MamePath less its last eight characters) and hands

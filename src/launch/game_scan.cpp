@@ -25,7 +25,7 @@ int GameScan::Needs() const {
     return m_mame.IsProgram() ? Mame::NeedConfig | Mame::NeedMachines : 0;
 }
 
-MameFolders GameScan::Folders(qsizetype* passedOver) const {
+MameFolders GameScan::Folders(QStringList* passedOver) const {
     MameFolders folders;
     if (const MameConfig& config = m_mame.Config(); config.known) {
         folders.romFolders = config.romPaths;
@@ -45,7 +45,7 @@ void GameScan::Start() {
         emit waitingChanged();
         if (outcome == Mame::Outcome::Stopped)
             return;
-        qsizetype passedOver = 0;
+        QStringList passedOver;
         const qsizetype added =
             AutoScan(m_mame.Path(), m_fs, m_messages, m_catalogue, Folders(&passedOver));
         emit scanned(added, passedOver);
@@ -70,18 +70,29 @@ void GameScan::FindNew(QObject* context, std::function<void(const QStringList&)>
         });
 }
 
-QString GameScan::Summary(qsizetype added, qsizetype passedOver) {
+GameScan::Told GameScan::Summary(qsizetype added, const QStringList& passedOver) {
     if (added < 0)
         return {};
-    QString text = added == 0 ? QStringLiteral("Nothing new in MAME's folders")
-                              : Counted(added, QStringLiteral("Auto Scan added 1 game"),
-                                        QStringLiteral("Auto Scan added %1 games"));
-    if (passedOver > 0)
-        text += Counted(passedOver,
-                        QStringLiteral("; 1 file in MAME's ROM folders is no machine MAME knows"),
-                        QStringLiteral("; %1 files in MAME's ROM folders are no machines MAME "
-                                       "knows"));
-    return text;
+    Told told;
+    told.text = added == 0 ? QStringLiteral("Nothing new in MAME's folders")
+                           : Counted(added, QStringLiteral("Auto Scan added 1 game"),
+                                     QStringLiteral("Auto Scan added %1 games"));
+    if (!passedOver.isEmpty()) {
+        told.text += Counted(passedOver.size(),
+                             QStringLiteral("; 1 file in MAME's ROM folders is no machine MAME "
+                                            "knows"),
+                             QStringLiteral("; %1 files in MAME's ROM folders are no machines "
+                                            "MAME knows"));
+        // The names, a few dozen at most, in the message's tooltip.
+        constexpr qsizetype kNamed = 40;
+        QStringList names = passedOver.mid(0, kNamed);
+        if (passedOver.size() > kNamed)
+            names << Counted(passedOver.size() - kNamed, QStringLiteral("and 1 more"),
+                             QStringLiteral("and %1 more"));
+        told.details = QStringLiteral("Passed over:\n") + names.join(u'\n');
+    }
+    told.text += u'.';
+    return told;
 }
 
 } // namespace zarvel

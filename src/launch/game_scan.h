@@ -31,19 +31,23 @@ public:
     // gone); stopped is called instead when MAME's question is stopped.
     void FindNew(QObject* context, std::function<void(const QStringList&)> take,
                  std::function<void()> stopped);
-    // What the status bar says after Auto Scan.
-    static QString Summary(qsizetype added, qsizetype passedOver);
+    // What the status bar says after Auto Scan, and the files passed over
+    // as its details.
+    struct Told {
+        QString text, details;
+    };
+    static Told Summary(qsizetype added, const QStringList& passedOver);
 
 signals:
     void waitingChanged();
     // added: how many games; -1 when MAME's folder could not be walked (the
-    // user has been told). passedOver: files in MAME's ROM folders that
-    // name no machine.
-    void scanned(qsizetype added, qsizetype passedOver);
+    // user has been told). passedOver: the files in MAME's ROM folders
+    // that name no machine.
+    void scanned(qsizetype added, const QStringList& passedOver);
 
 private:
     int Needs() const;
-    MameFolders Folders(qsizetype* passedOver) const;
+    MameFolders Folders(QStringList* passedOver) const;
 
     Mame& m_mame;
     FileSystem& m_fs;

@@ -53,7 +53,7 @@ void GameStarter::Ended(const QString& directory, const QString& description, qi
         return;
     m_catalogue.NotesChanged();
     if (const PlayRecord* record = m_records.Find(directory))
-        emit played(QStringLiteral("%1: %2").arg(description, PlayText(*record)));
+        emit played(QStringLiteral("%1: %2.").arg(description, PlayText(*record)));
 }
 
 } // namespace zarvel

@@ -36,7 +36,11 @@ std::optional<MameLocation> LocateMameProgram(const QString& mamePath, const Fil
     location.dosLayout = false;
     location.programPath = QDir::toNativeSeparators(program.absoluteFilePath());
     location.folderDos = QDir::toNativeSeparators(program.absolutePath());
-    location.programName = program.fileName();
+    // MAME.EXE is started as "mame", as the DOS layout always started it.
+    location.programName =
+        program.fileName().compare(QStringLiteral("MAME.EXE"), Qt::CaseInsensitive) == 0
+            ? QStringLiteral("mame")
+            : program.fileName();
     Q_UNUSED(fs);
     return location;
 #else

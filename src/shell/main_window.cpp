@@ -250,16 +250,21 @@ void MainWindow::ConnectWork() {
         if (statusBar()->currentMessage() == text)
             m_status->Clear();
     });
-    connect(m_starter, &GameStarter::played, m_status, &StatusPanel::ShowOutcome);
+    connect(m_starter, &GameStarter::played, m_status,
+            [this](const QString& text) { m_status->ShowOutcome(text); });
     m_gameScan = new GameScan(*m_mame, m_services.fs, m_services.messages, m_catalogue, this);
     connect(m_gameScan, &GameScan::waitingChanged, this, &MainWindow::UpdateCommands);
-    connect(m_gameScan, &GameScan::scanned, this, [this](qsizetype added, qsizetype passedOver) {
-        if (const QString told = GameScan::Summary(added, passedOver); !told.isEmpty())
-            m_status->ShowOutcome(told);
-        // New games are checked at once (only they: the others are known).
-        if (added > 0)
-            QTimer::singleShot(0, this, &MainWindow::CheckRoms);
-    });
+    connect(m_gameScan, &GameScan::scanned, this,
+            [this](qsizetype added, const QStringList& passedOver) {
+                if (const GameScan::Told told = GameScan::Summary(added, passedOver);
+                    !told.text.isEmpty())
+                    m_status->ShowOutcome(told.text, told.details);
+                // New games are checked at once (only they: the others are
+                // known); the scan's summary stays in the status bar while
+                // the check runs, its progress beside it.
+                if (added > 0)
+                    QTimer::singleShot(0, this, &MainWindow::CheckRoms);
+            });
 }
 
 // The enabled state of every command, set in this one place from the
@@ -411,9 +416,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     // The window's default button: Enter presses Run while it is enabled.
+    // A held Enter repeats: only its first press starts a game, and a press
+    // that closed a message box repeats here without starting one.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         event->modifiers() == Qt::NoModifier) {
-        if (m_run->isEnabled())
+        if (m_run->isEnabled() && !event->isAutoRepeat())
             m_run->trigger();
         event->accept();
         return;

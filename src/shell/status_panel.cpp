@@ -2,6 +2,7 @@
 
 #include "mame/mame.h"
 #include "mame/rom_check.h"
+#include "ui/eliding_label.h"
 #include "ui/twips.h"
 
 #include <QLabel>
@@ -14,6 +15,12 @@ namespace zarvel {
 
 StatusPanel::StatusPanel(QStatusBar* bar) : QObject(bar), m_bar(bar) {
     bar->setObjectName(QStringLiteral("staMain"));
+    // The bar's message shows in a label of its own, the first of the
+    // permanent widgets: the bar then has no room to paint it itself.
+    m_lblMessage = new ElidingLabel(bar);
+    m_lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    connect(bar, &QStatusBar::messageChanged, this,
+            [this](const QString& text) { m_lblMessage->SetFullText(text); });
     m_progress = new QProgressBar(bar);
     m_progress->setObjectName(QStringLiteral("prgWork"));
     // Room for the longest text it shows, on one line.
@@ -29,13 +36,16 @@ StatusPanel::StatusPanel(QStatusBar* bar) : QObject(bar), m_bar(bar) {
     m_lblGameCount = new QLabel(bar);
     m_lblGameCount->setObjectName(QStringLiteral("lblGameCount"));
     m_lblGameCount->setProperty(kGrowsWithText, true);
+    bar->addPermanentWidget(m_lblMessage, 1);
     bar->addPermanentWidget(m_progress);
     bar->addPermanentWidget(m_cmdStop);
     bar->addPermanentWidget(m_lblGameCount);
 }
 
-void StatusPanel::ShowOutcome(const QString& text) {
+void StatusPanel::ShowOutcome(const QString& text, const QString& details) {
     m_bar->showMessage(text, kTellMs);
+    m_lblMessage->SetFullText(text, details);
+    m_outcome = text;
 }
 
 void StatusPanel::ShowWaiting(const QString& text) {
@@ -57,11 +67,16 @@ void StatusPanel::SetCount(qsizetype games, qsizetype shown, bool filtered) {
 
 void StatusPanel::ShowBusy(const QString& text) {
     // A moving bar draws no words: the message says what it waits for.
-    m_busyText = text;
-    m_bar->showMessage(text);
+    // An outcome still shown stays for its few seconds; the bar's tooltip
+    // and name say what it waits for.
+    if (m_outcome.isEmpty() || m_bar->currentMessage() != m_outcome) {
+        m_busyText = text;
+        m_bar->showMessage(text);
+    }
     m_progress->setRange(0, 0);
     m_progress->setFormat(text);
     m_progress->setAccessibleName(text);
+    m_progress->setToolTip(text);
     m_cmdStop->setAccessibleName(QStringLiteral("Stop: ") + text);
     m_progress->show();
     m_cmdStop->show();

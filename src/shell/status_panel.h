@@ -10,21 +10,23 @@ class QStatusBar;
 
 namespace zarvel {
 
+class ElidingLabel;
 class Mame;
 class RomCheck;
 
 // staMain: what the last command did (for a few seconds), how many games
 // there are and how many the filter shows, and the progress of work the
 // program does in the background (a question to MAME, the ROM check) with
-// its Stop button. Progress and count are permanent widgets, so that a
-// message never paints over them.
+// its Stop button. Message, progress and count each keep their own place: a
+// long message is cut with "…" and shown whole in its tooltip.
 class StatusPanel : public QObject {
     Q_OBJECT
 public:
     explicit StatusPanel(QStatusBar* bar);
 
-    // Says what a command did, for a few seconds.
-    void ShowOutcome(const QString& text);
+    // Says what a command did, for a few seconds; details (the files it
+    // passed over, say) are in the message's tooltip.
+    void ShowOutcome(const QString& text, const QString& details = {});
     // Says what the program waits for, until Clear.
     void ShowWaiting(const QString& text);
     void Clear();
@@ -44,10 +46,12 @@ signals:
 
 private:
     QStatusBar* m_bar;
+    ElidingLabel* m_lblMessage = nullptr;
     QLabel* m_lblGameCount = nullptr;
     QProgressBar* m_progress = nullptr;
     QPushButton* m_cmdStop = nullptr;
     QString m_busyText; // the message of the work without a known end
+    QString m_outcome;  // the last outcome shown
     static constexpr int kTellMs = 8000;
 };
 

@@ -76,8 +76,9 @@ bool CaptionsFit(QWidget* window, const QFont& font) {
 } // namespace
 
 void FitFontToControls(QWidget* window) {
-    // Every window shares the program's font: a window whose captions need
-    // a smaller one makes it smaller for all of them at once.
+    // Each window fits its own captions: a window whose captions need a
+    // smaller font gets one for itself and its controls, and no other
+    // window changes with it.
     QFont font = QApplication::font();
     const double normal = font.pointSizeF() > 0 ? font.pointSizeF() : 9.0;
     for (double size = std::min(normal, 9.0); size >= 6.0; size -= 0.5) {
@@ -85,8 +86,8 @@ void FitFontToControls(QWidget* window) {
         if (CaptionsFit(window, font))
             break;
     }
-    if (font != QApplication::font())
-        QApplication::setFont(font);
+    if (font != window->font())
+        window->setFont(font);
 }
 
 namespace {

@@ -23,6 +23,8 @@ void FixInnerSizeInTwips(QWidget* window, int width, int height);
 // A label with this property set true lives in a layout and grows with its
 // text: its caption always fits.
 inline constexpr char kGrowsWithText[] = "zarvelGrowsWithText";
+// Gives a window the largest font, up to 9 points, in which its captions
+// fit their controls; other windows keep theirs.
 void FitFontToControls(QWidget* window);
 
 // Places a window with CenterFormPosition on its screen.

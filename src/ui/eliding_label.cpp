@@ -1,0 +1,43 @@
+#include "eliding_label.h"
+
+#include <QFontMetrics>
+
+namespace zarvel {
+
+ElidingLabel::ElidingLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+void ElidingLabel::SetFullText(const QString& text, const QString& details) {
+    m_text = text;
+    m_details = details;
+    setAccessibleName(text);
+    setAccessibleDescription(details);
+    Elide();
+}
+
+QSize ElidingLabel::minimumSizeHint() const {
+    // Any width will do: the text is cut to fit.
+    return {0, QLabel::minimumSizeHint().height()};
+}
+
+void ElidingLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    Elide();
+}
+
+void ElidingLabel::Elide() {
+    const QString shown = fontMetrics().elidedText(m_text, Qt::ElideRight, contentsRect().width());
+    setText(shown);
+    // The tooltip holds what the label cannot show: the rest of the text,
+    // and the details.
+    QString tip;
+    if (shown != m_text || !m_details.isEmpty())
+        tip = m_text;
+    if (!m_details.isEmpty())
+        tip += QStringLiteral("\n\n") + m_details;
+    setToolTip(tip);
+}
+
+} // namespace zarvel
