@@ -121,7 +121,8 @@ void OptionsDialogTest::workedExample() {
     QCOMPARE(m_schema->OptionRecords()[1],
              QStringLiteral("4;Choice;1;2;-choice;First;one;Second;two;Third;three;"));
     QCOMPARE(VisibleFrames(), QList<int>({5}));
-    QCOMPARE(Frame(4)->pos(), Twips(120, 3360));
+    QCOMPARE(Frame(4)->pos(), Twips(120, 5460)); // below the window's inner area
+    QVERIFY(Frame(4)->y() > m_dialog->height());
     QCOMPARE(Frame(5)->title(), QStringLiteral("Number"));
     auto* bar = W<QScrollBar>("hsc5");
     QCOMPARE(bar->minimum(), 0);
@@ -161,6 +162,11 @@ void OptionsDialogTest::withoutTheSectionTheSampleIsOffered() {
     const QList<QListWidgetItem*> folders = List()->findItems("Game folders", Qt::MatchExactly);
     QCOMPARE(folders.size(), 1);
     QCOMPARE(folders[0]->data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    // Ten entries are seen at once; the option says what it does.
+    QVERIFY(List()->viewport()->rect().contains(List()->visualItemRect(List()->item(9))));
+    Select(int(List()->row(folders[0])));
+    QVERIFY(W<QLabel>("lblOptionHelp")->isVisible());
+    QVERIFY(W<QLabel>("lblOptionHelp")->text().contains("also looks"));
     // Cancel writes nothing; OK writes the options as shown.
     const QByteArray before = ReadBytes(m_fx->iniPath());
     m_dialog->reject();

@@ -165,9 +165,14 @@ void WindowFeedbackTest::focusReturnsToTheListAfterEachDialog() {
     Child<QPushButton>(m_w.get(), "cmdAuto")->setFocus();
     const QFont listFont = List()->font(),
                 buttonFont = Child<QPushButton>(m_w.get(), "cmdRun")->font();
-    OnModal(dialog, [](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    bool icon = false;
+    OnModal(dialog, [&icon](QWidget* d) {
+        icon = !d->windowIcon().isNull();
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
     m_w->findChild<QAction*>(action)->trigger();
     QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(icon);
     // The dialog fitted its own captions: the window reads as before.
     QCOMPARE(List()->font(), listFont);
     QCOMPARE(Child<QPushButton>(m_w.get(), "cmdRun")->font(), buttonFont);

@@ -79,16 +79,6 @@ QString RefusedOption(const QStringList& lines) {
     return {};
 }
 
-// The option flag a record gives MAME: field 6 of a switch, 5 of a choice,
-// 7 of a number.
-QString RecordFlag(const QString& record) {
-    const FieldValue type = RecordField(record, u';', 1);
-    if (!type.isNumber)
-        return {};
-    const int field = type.number == 1 ? 6 : type.number == 4 ? 5 : type.number == 5 ? 7 : 0;
-    return field ? RecordFieldText(record, u';', field).trimmed() : QString();
-}
-
 QString SignalName(int signal) {
 #ifdef _WIN32
     return QStringLiteral("signal %1").arg(signal);

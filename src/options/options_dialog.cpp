@@ -28,19 +28,38 @@ const QString& kSection = kDefaultSection;
 
 // The editor frames' two places: shown over "Current option", or parked
 // below the window's inner area.
+// The list is taller than the original window made it (which showed four
+// of the options), so that ten and more are seen at once; the window grows
+// by as much below the list and the editor.
+constexpr int kTaller = 2100;
 constexpr int kShownLeft = 3600, kShownTop = 480;
-constexpr int kParkedLeft = 120, kParkedTop = 3360;
+constexpr int kParkedLeft = 120, kParkedTop = 3360 + kTaller;
+
+// What an option does, in words, for the options whose flag says more than
+// their caption.
+QString OptionHelp(const QString& flag) {
+    if (flag == u"-rompath")
+        return QStringLiteral("MAME also looks for a game's files in the folders beside MAME "
+                              "(a game's own folder), before its own ROM folders.");
+    if (flag == u"-bios")
+        return QStringLiteral("The BIOS the Neo Geo games start with.");
+    if (flag == u"-skip_gameinfo")
+        return QStringLiteral("MAME starts the game without showing its information screen "
+                              "first.");
+    return {};
+}
 
 } // namespace
 
 OptionsDialog::OptionsDialog(OptionSchema& schema, MessageService& messages, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), m_schema(schema), m_messages(messages) {
-    BuildFixedDialog(this,
-                     {QStringLiteral("frmOptions"), QStringLiteral("Options"), QIcon(), 6855, 2295},
-                     [this] {
-                         createWidgets();
-                         connectWidgets();
-                     });
+    BuildFixedDialog(
+        this,
+        {QStringLiteral("frmOptions"), QStringLiteral("Options"), QIcon(), 6855, 2295 + kTaller},
+        [this] {
+            createWidgets();
+            connectWidgets();
+        });
 
     m_schema.LoadOptionSchema(kSection);
     m_lstOptionsMenu->addItems(m_schema.Captions());
@@ -64,15 +83,15 @@ void OptionsDialog::MarkEntry(qsizetype row, int state) {
 void OptionsDialog::createWidgets() {
     auto* frame2 = new QGroupBox(QStringLiteral("Options menu"), this);
     frame2->setObjectName(QStringLiteral("Frame2"));
-    PlaceInTwips(frame2, 120, 120, 3255, 1455);
+    PlaceInTwips(frame2, 120, 120, 3255, 1455 + kTaller);
     auto* frame1 = new QGroupBox(QStringLiteral("Current option"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    PlaceInTwips(frame1, 3480, 120, 3255, 1455);
+    PlaceInTwips(frame1, 3480, 120, 3255, 1455 + kTaller);
 
     m_lstOptionsMenu = new QListWidget(this);
     m_lstOptionsMenu->setObjectName(QStringLiteral("lstOptionsMenu"));
     m_lstOptionsMenu->setAccessibleName(QStringLiteral("Options menu"));
-    PlaceInTwips(m_lstOptionsMenu, 240, 360, 3015, 1035);
+    PlaceInTwips(m_lstOptionsMenu, 240, 360, 3015, 1035 + kTaller);
     m_lstOptionsMenu->setSelectionMode(QAbstractItemView::SingleSelection);
 
     m_lblReadOnly = new QLabel(QStringLiteral("This option cannot be changed here."), this);
@@ -81,13 +100,21 @@ void OptionsDialog::createWidgets() {
     PlaceInTwips(m_lblReadOnly, 3600, 480, 3015, 615);
     m_lblReadOnly->hide();
 
+    m_lblHelp = new QLabel(this);
+    m_lblHelp->setObjectName(QStringLiteral("lblOptionHelp"));
+    m_lblHelp->setWordWrap(true);
+    m_lblHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lblHelp->setProperty(kGrowsWithText, true);
+    PlaceInTwips(m_lblHelp, 3600, 1200, 3015, 1455 + kTaller - 1200);
+
     createSwitchEditor();
     createChoiceEditor();
     createNumberEditor();
 
-    m_cmdOk = MakeDialogButton(this, "cmdOk", QStringLiteral("&Ok"), 2160, 1800, 1215);
+    m_cmdOk = MakeDialogButton(this, "cmdOk", QStringLiteral("&Ok"), 2160, 1800 + kTaller, 1215);
     m_cmdOk->setDefault(true);
-    m_cmdCancel = MakeDialogButton(this, "cmdCancel", QStringLiteral("&Cancel"), 3480, 1800, 1215);
+    m_cmdCancel =
+        MakeDialogButton(this, "cmdCancel", QStringLiteral("&Cancel"), 3480, 1800 + kTaller, 1215);
 
     frame2->lower();
     frame1->lower();
@@ -251,6 +278,7 @@ void OptionsDialog::ParkOptionEditor() {
         frame->hide();
     }
     m_lblReadOnly->hide();
+    m_lblHelp->clear();
     m_schema.CommitCurrentOption();
 }
 
@@ -263,6 +291,7 @@ void OptionsDialog::ShowOptionEditor() {
     m_schema.SetCurrent(m_lstOptionsMenu->row(selected.first()));
     const QString& record = m_schema.CurrentRecord;
     const QString caption = RecordField(record, u';', OptionField::Caption).toText();
+    m_lblHelp->setText(OptionHelp(RecordFlag(record)));
     QGroupBox* frame = EditorFrame(m_schema.CurrentType);
     if (!m_schema.CurrentEditable || !frame) {
         // A record the editors cannot show faithfully is listed but left

@@ -68,6 +68,7 @@ private:
     QScrollBar* m_hsc5 = nullptr;
     QLineEdit* m_txtHSC5 = nullptr;
     QLabel* m_lblReadOnly = nullptr;
+    QLabel* m_lblHelp = nullptr; // what the current option does
     QPushButton* m_cmdOk = nullptr;
     QPushButton* m_cmdCancel = nullptr;
     // OK saves without blocking while another program holds the lock.

@@ -88,4 +88,12 @@ QString RecordField(const QString& record, QChar separator, int n, double newVal
     return RecordField(record, separator, n, FieldValue::Number(newValue));
 }
 
+QString RecordFlag(const QString& record) {
+    const FieldValue type = RecordField(record, u';', 1);
+    if (!type.isNumber)
+        return {};
+    const int field = type.number == 1 ? 6 : type.number == 4 ? 5 : type.number == 5 ? 7 : 0;
+    return field ? RecordFieldText(record, u';', field).trimmed() : QString();
+}
+
 } // namespace zarvel

@@ -35,4 +35,8 @@ QString RecordField(const QString& record, QChar separator, int n, const FieldVa
 QString RecordField(const QString& record, QChar separator, int n, const QString& newValue);
 QString RecordField(const QString& record, QChar separator, int n, double newValue);
 
+// The option flag an option record gives MAME: field 6 of a switch, 5 of a
+// choice, 7 of a number; empty text for any other record.
+QString RecordFlag(const QString& record);
+
 } // namespace zarvel

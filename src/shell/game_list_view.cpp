@@ -53,7 +53,7 @@ QColor StateColour(RomState state) {
     case RomState::Bad:
         return QColor(200, 40, 40);
     case RomState::NotAMachine:
-        return QColor(130, 130, 130);
+        return QColor(150, 80, 200); // a colour of its own: grey would read as disabled
     default:
         return Qt::transparent;
     }

@@ -1,5 +1,6 @@
 #include "fixed_dialog.h"
 
+#include "artwork.h"
 #include "twips.h"
 
 #include <QPushButton>
@@ -10,7 +11,8 @@ void BuildFixedDialog(QDialog* dialog, const FixedDialogFrame& frame,
                       const std::function<void()>& build) {
     dialog->setObjectName(frame.name);
     dialog->setWindowTitle(frame.title);
-    dialog->setWindowIcon(frame.icon);
+    // Every window carries the program's icon, unless it has one of its own.
+    dialog->setWindowIcon(frame.icon.isNull() ? ProgramIcon() : frame.icon);
     FixInnerSizeInTwips(dialog, frame.widthTwips, frame.heightTwips);
     build();
     FitFontToControls(dialog);
