@@ -207,7 +207,8 @@ void MameInstallTest::realMameLooksInItsRomFolder() {
     GuiFixture fx;
     WriteBytes(fx.iniPath(), "[Setup]\r\nMAMEPath=" + mame.toUtf8() +
                                  "\r\n[Games]\r\nITEM0=Pac-Man;PACMAN;\r\nITEM1=END\r\n"
-                                 "[Default]\r\nITEM0=1;Window mode;1;1;Window;-video none\r\n");
+                                 "[Default]\r\nITEM0=1;Window mode;1;1;Window;-video none\r\n"
+                                 "ITEM1=4;Game folders;1;0;-rompath;In MAME's folder;.\r\n");
     // A real start, through the platform layer.
     auto fs = std::make_unique<DosFileSystem>(QMap<QChar, QString>{}, QDir::rootPath());
     AppServices services{*fx.settings, *fs, fx.messages, fx.chooser, fx.clock};
@@ -220,6 +221,9 @@ void MameInstallTest::realMameLooksInItsRomFolder() {
     QTest::mouseClick(Child<QPushButton>(&w, "cmdRun"), Qt::LeftButton);
     QVERIFY2(fx.messages.shown.isEmpty(), qPrintable(fx.messages.texts().join(u'\n')));
     QTRY_COMPARE_WITH_TIMEOUT(fx.messages.reports.size(), 1, 60000);
+    // Paths as the system writes them: no drive letter for a Linux MAME.
+    QVERIFY2(!fx.messages.reports[0].text.contains("Z:\\"),
+             qPrintable(fx.messages.reports[0].text));
     // MAME looked for pacman in the ROM folder of the fake home.
     QVERIFY2(fx.messages.reports[0].text.contains(Home("mame/roms")) ||
                  fx.messages.reports[0].details.contains(Home("mame/roms")),

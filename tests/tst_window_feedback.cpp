@@ -3,6 +3,7 @@
 // and MAME's reports that outlive the dialogs open when they came.
 
 #include "gui_support.h"
+#include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "ui/qt_services.h"
 
@@ -14,8 +15,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextBrowser>
 
 using namespace zarvel;
 using namespace zarvel::test;
@@ -43,6 +46,7 @@ private slots:
     void menusOpenWithTheirAccessKeys();
     void undoBringsDeletedGamesBack();
     void statusBarCountsAndTells();
+    void helpTellsEveryCommand();
     void previewWithoutPictureSaysSo();
     void reportOutlivesADialogOpenWhenItCame();
 
@@ -314,6 +318,49 @@ void WindowFeedbackTest::reportOutlivesADialogOpenWhenItCame() {
     QVERIFY(report->isVisible());
     QCOMPARE(report->text(), QStringLiteral("MAME could not find the files."));
     report->close();
+}
+
+void WindowFeedbackTest::helpTellsEveryCommand() {
+    Start();
+    // F1 opens the guide beside the window.
+    QTest::keyClick(List(), Qt::Key_F1);
+    auto* help = m_w->findChild<HelpWindow*>("frmHelp");
+    QVERIFY(help);
+    QTRY_VERIFY(help->isVisible());
+    QVERIFY(!help->isModal());
+    const QString guide = Child<QTextBrowser>(help, "txtHelp")->toPlainText();
+    QVERIFY(guide.size() > 2000);
+    // Every command of the menus and every button is named in it.
+    QStringList commands;
+    for (QAction* menu : m_w->menuBar()->actions())
+        for (QAction* action : menu->menu()->actions())
+            if (!action->isSeparator())
+                commands << action->text();
+    for (QPushButton* button : m_w->findChildren<QPushButton*>())
+        if (button->window() == m_w.get())
+            commands << button->text();
+    QVERIFY(commands.size() > 20);
+    for (QString command : commands) {
+        command.remove(u'&').remove(u'\u2026');
+        QVERIFY2(guide.contains(command, Qt::CaseInsensitive), qPrintable(command));
+    }
+    // Every link within the guide leads to one of its headings.
+    const QRegularExpression link(QStringLiteral("\\]\\(#([^)]*)\\)"));
+    int links = 0;
+    for (const QRegularExpressionMatch& m : link.globalMatch(HelpWindow::GuideText())) {
+        ++links;
+        QVERIFY2(help->Anchors().contains(m.captured(1)), qPrintable(m.captured(1)));
+    }
+    QVERIFY(links > 5);
+    help->close();
+    // The About box leads there too, and names the settings file.
+    OnModal("frmAbout", [this](QWidget* d) {
+        QVERIFY(Child<QLabel>(d, "lblSettingsFile")->toolTip().contains("ZARVEL.INI"));
+        QTest::mouseClick(Child<QPushButton>(d, "cmdHelp"), Qt::LeftButton);
+    });
+    m_w->findChild<QAction*>("M_Help(0)")->trigger();
+    QTRY_VERIFY(m_w->findChild<HelpWindow*>("frmHelp") &&
+                m_w->findChild<HelpWindow*>("frmHelp")->isVisible());
 }
 
 QTEST_MAIN(WindowFeedbackTest)

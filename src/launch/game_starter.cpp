@@ -24,6 +24,29 @@ void GameStarter::Run() {
         emit starting(QStringLiteral("%1 is starting\u2026").arg(description), kStartingMs);
         return;
     }
+    // "Game folders" joins MAME's own ROM folders to the game folders: MAME
+    // is asked for them first (once), and the game then starts, unless the
+    // user has selected another meanwhile.
+    if (m_mame.IsProgram() && !m_mame.Config().known &&
+        !GameOptionsFor(m_options, {}).rompath.isEmpty()) {
+        if (m_askingFolders)
+            return;
+        m_askingFolders = true;
+        emit starting(QStringLiteral("Starting %1\u2026").arg(description), kStartingMs);
+        m_mame.Prepare(Mame::NeedConfig, this, [this, directory](Mame::Outcome outcome) {
+            m_askingFolders = false;
+            if (outcome != Mame::Outcome::Stopped &&
+                m_catalogue.SelectedDirectory().value_or(QString()) == directory)
+                Start();
+        });
+        return;
+    }
+    Start();
+}
+
+void GameStarter::Start() {
+    const QString description = m_catalogue.SelectedDescription().value_or(QString());
+    const QString directory = m_catalogue.SelectedDirectory().value_or(QString());
     const LaunchResult launched = RunSelectedGame(m_mame.Path(), m_fs, m_messages, m_catalogue,
                                                   m_options, m_mame.Config().romPaths);
     if (!launched.started)

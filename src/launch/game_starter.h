@@ -39,6 +39,7 @@ signals:
     void played(const QString& text);
 
 private:
+    void Start();
     void Ended(const QString& directory, const QString& description, qint64 ms, bool well);
 
     Mame& m_mame;
@@ -50,6 +51,7 @@ private:
     qint64 m_minimumPlaySeconds;
     // The games MAME runs now, with the time since each was started.
     QHash<QString, QElapsedTimer> m_running;
+    bool m_askingFolders = false; // a Run waits for MAME's ROM folders
     static constexpr int kStartingMs = 4000;
 };
 

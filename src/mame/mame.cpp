@@ -221,7 +221,10 @@ void Mame::Answered(Question question, const QString& command) {
     const QuestionTexts texts = TextsOf(config);
     GameStart start;
     start.description = texts.subject;
-    start.folder = m_fs.CurrentDirectory();
+    // MAME's folder as the user named MAME: the system's path for a program.
+    start.folder = IsProgram()
+                       ? QDir::toNativeSeparators(QFileInfo(ProgramHostPath()).absolutePath())
+                       : m_fs.CurrentDirectory();
     start.commandLine = command;
     if (!query->stopReason().isEmpty()) {
         Fail(texts.failure + QStringLiteral("\n\n") + query->stopReason(),

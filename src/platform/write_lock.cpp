@@ -124,11 +124,17 @@ int OpenLockFile(const QByteArray& name, const QString& shownName, QString* reas
     }
     if (fd < 0) {
         const int error = errno;
+        // A lock file that is there (another user's, say) is not one that
+        // cannot be made: the message says which it is.
+        struct stat there {};
+        const bool exists = ::lstat(name.constData(), &there) == 0;
         *reason = error == ELOOP ? QStringLiteral("The lock file %1 is a symbolic link, which is "
                                                   "never followed.")
                                        .arg(shownName)
-                                 : QStringLiteral("The lock file %1 cannot be made: %2")
-                                       .arg(shownName, SystemReason(error));
+                  : exists ? QStringLiteral("The lock file %1 cannot be opened: %2")
+                                 .arg(shownName, SystemReason(error))
+                           : QStringLiteral("The lock file %1 cannot be made: %2")
+                                 .arg(shownName, SystemReason(error));
         return -1;
     }
     struct stat st {};

@@ -1,18 +1,22 @@
 #include "about_dialog.h"
 
+#include "platform/path_text.h"
 #include "ui/artwork.h"
+#include "ui/eliding_label.h"
 #include "ui/fixed_dialog.h"
 #include "ui/twips.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
 namespace zarvel {
 
-AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent, kFixedDialogFlags) {
+AboutDialog::AboutDialog(const QString& settingsPath, QWidget* parent)
+    : QDialog(parent, kFixedDialogFlags), m_settingsPath(settingsPath) {
     BuildFixedDialog(
         this,
-        {QStringLiteral("frmAbout"), QStringLiteral("About Zarvel"), ProgramIcon(), 3855, 1800},
+        {QStringLiteral("frmAbout"), QStringLiteral("About Zarvel"), ProgramIcon(), 3855, 2400},
         [this] {
             createWidgets();
             connectWidgets();
@@ -45,12 +49,25 @@ void AboutDialog::createWidgets() {
         PlaceInTwips(label, l.left, l.top, l.width, 255);
     }
 
-    m_cmdOk = MakeDialogButton(this, "cmdOk", QStringLiteral("&Ok"), 1320, 1320, 1215);
+    // The settings file in use: where the user's list and options are.
+    auto* settings = new ElidingLabel(this);
+    settings->setObjectName(QStringLiteral("lblSettingsFile"));
+    PlaceInTwips(settings, 720, 1200, 3015, 255);
+    settings->SetFullText(QStringLiteral("Settings: ") + PathForMessage(m_settingsPath));
+    settings->setToolTip(QDir::toNativeSeparators(m_settingsPath));
+    settings->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    m_cmdOk = MakeDialogButton(this, "cmdOk", QStringLiteral("&Ok"), 720, 1920, 1215);
     m_cmdOk->setDefault(true);
+    m_cmdHelp = MakeDialogButton(this, "cmdHelp", QStringLiteral("&Help"), 2040, 1920, 1215);
 }
 
 void AboutDialog::connectWidgets() {
     connect(m_cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cmdHelp, &QPushButton::clicked, this, [this] {
+        accept();
+        emit helpWanted();
+    });
 }
 
 } // namespace zarvel

@@ -3,6 +3,7 @@
 #include "about_dialog.h"
 #include "exit_save.h"
 #include "game_list_view.h"
+#include "help_window.h"
 #include "main_widgets.h"
 #include "preview_picture.h"
 #include "recent_menu.h"
@@ -61,13 +62,9 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     BuildWidgets();
     ConnectRooms();
     UpdateCommands();
-    // One font for every window: the fixed dialogs whose captions are the
-    // tightest are built once now, so that the font they need is the
-    // program's before the window shows, not after a dialog first opens.
+    // The window's captions fit its font; each dialog fits its own.
     layout()->activate();
     FitFontToControls(this);
-    AboutDialog(this).hide();
-    SetupDialog(QString(), m_services.chooser, this).hide();
     // The first time, the window opens at its designed size in the middle
     // of the screen, polished and laid out first so that the size placed is
     // the size shown; StartUp puts back the size and place it had last.
@@ -173,6 +170,8 @@ void MainWindow::BuildMenus() {
     view->addMenu(m_viewRecent);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp(0)"));
+    AddCommand(help, "M_HelpGuide", QStringLiteral("Zarvel &Help"),
+               QKeySequence(QKeySequence::HelpContents), &MainWindow::OpenHelp);
     m_helpAbout =
         AddCommand(help, "M_Help(0)", QStringLiteral("&About"), {}, &MainWindow::OpenAbout);
 }
@@ -611,8 +610,18 @@ void MainWindow::SetFilter(Filter filter) {
 }
 
 void MainWindow::OpenAbout() {
-    AboutDialog dialog(this);
+    AboutDialog dialog(m_services.settings.IniFilePath(), this);
+    connect(&dialog, &AboutDialog::helpWanted, this, &MainWindow::OpenHelp);
     dialog.exec();
+}
+
+void MainWindow::OpenHelp() {
+    // One guide window: F1 again brings it forward.
+    if (!m_help)
+        m_help = new HelpWindow(this);
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
 }
 
 void MainWindow::OpenFind() {

@@ -14,6 +14,7 @@
 #include "ui/app_services.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 #include <vector>
 
@@ -112,6 +113,7 @@ private:
     void AutoScanGames();
     void RunGame();
     void OpenAbout();
+    void OpenHelp();
     void OpenFind();
     void NameGamesFromMame();
     void ToggleFavourite();
@@ -160,6 +162,7 @@ private:
     QAction* m_editCheckRoms = nullptr;
     QAction* m_editCheckAllRoms = nullptr;
     QStringList m_mamePlaces = UsualMamePlaces();
+    QPointer<QDialog> m_help; // the user guide, while it is open
     QAction* m_autoScan = nullptr;
     QAction* m_run = nullptr;
     QAction* m_helpAbout = nullptr;

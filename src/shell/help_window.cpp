@@ -1,0 +1,69 @@
+#include "help_window.h"
+
+#include "ui/artwork.h"
+#include "ui/twips.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace zarvel {
+
+QString HelpWindow::GuideText() {
+    QFile guide(QStringLiteral(":/zarvel/help/user-guide.md"));
+    return guide.open(QIODevice::ReadOnly) ? QString::fromUtf8(guide.readAll()) : QString();
+}
+
+QString HelpWindow::HeadingAnchor(const QString& heading) {
+    // As the guide's links name its headings: lower case, blanks as "-".
+    QString anchor;
+    for (const QChar c : heading.toLower())
+        if (c.isLetterOrNumber() || c == u'-')
+            anchor += c;
+        else if (c == u' ')
+            anchor += u'-';
+    return anchor;
+}
+
+void HelpWindow::NameHeadings() {
+    // The Markdown reader gives headings no names: each gets the one the
+    // guide's links use, so that they lead there.
+    QTextDocument* document = m_txtHelp->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0)
+            continue;
+        QTextCursor cursor(block);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        QTextCharFormat name;
+        name.setAnchor(true);
+        name.setAnchorNames({HeadingAnchor(block.text())});
+        cursor.mergeCharFormat(name);
+        m_anchors << HeadingAnchor(block.text());
+    }
+}
+
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(QStringLiteral("Zarvel Help"));
+    setWindowIcon(ProgramIcon());
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_txtHelp = new QTextBrowser(this);
+    m_txtHelp->setObjectName(QStringLiteral("txtHelp"));
+    m_txtHelp->setAccessibleName(QStringLiteral("Zarvel Help"));
+    m_txtHelp->setOpenExternalLinks(true);
+    m_txtHelp->setMarkdown(GuideText());
+    NameHeadings();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_txtHelp);
+    layout->addWidget(buttons);
+    resize(TwipsToPixels(this, 9000), TwipsToPixels(this, 9000));
+    m_txtHelp->setFocus();
+}
+
+} // namespace zarvel

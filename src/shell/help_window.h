@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class QTextBrowser;
+
+namespace zarvel {
+
+// frmHelp: the user guide, kept with the program, in a window beside the
+// main one (it blocks nothing). Links inside the guide move within it; links
+// to the web open in the user's browser.
+class HelpWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    // The guide's text, as kept in the program (Markdown).
+    static QString GuideText();
+    // The name a heading goes by in the guide's links.
+    static QString HeadingAnchor(const QString& heading);
+    // The names of the guide's headings, as links reach them.
+    const QStringList& Anchors() const { return m_anchors; }
+
+private:
+    void NameHeadings();
+
+    QTextBrowser* m_txtHelp = nullptr;
+    QStringList m_anchors;
+};
+
+} // namespace zarvel
