@@ -56,6 +56,7 @@ private slots:
     void terminationSavesTheSession();
     void terminationKeepsWhatCannotBeSavedForTheNextStart();
     void oneStartPerIntent();
+    void missingMameIsSaidAtTheStart();
 
 private:
     // A settings file with MAME's path and two games; the stand-in MAME in
@@ -308,6 +309,17 @@ void ShellTest::oneStartPerIntent() {
     QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(m_fx->fs->commands.size(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(m_fx->messages.reports.size(), 2, 10000);
+}
+
+void ShellTest::missingMameIsSaidAtTheStart() {
+    m_fx = std::make_unique<GuiFixture>();
+    const QString gone = m_fx->host("uninstalled/mame");
+    WriteBytes(m_fx->iniPath(), "[Setup]\r\nMAMEPath=" + gone.toUtf8() + "\r\n" + kGames);
+    m_d = std::make_unique<WindowDriver>(*m_fx);
+    m_d->Start();
+    const QString said = m_d->w->statusBar()->currentMessage();
+    QVERIFY2(said.startsWith("MAME is missing") && said.endsWith("Check Setup."), qPrintable(said));
+    QVERIFY(m_fx->messages.shown.isEmpty()); // said, not asked
 }
 
 QTEST_MAIN(ShellTest)

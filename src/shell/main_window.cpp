@@ -34,6 +34,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -329,6 +330,11 @@ void MainWindow::StartUp() {
     if (!m_mame->IsSet())
         OpenSetupWith(FindInstalledMame(m_mamePlaces));
     m_autoScanAllowed = m_mame->IsSet();
+    // A MAME that is gone (uninstalled, a moved folder) is said at once,
+    // not found out at the first Run.
+    if (m_mame->IsSet() && !QFileInfo(m_mame->ProgramHostPath()).isFile())
+        m_status->ShowWaiting(QStringLiteral("MAME is missing: %1 is not there. Check Setup.")
+                                  .arg(PathForMessage(m_mame->ProgramHostPath())));
     // Read from the same parse as the games: the load lets that parse go.
     const WindowState state = RestoreWindowState(*this, m_services.settings);
     const int filter =
