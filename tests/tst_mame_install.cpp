@@ -34,6 +34,14 @@ using namespace zarvel::test;
 #define LINUX_INSTALLATION() (void)0
 #endif
 
+// The catalogue as "description|directory", in the list's order.
+QStringList NamedGames(MainWindow& w) {
+    QStringList games;
+    for (qsizetype i = 0; i < w.catalogue().Count(); ++i)
+        games << w.catalogue().DescriptionAt(i) + u'|' + w.catalogue().DirectoryAt(i);
+    return games;
+}
+
 class MameInstallTest : public QObject {
     Q_OBJECT
 private slots:
@@ -167,10 +175,8 @@ void MameInstallTest::firstStartToARunningGame() {
     QTest::mouseClick(Child<QPushButton>(&w, "cmdAuto"), Qt::LeftButton);
     QVERIFY(!Child<QPushButton>(&w, "cmdAuto")->isEnabled());
     QTRY_VERIFY(Child<QPushButton>(&w, "cmdAuto")->isEnabled());
-    QStringList games;
-    for (qsizetype i = 0; i < w.catalogue().Count(); ++i)
-        games << w.catalogue().DescriptionAt(i) + u'|' + w.catalogue().DirectoryAt(i);
-    QCOMPARE(games, QStringList({"Galaga (Namco rev. B)|GALAGA", "Pac-Man (Midway)|PACMAN"}));
+    QCOMPARE(NamedGames(w),
+             QStringList({"Galaga (Namco rev. B)|GALAGA", "Pac-Man (Midway)|PACMAN"}));
     QVERIFY2(told.join(u'|').contains("1 file in MAME's ROM folders is no machine"),
              qPrintable(told.join(u'|')));
     // Kept for next time, written off the window's thread.
@@ -363,10 +369,8 @@ void MameInstallTest::mameFolderAsMameShipsIt() {
     QTest::mouseClick(Child<QPushButton>(&w, "cmdAuto"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(Child<QPushButton>(&w, "cmdAuto")->isEnabled(), 20000);
     QVERIFY2(fx.messages.shown.isEmpty(), qPrintable(fx.messages.texts().join(u'\n')));
-    QStringList games;
-    for (qsizetype i = 0; i < w.catalogue().Count(); ++i)
-        games << w.catalogue().DescriptionAt(i) + u'|' + w.catalogue().DirectoryAt(i);
-    QCOMPARE(games, QStringList({"Galaga (Namco rev. B)|GALAGA", "Pac-Man (Midway)|PACMAN"}));
+    QCOMPARE(NamedGames(w),
+             QStringList({"Galaga (Namco rev. B)|GALAGA", "Pac-Man (Midway)|PACMAN"}));
     QVERIFY2(told.join(u'|').contains("1 file in MAME's ROM folders is no machine"),
              qPrintable(told.join(u'|')));
     // The file passed over is named in the message's tooltip, which stays
