@@ -121,7 +121,7 @@ void OptionsDialogTest::workedExample() {
     QCOMPARE(m_schema->OptionRecords()[1],
              QStringLiteral("4;Choice;1;2;-choice;First;one;Second;two;Third;three;"));
     QCOMPARE(VisibleFrames(), QList<int>({5}));
-    QCOMPARE(Frame(4)->pos(), Twips(120, 5460)); // below the window's inner area
+    QCOMPARE(Frame(4)->pos(), Twips(120, 6160)); // below the window's inner area
     QVERIFY(Frame(4)->y() > m_dialog->height());
     QCOMPARE(Frame(5)->title(), QStringLiteral("Number"));
     auto* bar = W<QScrollBar>("hsc5");

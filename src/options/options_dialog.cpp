@@ -31,7 +31,7 @@ const QString& kSection = kDefaultSection;
 // The list is taller than the original window made it (which showed four
 // of the options), so that ten and more are seen at once; the window grows
 // by as much below the list and the editor.
-constexpr int kTaller = 2100;
+constexpr int kTaller = 2800;
 constexpr int kShownLeft = 3600, kShownTop = 480;
 constexpr int kParkedLeft = 120, kParkedTop = 3360 + kTaller;
 
