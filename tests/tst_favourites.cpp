@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -114,6 +115,12 @@ void FavouritesTest::twoProgramsKeepEachOthersChanges() {
     b.SetFavourite("ECHO", false);
     b.RecordPlay("CHARLIE", morning.addSecs(3600), 30);
     save(a, *fx.settings);
+    // A zarvel-ini writer between the two saves: its value stays too.
+    const QString tool = qEnvironmentVariable("ZARVEL_INI_TOOL");
+    if (!tool.isEmpty())
+        QCOMPARE(QProcess::execute(
+                     tool, {"set", fx.iniPath(), "Setup", "MAMEPath", "D:\\MAME\\MAME.EXE"}),
+                 0);
     save(b, other); // started before a saved: a's changes stay all the same
     PlayRecords now;
     now.Load(*fx.settings);
@@ -124,7 +131,11 @@ void FavouritesTest::twoProgramsKeepEachOthersChanges() {
     QCOMPARE(charlie->plays, 2LL);
     QCOMPARE(charlie->seconds, 90LL);
     QCOMPARE(charlie->lastPlayed, morning.addSecs(3600));
-    QVERIFY(ReadBytes(fx.iniPath()).startsWith(kOriginal));
+    if (tool.isEmpty())
+        QVERIFY(ReadBytes(fx.iniPath()).startsWith(kOriginal));
+    else
+        QCOMPARE(Settings(fx.iniPath()).ReadIniValue("Setup", "MAMEPath"),
+                 QStringLiteral("D:\\MAME\\MAME.EXE"));
 }
 
 void FavouritesTest::recordsSurviveDamageAndKeepTheirOrder() {
