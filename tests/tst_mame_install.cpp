@@ -350,6 +350,7 @@ void MameInstallTest::mameFolderAsMameShipsIt() {
     MainWindow w({*fx.settings, *fs, fx.messages, fx.chooser, fx.clock});
     w.SetMamePlaces({Home("elsewhere/mame"), program});
     w.SetMinimumPlaySeconds(0);
+    w.SetRomCheckBatch(200, 1);
     // The first start finds MAME and offers it; Enter takes it.
     QString offered;
     OnModal("frmSetup", [&](QWidget* d) {
@@ -385,11 +386,13 @@ void MameInstallTest::mameFolderAsMameShipsIt() {
                       list->visualRect(list->model()->index(1, 0)).center());
     auto* preview = Child<QLabel>(&w, "imgGamePrev");
     QTRY_VERIFY(!preview->pixmap().isNull());
+    // Every machine MAME knows by "g" and by "p" is checked: MAME is given
+    // the letters' patterns, cheaper for it than the names.
     const QString searched = ".;" + QDir::toNativeSeparators(mame + "/roms");
     QTRY_VERIFY_WITH_TIMEOUT(ConsoleText(ReadBytes(calls)).contains("-verifyroms"), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!w.IsCheckingRoms(), 20000);
     QVERIFY2(ConsoleText(ReadBytes(calls))
-                 .contains("-verifyroms -rompath " + searched.toLocal8Bit() + " galaga pacman"),
+                 .contains("-verifyroms -rompath " + searched.toLocal8Bit() + " g* p*"),
              ReadBytes(calls).constData());
     WriteBytes(calls, "");
     QTest::keyClick(list, Qt::Key_Return);
@@ -434,15 +437,14 @@ void MameInstallTest::mameFolderAsMameShipsIt() {
     w.activateWindow(); // the offscreen platform activates no window after a dialog
     QVERIFY(QTest::qWaitForWindowActive(&w));
     const QString again = checked(checkRoms);
-    QVERIFY2(again.contains("-verifyroms galaga pacman") && !again.contains("-rompath"),
-             qPrintable(again));
+    QVERIFY2(again.contains("-verifyroms g* p*") && !again.contains("-rompath"), qPrintable(again));
     const QString all = checked([&] {
         auto* edit = w.findChild<QMenu*>("mnuEdit(0)");
         QTest::keyClick(&w, Qt::Key_E, Qt::AltModifier);
         QTRY_VERIFY(edit->isVisible());
         QTest::keyClick(edit, Qt::Key_G);
     });
-    QVERIFY2(all.contains("-verifyroms galaga pacman"), qPrintable(all));
+    QVERIFY2(all.contains("-verifyroms g* p*"), qPrintable(all));
     w.ShutDown();
     QCOMPARE(Settings(fx.iniPath()).ReadIniValue("Setup", "MAMEPath"), program);
 }

@@ -121,8 +121,8 @@ void OptionsDialogTest::workedExample() {
     QCOMPARE(m_schema->OptionRecords()[1],
              QStringLiteral("4;Choice;1;2;-choice;First;one;Second;two;Third;three;"));
     QCOMPARE(VisibleFrames(), QList<int>({5}));
-    QCOMPARE(Frame(4)->pos(), Twips(120, 6160)); // below the window's inner area
-    QVERIFY(Frame(4)->y() > m_dialog->height());
+    QCOMPARE(Frame(4)->x(), Twips(120, 0).x());
+    QVERIFY(Frame(4)->y() >= m_dialog->height()); // below the window's inner area
     QCOMPARE(Frame(5)->title(), QStringLiteral("Number"));
     auto* bar = W<QScrollBar>("hsc5");
     QCOMPARE(bar->minimum(), 0);

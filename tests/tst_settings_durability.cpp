@@ -241,7 +241,12 @@ void DurabilityTest::killedSaveLeavesOldOrNewBytes() {
 #else
     constexpr qint64 kKillingMs = 25000;
 #endif
-    for (int round = 0; round < 300 && clock.elapsed() < kKillingMs; ++round) {
+    // A slow machine (the sanitizers, other work) gets more time for the
+    // first 50 kills.
+    const auto more = [&] {
+        return clock.elapsed() < kKillingMs || (kills < 50 && clock.elapsed() < 4 * kKillingMs);
+    };
+    for (int round = 0; round < 300 && more(); ++round) {
         const bool toNew = current == oldBytes;
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

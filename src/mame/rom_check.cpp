@@ -11,8 +11,11 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QMap>
 #include <QSet>
+#include <QThread>
 #include <QTimer>
+#include <algorithm>
 
 namespace zarvel {
 
@@ -29,11 +32,12 @@ QString GamesText(qsizetype count) {
 } // namespace
 
 RomCheck::RomCheck(Mame& mame, FileSystem& fs, QString iniFilePath, QObject* parent)
-    : QObject(parent), m_mame(mame), m_fs(fs), m_cachePath(RomAuditCachePath(iniFilePath)) {}
+    : QObject(parent), m_mame(mame), m_fs(fs), m_cachePath(RomAuditCachePath(iniFilePath)),
+      m_parallel(std::max(1, QThread::idealThreadCount())) {}
 
 RomCheck::~RomCheck() {
-    if (m_query)
-        m_query->Cancel();
+    for (Running& call : m_calls)
+        call.query->Cancel();
 }
 
 void RomCheck::LoadKept() {
@@ -82,8 +86,10 @@ void RomCheck::Start(const QStringList& machines, const QString& rompath, Scope 
     m_stamps.clear();
     m_scanned = 0;
     emit progress(0, 0);
-    // MAME's ROM folders first: a game's files are looked at there.
-    m_mame.Prepare(Mame::NeedConfig, this, [this, rompath](Mame::Outcome outcome) {
+    // MAME's ROM folders first: a game's files are looked at there. MAME's
+    // list of machines lets a large check ask by patterns (see PlanBatches).
+    const int needs = Mame::NeedConfig | (m_mame.IsProgram() ? Mame::NeedMachines : 0);
+    m_mame.Prepare(needs, this, [this, rompath](Mame::Outcome outcome) {
         if (!m_running)
             return;
         if (outcome == Mame::Outcome::Stopped) {
@@ -108,7 +114,7 @@ void RomCheck::Start(const QStringList& machines, const QString& rompath, Scope 
 }
 
 void RomCheck::ScanFiles() {
-    if (!m_running || m_query)
+    if (!m_running || !m_calls.empty())
         return;
     // The games' files are looked at a slice at a time (45,294 games take
     // about 0.15 s a folder), so that the window stays responsive; only what
@@ -136,68 +142,133 @@ void RomCheck::ScanFiles() {
         return;
     }
     m_total = m_queue.size();
+    m_done = 0;
     emit progress(0, m_total);
-    NextBatch();
+    PlanBatches();
+    m_queue.clear();
+    Pump();
 }
 
-void RomCheck::NextBatch() {
-    if (m_queue.isEmpty()) {
+void RomCheck::PlanBatches() {
+    // MAME looks for every name it is given among all its machines (about
+    // 18 ms a name at 45,294 machines), while a pattern such as "p*" costs
+    // that once and then a few ms for each machine it names. Where most of
+    // the machines of a first letter are to be checked, the letter's
+    // pattern is asked instead of their names; the verdicts of machines
+    // not asked about are passed over as ever.
+    constexpr qsizetype kNameCost = 18, kPatternCost = 5;
+    QMap<QChar, QStringList> byLetter;
+    for (const QString& machine : std::as_const(m_queue))
+        byLetter[machine.at(0)] << machine;
+    QHash<QChar, qsizetype> machinesByLetter;
+    if (const QHash<QString, QString>* machines = m_mame.Machines())
+        for (auto it = machines->cbegin(); it != machines->cend(); ++it)
+            if (!it.key().isEmpty())
+                ++machinesByLetter[it.key().at(0)];
+    QStringList named;
+    const auto calls = std::size_t(m_parallel);
+    std::vector<Batch> patterns(calls);
+    std::vector<qsizetype> load(calls, 0);
+    for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it) {
+        const QChar letter = it.key();
+        const qsizetype all = machinesByLetter.value(letter);
+        const bool plain = letter.unicode() < 128 && letter.isLetterOrNumber();
+        if (!plain || all == 0 || it->size() * kNameCost < all * kPatternCost) {
+            named += *it;
+            continue;
+        }
+        // The call with the least to do takes the letter.
+        const auto least = std::min_element(load.begin(), load.end()) - load.begin();
+        load[std::size_t(least)] += all;
+        patterns[std::size_t(least)].machines += *it;
+        patterns[std::size_t(least)].words << QString(letter) + u'*';
+    }
+    for (Batch& batch : patterns)
+        if (!batch.machines.isEmpty())
+            m_batches.push_back(std::move(batch));
+    for (qsizetype at = 0; at < named.size(); at += m_batchSize) {
+        const QStringList machines = named.mid(at, m_batchSize);
+        m_batches.push_back({machines, machines});
+    }
+}
+
+void RomCheck::Pump() {
+    while (m_running && m_calls.size() < std::size_t(m_parallel) && !m_batches.empty()) {
+        Batch batch = std::move(m_batches.front());
+        m_batches.pop_front();
+        QString reason;
+        std::unique_ptr<MameQuery> query;
+        if (const MameDirectory entered = EnterMameDirectory(m_mame.Path(), m_fs);
+            entered != MameDirectory::Entered) {
+            reason = MameDirectoryMessage(entered);
+        } else {
+            // A few lines a machine; far more is no answer of MAME's.
+            const qint64 longest =
+                std::clamp<qint64>(batch.machines.size() * 4096, kLongestBatchAnswer, 128 << 20);
+            query = MameQuery::Start(m_fs, m_command + u' ' + batch.words.join(u' '), &reason,
+                                     {longest, 600});
+        }
+        if (!query) {
+            CancelCalls();
+            End(QString());
+            emit failed(QStringLiteral("MAME could not be started.\n\n%1").arg(reason), QString());
+            return;
+        }
+        MameQuery* asked = query.get();
+        m_calls.push_back({std::move(batch), std::move(query), {}});
+        connect(asked, &MameQuery::output, this, [this, asked](const QByteArray& chunk) {
+            for (Running& call : m_calls)
+                if (call.query.get() == asked)
+                    call.output += chunk;
+        });
+        connect(
+            asked, &MameQuery::finished, this, [this, asked] { FinishBatch(asked); },
+            Qt::QueuedConnection);
+    }
+    if (m_running && m_calls.empty() && m_batches.empty()) {
         m_shown = {}; // every game has this MAME's verdict now
         End(QStringLiteral("ROMs checked: %1.").arg(GamesText(m_total)));
-        return;
     }
-    m_batch = m_queue.mid(0, m_batchSize);
-    m_queue.remove(0, m_batch.size());
-    m_output.clear();
-    QString reason;
-    if (const MameDirectory entered = EnterMameDirectory(m_mame.Path(), m_fs);
-        entered != MameDirectory::Entered) {
-        reason = MameDirectoryMessage(entered);
-    } else {
-        m_query = MameQuery::Start(m_fs, m_command + u' ' + m_batch.join(u' '), &reason,
-                                   {kLongestBatchAnswer, 600});
-    }
-    if (!m_query) {
-        End(QString());
-        emit failed(QStringLiteral("MAME could not be started.\n\n%1").arg(reason), QString());
-        return;
-    }
-    connect(m_query.get(), &MameQuery::output, this,
-            [this](const QByteArray& chunk) { m_output += chunk; });
-    connect(m_query.get(), &MameQuery::finished, this, &RomCheck::FinishBatch,
-            Qt::QueuedConnection);
 }
 
-void RomCheck::FinishBatch() {
-    if (!m_query || !m_query->isFinished())
+void RomCheck::FinishBatch(MameQuery* query) {
+    const auto it = std::find_if(m_calls.begin(), m_calls.end(), [query](const Running& call) {
+        return call.query.get() == query;
+    });
+    if (it == m_calls.end() || !query->isFinished())
         return;
-    const std::unique_ptr<MameQuery> query = std::move(m_query);
-    const ProgramEnd& end = query->end();
-    if (!query->stopReason().isEmpty() || !VerifyRomsEndedWell(end)) {
-        // What MAME printed before it failed still holds.
-        KeepVerdicts(m_output + '\n' + end.errors, false);
+    Running call = std::move(*it);
+    m_calls.erase(it);
+    const ProgramEnd& end = call.query->end();
+    // MAME names the sets it does not know on standard error.
+    call.output += '\n' + end.errors;
+    if (!call.query->stopReason().isEmpty() || !VerifyRomsEndedWell(end)) {
+        // What MAME printed before it failed still holds, as does what the
+        // other calls printed.
+        KeepVerdicts(call, false);
+        CancelCalls();
         End(QString());
         const QString why =
-            !query->stopReason().isEmpty() ? query->stopReason()
+            !call.query->stopReason().isEmpty() ? call.query->stopReason()
             : end.crashed
                 ? QStringLiteral("MAME crashed while checking the ROMs.")
                 : QStringLiteral("MAME could not check the ROMs (exit code %1).").arg(end.exitCode);
         emit failed(why, QString::fromLocal8Bit(end.errors));
         return;
     }
-    // MAME names the sets it does not know on standard error.
-    KeepVerdicts(m_output + '\n' + end.errors, true);
-    emit progress(m_total - m_queue.size(), m_total);
-    NextBatch();
+    KeepVerdicts(call, true);
+    m_done += call.batch.machines.size();
+    emit progress(m_done, m_total);
+    Pump();
 }
 
-void RomCheck::KeepVerdicts(const QByteArray& output, bool whole) {
+void RomCheck::KeepVerdicts(const Running& call, bool whole) {
     // Only a whole answer says that a name MAME left out found none of its
     // files; only the machines asked about are kept (a parent MAME names
-    // besides is not).
-    const QSet<QString> asked(m_batch.cbegin(), m_batch.cend());
+    // besides is not, nor a machine a pattern named).
+    const QSet<QString> asked(call.batch.machines.cbegin(), call.batch.machines.cend());
     const QHash<QString, RomVerdict> verdicts =
-        ParseVerifyRoms(output, whole ? m_batch : QStringList());
+        ParseVerifyRoms(call.output, whole ? call.batch.machines : QStringList());
     for (auto it = verdicts.cbegin(); it != verdicts.cend(); ++it) {
         if (!asked.contains(it.key()))
             continue;
@@ -206,9 +277,17 @@ void RomCheck::KeepVerdicts(const QByteArray& output, bool whole) {
         m_verdicts.insert(it.key(), std::move(verdict));
         m_changed = true;
     }
-    m_output.clear();
-    m_batch.clear();
     emit verdictsChanged();
+}
+
+void RomCheck::CancelCalls() {
+    // Every verdict MAME has printed is kept.
+    for (Running& call : m_calls) {
+        call.query->Cancel();
+        KeepVerdicts(call, false);
+    }
+    m_calls.clear();
+    m_batches.clear();
 }
 
 void RomCheck::Stop() {
@@ -218,11 +297,7 @@ void RomCheck::Stop() {
         m_mame.Stop(); // the check waits for MAME's folders: it ends there
         return;
     }
-    if (m_query) {
-        m_query->Cancel();
-        KeepVerdicts(m_output, false);
-        m_query.reset();
-    }
+    CancelCalls();
     End(QStringLiteral("ROM check stopped; what MAME said so far is kept."));
 }
 
@@ -230,6 +305,7 @@ void RomCheck::End(const QString& told) {
     m_running = false;
     m_folders.clear();
     m_queue.clear();
+    m_batches.clear();
     m_stamps.clear();
     m_machines.clear();
     // The verdicts are kept for the next start, written off the window's

@@ -8,7 +8,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <memory>
+#include <vector>
 
 namespace zarvel {
 
@@ -49,6 +51,8 @@ public:
     bool IsRunning() const { return m_running; }
     // How many names go to MAME in one call (tests make it small).
     void SetBatchSize(int names) { m_batchSize = std::max(1, names); }
+    // How many calls of MAME run at once (one per processor by default).
+    void SetParallelCalls(int calls) { m_parallel = std::max(1, calls); }
 
 signals:
     // total 0: the games' files are still looked at.
@@ -60,11 +64,27 @@ signals:
     void failed(const QString& text, const QString& details);
 
 private:
+    // One call of MAME: the machines it answers for, and what it is given
+    // to name them (the names, or patterns such as "a*" that name every
+    // machine beginning so).
+    struct Batch {
+        QStringList machines;
+        QStringList words;
+    };
+    // A call that runs, with what MAME has written so far.
+    struct Running {
+        Batch batch;
+        std::unique_ptr<MameQuery> query;
+        QByteArray output;
+    };
+
     void ReadKept();
     void ScanFiles();
-    void NextBatch();
-    void FinishBatch();
-    void KeepVerdicts(const QByteArray& output, bool whole);
+    void PlanBatches();
+    void Pump();
+    void FinishBatch(MameQuery* query);
+    void KeepVerdicts(const Running& call, bool whole);
+    void CancelCalls();
     void End(const QString& told);
 
     Mame& m_mame;
@@ -80,13 +100,15 @@ private:
     QStringList m_machines;   // what the check looks at
     qsizetype m_scanned = 0;
     QHash<QString, quint64> m_stamps; // each game's files when it was looked at
-    QStringList m_queue, m_batch;
-    QStringList m_folders; // MAME's ROM folders, known once the check has begun
+    QStringList m_queue;
+    std::deque<Batch> m_batches;  // still to ask
+    std::vector<Running> m_calls; // asked now, at most m_parallel at once
+    qsizetype m_done = 0;         // machines answered
+    QStringList m_folders;        // MAME's ROM folders, known once the check has begun
     QString m_command;
-    QByteArray m_output;
     qsizetype m_total = 0;
     int m_batchSize = 200;
-    std::unique_ptr<MameQuery> m_query;
+    int m_parallel = 1;
     // The kept verdicts are written here, off the window's thread.
     KeptFileWriter m_writer;
 };

@@ -30,8 +30,10 @@ const QString& kSection = kDefaultSection;
 // below the window's inner area.
 // The list is taller than the original window made it (which showed four
 // of the options), so that ten and more are seen at once; the window grows
-// by as much below the list and the editor.
-constexpr int kTaller = 2800;
+// by as much below the list and the editor (and more where the system's
+// rows are taller: FitListToRows).
+constexpr int kTaller = 2100;
+constexpr int kRowsShown = 10;
 constexpr int kShownLeft = 3600, kShownTop = 480;
 constexpr int kParkedLeft = 120, kParkedTop = 3360 + kTaller;
 
@@ -67,7 +69,29 @@ OptionsDialog::OptionsDialog(OptionSchema& schema, MessageService& messages, QWi
     // at a glance; the marks follow the editor below.
     for (int row = 0; row < m_lstOptionsMenu->count(); ++row)
         MarkEntry(row, m_schema.StateOf(row));
+    FitListToRows(kRowsShown);
     InitCurrentOption();
+}
+
+void OptionsDialog::FitListToRows(int rows) {
+    if (m_lstOptionsMenu->count() == 0)
+        return;
+    const int needed =
+        m_lstOptionsMenu->sizeHintForRow(0) * rows + 2 * m_lstOptionsMenu->frameWidth();
+    const int extra = needed - m_lstOptionsMenu->height();
+    if (extra <= 0)
+        return;
+    // Everything below the list's top grows or moves down by as much.
+    const QList<QWidget*> growing{m_lstOptionsMenu, m_lblHelp,
+                                  findChild<QWidget*>(QStringLiteral("Frame1")),
+                                  findChild<QWidget*>(QStringLiteral("Frame2"))};
+    for (QWidget* grows : growing)
+        grows->resize(grows->width(), grows->height() + extra);
+    for (QPushButton* moves : {m_cmdOk, m_cmdCancel})
+        moves->move(moves->x(), moves->y() + extra);
+    m_parkedBelow = extra;
+    setFixedSize(width(), height() + extra);
+    CenterForm(this);
 }
 
 void OptionsDialog::MarkEntry(qsizetype row, int state) {
@@ -274,7 +298,8 @@ void OptionsDialog::InitCurrentOption() {
 
 void OptionsDialog::ParkOptionEditor() {
     if (QGroupBox* frame = EditorFrame(m_schema.CurrentType)) {
-        frame->move(TwipsToPixels(this, kParkedLeft), TwipsToPixels(this, kParkedTop));
+        frame->move(TwipsToPixels(this, kParkedLeft),
+                    TwipsToPixels(this, kParkedTop) + m_parkedBelow);
         frame->hide();
     }
     m_lblReadOnly->hide();

@@ -45,6 +45,8 @@ private:
     void createWidgets();
     // Marks the list entry of an option with its check-box state.
     void MarkEntry(qsizetype row, int state);
+    // Makes the list tall enough for this many entries, the window with it.
+    void FitListToRows(int rows);
     void createSwitchEditor();
     void createChoiceEditor();
     void createNumberEditor();
@@ -69,6 +71,7 @@ private:
     QLineEdit* m_txtHSC5 = nullptr;
     QLabel* m_lblReadOnly = nullptr;
     QLabel* m_lblHelp = nullptr; // what the current option does
+    int m_parkedBelow = 0;       // how much lower the parked editors are
     QPushButton* m_cmdOk = nullptr;
     QPushButton* m_cmdCancel = nullptr;
     // OK saves without blocking while another program holds the lock.

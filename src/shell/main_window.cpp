@@ -564,8 +564,9 @@ void MainWindow::SetMamePlaces(const QStringList& places) {
     m_mamePlaces = places;
 }
 
-void MainWindow::SetRomCheckBatch(int names) {
+void MainWindow::SetRomCheckBatch(int names, int parallel) {
     m_romCheck->SetBatchSize(names);
+    m_romCheck->SetParallelCalls(parallel);
 }
 
 void MainWindow::CheckRoms() {

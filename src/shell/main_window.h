@@ -75,7 +75,9 @@ public:
 
     bool IsCheckingRoms() const;
     RomVerdict VerdictFor(const QString& directory) const;
-    void SetRomCheckBatch(int names);
+    // How many names go to MAME in one call of the ROM check, and how many
+    // calls run at once (tests make them small).
+    void SetRomCheckBatch(int names, int parallel = 1);
     // Where a first start looks for MAME (tests point it at their own).
     void SetMamePlaces(const QStringList& places);
     // Which games the list shows; kept across starts.
