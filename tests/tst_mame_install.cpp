@@ -3,6 +3,7 @@
 // games named at once, and no DOS layout needed.
 
 #include "gui_support.h"
+#include "launch/setup_dialog.h"
 #include "mame/mame_config.h"
 #include "mame/mame_exit.h"
 #include "mame/mame_list_cache.h"
@@ -55,6 +56,8 @@ private slots:
     void anotherMameInSetupForgetsTheFirstOnesFolders();
     void missingFilesNameTheFoldersMameSearched();
     void mameFolderAsMameShipsIt();
+    void setupSaysWhatTheProgramIs_data();
+    void setupSaysWhatTheProgramIs();
 
 private:
     QString Home(const QString& rel = {}) const { return m_home->filePath(rel); }
@@ -447,6 +450,42 @@ void MameInstallTest::mameFolderAsMameShipsIt() {
     QVERIFY2(all.contains("-verifyroms g* p*"), qPrintable(all));
     w.ShutDown();
     QCOMPARE(Settings(fx.iniPath()).ReadIniValue("Setup", "MAMEPath"), program);
+}
+
+void MameInstallTest::setupSaysWhatTheProgramIs_data() {
+    QTest::addColumn<QByteArray>("instructions"); // none: no program there
+    QTest::addColumn<QString>("said");
+    QTest::newRow("MAME") << QByteArray("when=-version\nout=0.251 (mame0251)")
+                          << "MAME 0.251 answers.";
+    QTest::newRow("another program")
+        << QByteArray("out=Usage: other [options]") << "This program does not answer as MAME does.";
+    QTest::newRow("a failing one")
+        << QByteArray("out=0.251\nexit=1") << "This program does not answer as MAME does.";
+    QTest::newRow("a crashing one")
+        << QByteArray("crash") << "This program does not answer as MAME does.";
+    QTest::newRow("none") << QByteArray() << "There is no program at this path.";
+}
+
+void MameInstallTest::setupSaysWhatTheProgramIs() {
+    QFETCH(QByteArray, instructions);
+    QFETCH(QString, said);
+    const QString folder = Home("m");
+    QDir().mkpath(folder);
+    if (!instructions.isEmpty())
+        QVERIFY(InstallStandInMame(folder, instructions));
+#ifdef _WIN32
+    const QString program = QDir::toNativeSeparators(folder + "/mame.exe");
+#else
+    const QString program = folder + "/mame";
+#endif
+    GuiFixture fx;
+    const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
+    SetupDialog dialog(QString(), fx.chooser);
+    dialog.CheckProgramsWith(*fs);
+    dialog.show();
+    // Typed into the box: asked in the background once the typing pauses.
+    Child<QLineEdit>(&dialog, "txtMAMEPath")->setText(program);
+    QTRY_COMPARE_WITH_TIMEOUT(Child<QLabel>(&dialog, "lblMameCheck")->text(), said, 10000);
 }
 
 QTEST_MAIN(MameInstallTest)

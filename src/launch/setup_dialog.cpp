@@ -1,20 +1,25 @@
 #include "setup_dialog.h"
 
+#include "mame/mame_location.h"
+#include "mame/mame_query.h"
+#include "platform/program_run.h"
 #include "platform/services.h"
 #include "ui/artwork.h"
 #include "ui/fixed_dialog.h"
 #include "ui/twips.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace zarvel {
 
 SetupDialog::SetupDialog(const QString& mamePath, FileChooser& chooser, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), m_mamePath(mamePath), m_chooser(chooser) {
     BuildFixedDialog(
-        this, {QStringLiteral("frmSetup"), QStringLiteral("Setup"), ProgramIcon(), 5655, 975},
+        this, {QStringLiteral("frmSetup"), QStringLiteral("Setup"), ProgramIcon(), 5655, 1335},
         [this] {
             createWidgets();
             connectWidgets();
@@ -38,13 +43,84 @@ void SetupDialog::createWidgets() {
     m_cmdOk = MakeDialogButton(this, "cmdOk", QStringLiteral("&Ok"), 1680, 480, 1095);
     m_cmdOk->setDefault(true);
     m_cmdCancel = MakeDialogButton(this, "cmdCancel", QStringLiteral("&Cancel"), 3000, 480, 1095);
+    // What the program in the box is, once it has answered (a line below
+    // the buttons, so that the original layout stays as it was above it).
+    m_lblCheck = new QLabel(this);
+    m_lblCheck->setObjectName(QStringLiteral("lblMameCheck"));
+    m_lblCheck->setProperty(kGrowsWithText, true);
+    PlaceInTwips(m_lblCheck, 120, 960, 5415, 255);
     m_txtMAMEPath->setFocus();
 }
 
 void SetupDialog::connectWidgets() {
     connect(m_cmdBrowse, &QPushButton::clicked, this, &SetupDialog::OnBrowse);
+    m_checkSoon.setSingleShot(true);
+    m_checkSoon.setInterval(300); // asked once the typing pauses
+    connect(&m_checkSoon, &QTimer::timeout, this, &SetupDialog::CheckProgram);
+    connect(m_txtMAMEPath, &QLineEdit::textChanged, this, [this] {
+        if (m_fs)
+            m_checkSoon.start();
+    });
     connect(m_cmdOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+SetupDialog::~SetupDialog() {
+    if (m_query)
+        m_query->Cancel();
+}
+
+void SetupDialog::CheckProgramsWith(FileSystem& fs) {
+    m_fs = &fs;
+    CheckProgram();
+}
+
+void SetupDialog::CheckProgram() {
+    if (m_query)
+        m_query->Cancel();
+    m_query.reset();
+    m_answer.clear();
+    const QString path = m_txtMAMEPath->text();
+    const std::optional<MameLocation> program = LocateMameProgram(path, *m_fs);
+    if (!program) {
+        // The DOS layout's MAME.EXE is checked as it always was: at Run.
+        m_lblCheck->clear();
+        return;
+    }
+    const QFileInfo info(program->programPath);
+    if (!info.isFile() || !info.isExecutable()) {
+        m_lblCheck->setText(QStringLiteral("There is no program at this path."));
+        return;
+    }
+    QString reason;
+    if (EnterMameDirectory(path, *m_fs) == MameDirectory::Entered)
+        m_query =
+            MameQuery::Start(*m_fs, MameProgramName(path, *m_fs) + QStringLiteral(" -version"),
+                             &reason, {64 << 10, 10});
+    if (!m_query) {
+        m_lblCheck->setText(QStringLiteral("The program could not be started."));
+        m_lblCheck->setToolTip(reason);
+        return;
+    }
+    m_lblCheck->setText(QStringLiteral("Asking the program whether it is MAME\u2026"));
+    connect(m_query.get(), &MameQuery::output, this,
+            [this](const QByteArray& chunk) { m_answer += chunk; });
+    connect(m_query.get(), &MameQuery::finished, this, &SetupDialog::ProgramAnswered,
+            Qt::QueuedConnection);
+}
+
+void SetupDialog::ProgramAnswered() {
+    if (!m_query || !m_query->isFinished())
+        return;
+    const std::unique_ptr<MameQuery> query = std::move(m_query);
+    // MAME answers -version with its version first: "0.251 (unknown)".
+    static const QRegularExpression version(QStringLiteral("^\\s*(\\d+\\.\\d+)"));
+    const QRegularExpressionMatch m = version.match(QString::fromUtf8(m_answer));
+    const bool mame = query->stopReason().isEmpty() && !query->end().crashed &&
+                      query->end().exitCode == 0 && m.hasMatch();
+    m_lblCheck->setText(mame ? QStringLiteral("MAME %1 answers.").arg(m.captured(1))
+                             : QStringLiteral("This program does not answer as MAME does."));
+    m_lblCheck->setToolTip(QString::fromUtf8(m_answer.left(400)));
 }
 
 void SetupDialog::Suggest(const QString& foundPath) {

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <QDialog>
+#include <QTimer>
+#include <memory>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace zarvel {
 
 class FileChooser;
+class FileSystem;
+class MameQuery;
 
 // frmSetup: where MAME.EXE is. OK hands the box's text back as the new path,
 // character for character; the caller stores it.
@@ -21,10 +26,16 @@ public:
     // that Enter takes it; nothing is stored unless OK is pressed.
     void Suggest(const QString& foundPath);
     void OnBrowse();
+    // Has the dialog ask the program in the box, in the background, whether
+    // it answers as MAME does (-version), and say so beside the path.
+    void CheckProgramsWith(FileSystem& fs);
+    ~SetupDialog() override;
 
 private:
     void createWidgets();
     void connectWidgets();
+    void CheckProgram();
+    void ProgramAnswered();
 
     QString m_mamePath;
     QString m_chooserName; // what the chooser reported last in this opening
@@ -33,6 +44,11 @@ private:
     QPushButton* m_cmdBrowse = nullptr;
     QPushButton* m_cmdOk = nullptr;
     QPushButton* m_cmdCancel = nullptr;
+    QLabel* m_lblCheck = nullptr; // what the program in the box is
+    FileSystem* m_fs = nullptr;
+    QTimer m_checkSoon;
+    std::unique_ptr<MameQuery> m_query;
+    QByteArray m_answer;
 };
 
 } // namespace zarvel

@@ -117,6 +117,10 @@ void OptionsDialog::createWidgets() {
     m_lstOptionsMenu->setAccessibleName(QStringLiteral("Options menu"));
     PlaceInTwips(m_lstOptionsMenu, 240, 360, 3015, 1035 + kTaller);
     m_lstOptionsMenu->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A caption wider than the list is cut with "…" (the editor's frame
+    // shows it whole), so no scroll bar takes a row's room.
+    m_lstOptionsMenu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_lstOptionsMenu->setTextElideMode(Qt::ElideRight);
 
     m_lblReadOnly = new QLabel(QStringLiteral("This option cannot be changed here."), this);
     m_lblReadOnly->setObjectName(QStringLiteral("lblReadOnly"));

@@ -469,6 +469,7 @@ void MainWindow::OpenSetup() {
 void MainWindow::OpenSetupWith(const QString& suggestion) {
     SetupDialog dialog(m_mame->Path(), m_services.chooser, isVisible() ? this : nullptr);
     dialog.Suggest(suggestion);
+    dialog.CheckProgramsWith(m_services.fs);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_mame->SetPath(dialog.path());
