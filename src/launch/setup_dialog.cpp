@@ -2,6 +2,7 @@
 
 #include "mame/mame_location.h"
 #include "mame/mame_query.h"
+#include "platform/file_system.h"
 #include "platform/program_run.h"
 #include "platform/services.h"
 #include "ui/artwork.h"
@@ -83,8 +84,11 @@ void SetupDialog::CheckProgram() {
     const QString path = m_txtMAMEPath->text();
     const std::optional<MameLocation> program = LocateMameProgram(path, *m_fs);
     if (!program) {
-        // The DOS layout's MAME.EXE is checked as it always was: at Run.
-        m_lblCheck->clear();
+        // The DOS layout's MAME.EXE is not asked (MAME of its time knew no
+        // -version); only whether it is there.
+        const bool there = path.isEmpty() || QFileInfo(m_fs->ToHostPath(path)).isFile();
+        m_lblCheck->setText(there ? QString()
+                                  : QStringLiteral("There is no program at this path."));
         return;
     }
     const QFileInfo info(program->programPath);

@@ -1,0 +1,79 @@
+// Check ROMs against Debian's MAME with a ROM folder of one archive per
+// machine, beside MAME's own -verifyroms of every machine in the same
+// folder, in the same run: a full check, then a check after one archive
+// changed. One timed run each (minutes, not a micro-benchmark).
+//   bench_romcheck [MACHINES]   (default: every machine MAME lists)
+
+#include "mame/mame.h"
+#include "mame/rom_check.h"
+#include "platform/platform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+
+using namespace zarvel;
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const QString mame = QStringLiteral("/usr/games/mame");
+    if (!QFileInfo(mame).isExecutable()) {
+        std::puts("Debian's mame package is not installed: nothing measured.");
+        return 0;
+    }
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8()); // no ROM folders of the user's
+    const QString roms = home.filePath(QStringLiteral("roms"));
+    QDir().mkpath(roms);
+
+    QProcess list;
+    list.start(mame, {QStringLiteral("-listfull")});
+    list.waitForFinished(-1);
+    QStringList machines;
+    for (const QByteArray& line : list.readAllStandardOutput().split('\n').mid(1))
+        if (const QByteArray name = line.left(line.indexOf(' ')); !name.isEmpty())
+            machines << QString::fromLatin1(name);
+    if (argc > 1)
+        machines = machines.mid(0, QString::fromLatin1(argv[1]).toLongLong());
+    for (const QString& machine : machines)
+        QFile(roms + u'/' + machine + QStringLiteral(".zip")).open(QIODevice::WriteOnly);
+    std::printf("%lld machines, one empty archive each in %s\n", qlonglong(machines.size()),
+                qPrintable(roms));
+
+    QElapsedTimer clock;
+    clock.start();
+    QProcess own;
+    own.setStandardOutputFile(QProcess::nullDevice());
+    own.setStandardErrorFile(QProcess::nullDevice());
+    own.start(mame, {QStringLiteral("-verifyroms"), QStringLiteral("-rompath"), roms});
+    own.waitForFinished(-1);
+    const double mameSeconds = clock.elapsed() / 1000.0;
+    std::printf("mame -verifyroms of every machine: %.1f s\n", mameSeconds);
+
+    const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
+    Mame zarvelsMame(*fs, home.filePath(QStringLiteral("zarvel.INI")));
+    zarvelsMame.SetPath(mame);
+    RomCheck check(zarvelsMame, *fs, home.filePath(QStringLiteral("zarvel.INI")));
+    const auto timed = [&](const char* what) {
+        QElapsedTimer took;
+        took.start();
+        QObject::connect(&check, &RomCheck::finished, &app, &QCoreApplication::quit,
+                         Qt::SingleShotConnection);
+        check.Start(machines, roms);
+        app.exec();
+        const double seconds = took.elapsed() / 1000.0;
+        std::printf("%s: %.1f s (%.2f x MAME's own)\n", what, seconds, seconds / mameSeconds);
+    };
+    timed("Check ROMs, every game (MAME's list asked first)");
+    QFile changed(roms + u'/' + machines.value(machines.size() / 2) + QStringLiteral(".zip"));
+    if (changed.open(QIODevice::Append))
+        changed.write("x");
+    changed.close();
+    timed("Check ROMs after one archive changed");
+    return 0;
+}
