@@ -2,6 +2,7 @@
 #include "platform/services.h"
 #include "platform/termination.h"
 #include "settings/settings.h"
+#include "settings/settings_place.h"
 #include "shell/main_window.h"
 #include "ui/artwork.h"
 #include "ui/qt_services.h"
@@ -27,9 +28,15 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(zarvel::ProgramIcon());
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // The settings file lives beside the executable and is named after it.
+    // The settings file lives beside the executable and is named after it;
+    // a program installed in a system folder keeps it in the user's
+    // configuration folder instead, made from the sample at the first start.
     const QString executable = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
-    zarvel::Settings settings(zarvel::IniFilePathFor(executable, QDir::separator()));
+    const zarvel::SettingsPlace place = zarvel::ChooseSettingsPlace(
+        executable, zarvel::UserSettingsFolder(), zarvel::SystemProgramFolders());
+    (void)zarvel::MakeInstalledSettings(place,
+                                        zarvel::IniFilePathFor(executable, QDir::separator()));
+    zarvel::Settings settings(place.path);
 
     const auto fs = zarvel::CreatePlatformFileSystem(zarvel::ReadDriveMap(settings));
     zarvel::QtMessageService messages;

@@ -1,10 +1,12 @@
 #include "settings/record.h"
 #include "settings/settings.h"
+#include "settings/settings_place.h"
 #include "test_support.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +17,9 @@ class SettingsTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void settingsPlace_data();
+    void settingsPlace();
+    void installedSettingsAreMadeFromTheSample();
     void largeFilesAreWrittenAsEncodedAtOnce_data();
     void largeFilesAreWrittenAsEncodedAtOnce();
     void iniFilePath_data();
@@ -624,6 +629,70 @@ void SettingsTest::largeFilesAreWrittenAsEncodedAtOnce() {
     Settings s(path());
     QVERIFY(s.WriteIniValue("T", "x", QString::fromUtf8("\xC3\xBC")));
     QCOMPARE(ReadBytes(path()), before + "[T]\r\nx=\xC3\xBC\r\n");
+}
+
+void SettingsTest::settingsPlace_data() {
+    QTest::addColumn<QString>("folder"); // the program's, below a temporary folder
+    QTest::addColumn<bool>("readOnly");  // the program's folder may not be written
+    QTest::addColumn<bool>("iniBeside"); // a settings file is beside the program
+    QTest::addColumn<bool>("installed"); // the user's folder holds the settings
+    QTest::newRow("portable folder") << "Games/Zarvel" << false << false << false;
+    QTest::newRow("settings beside the program") << "Games/Zarvel" << false << true << false;
+    QTest::newRow("read-only folder, settings beside") << "Games/Zarvel" << true << true << false;
+    QTest::newRow("read-only program folder") << "Games/Zarvel" << true << false << true;
+    QTest::newRow("Program Files") << "Program Files/Zarvel" << false << false << true;
+    QTest::newRow("Program Files, settings beside")
+        << "Program Files/Zarvel" << false << true << true;
+    QTest::newRow("a system folder (/usr/bin)") << "usr/bin" << false << false << true;
+}
+
+void SettingsTest::settingsPlace() {
+    QFETCH(QString, folder);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, iniBeside);
+    QFETCH(bool, installed);
+    QTemporaryDir root;
+    const QString programFolder = root.filePath(folder);
+    QDir().mkpath(programFolder);
+#ifdef _WIN32
+    const QString program = QDir::toNativeSeparators(programFolder + "/zarvel.exe");
+#else
+    const QString program = programFolder + "/zarvel";
+#endif
+    WriteBytes(program, "");
+    if (iniBeside)
+        WriteBytes(programFolder + "/zarvel.INI", "[Setup]\r\n");
+    if (readOnly)
+        QFile::setPermissions(programFolder, QFile::ReadOwner | QFile::ExeOwner);
+    const auto writableAgain = qScopeGuard([&] {
+        QFile::setPermissions(programFolder,
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    const QString user = QDir::toNativeSeparators(root.filePath("config/zarvel"));
+    const SettingsPlace place =
+        ChooseSettingsPlace(program, user, {root.filePath("Program Files"), root.filePath("usr")});
+    QCOMPARE(place.installed, installed);
+    QCOMPARE(QDir::cleanPath(QDir::fromNativeSeparators(place.path)),
+             QDir::cleanPath((installed ? root.filePath("config/zarvel") : programFolder) +
+                             "/zarvel.INI"));
+}
+
+void SettingsTest::installedSettingsAreMadeFromTheSample() {
+    QTemporaryDir root;
+    const SettingsPlace place{root.filePath("config/zarvel/zarvel.INI"), true};
+    // The first start: the sample built into the program, writable.
+    QVERIFY(MakeInstalledSettings(place, root.filePath("nothing/zarvel.INI")));
+    QVERIFY(ReadBytes(place.path).contains("[Default]"));
+    QVERIFY(QFileInfo(place.path).isWritable());
+    // Never again: the user's file stays as it is.
+    WriteBytes(place.path, "[Setup]\r\nMAMEPath=mine\r\n");
+    QVERIFY(MakeInstalledSettings(place, root.filePath("nothing/zarvel.INI")));
+    QCOMPARE(ReadBytes(place.path), QByteArray("[Setup]\r\nMAMEPath=mine\r\n"));
+    // A settings file beside the installed program is the sample.
+    const SettingsPlace other{root.filePath("other/zarvel.INI"), true};
+    WriteBytes(root.filePath("beside.INI"), "[Setup]\r\nMAMEPath=theirs\r\n");
+    QVERIFY(MakeInstalledSettings(other, root.filePath("beside.INI")));
+    QCOMPARE(Settings(other.path).ReadIniValue("Setup", "MAMEPath"), QStringLiteral("theirs"));
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)
