@@ -651,6 +651,10 @@ void SettingsTest::settingsPlace() {
     QFETCH(bool, readOnly);
     QFETCH(bool, iniBeside);
     QFETCH(bool, installed);
+#ifdef _WIN32
+    if (readOnly)
+        QSKIP("a folder's read-only mark does not stop writing on Windows");
+#endif
     QTemporaryDir root;
     const QString programFolder = root.filePath(folder);
     QDir().mkpath(programFolder);

@@ -1,5 +1,5 @@
 // zarvel-tool: helpers for the demo, the screenshots and the installation.
-//   zarvel-tool icon FILE.png              the program's icon
+//   zarvel-tool icon FILE.png [SIZE]       the program's icon (256 pixels)
 //   zarvel-tool pictures FOLDER            preview pictures: reads lines
 //                                          "NAME<TAB>description" on standard
 //                                          input, writes FOLDER/NAME.bmp
@@ -163,13 +163,15 @@ int Screenshots(const QString& iniPath, const QString& out, bool mainOnly) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.size() == 2 && args[0] == u"icon")
-        return ProgramIcon().pixmap(256, 256).save(args[1]) ? 0 : 1;
+    if ((args.size() == 2 || args.size() == 3) && args[0] == u"icon") {
+        const int size = args.size() == 3 ? args[2].toInt() : 256;
+        return size > 0 && ProgramIcon().pixmap(size, size).save(args[1]) ? 0 : 1;
+    }
     if (args.size() == 2 && args[0] == u"pictures")
         return Pictures(args[1]);
     if ((args.size() == 3 || args.size() == 4) && args[0] == u"screenshots")
         return Screenshots(args[1], args[2], args.size() == 4 && args[3] == u"main");
     QTextStream(stderr)
-        << "usage: zarvel-tool icon FILE | pictures FOLDER | screenshots SETTINGS OUT [main]\n";
+        << "usage: zarvel-tool icon FILE [SIZE] | pictures FOLDER | screenshots SETTINGS OUT [main]\n";
     return 2;
 }
