@@ -171,7 +171,7 @@ int main(int argc, char* argv[]) {
         return Pictures(args[1]);
     if ((args.size() == 3 || args.size() == 4) && args[0] == u"screenshots")
         return Screenshots(args[1], args[2], args.size() == 4 && args[3] == u"main");
-    QTextStream(stderr)
-        << "usage: zarvel-tool icon FILE [SIZE] | pictures FOLDER | screenshots SETTINGS OUT [main]\n";
+    QTextStream(stderr) << "usage: zarvel-tool icon FILE [SIZE] | pictures FOLDER | screenshots "
+                           "SETTINGS OUT [main]\n";
     return 2;
 }
