@@ -1,5 +1,6 @@
 // zarvel-tool: helpers for the demo, the screenshots and the installation.
 //   zarvel-tool icon FILE.png [SIZE]       the program's icon (256 pixels)
+//   zarvel-tool ico FILE.ico               the icon for Windows, every size
 //   zarvel-tool pictures FOLDER            preview pictures: reads lines
 //                                          "NAME<TAB>description" on standard
 //                                          input, writes FOLDER/NAME.bmp
@@ -20,7 +21,10 @@
 #include "ui/artwork.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QLineEdit>
 #include <QListView>
@@ -160,6 +164,36 @@ int Screenshots(const QString& iniPath, const QString& out, bool mainOnly) {
 
 } // namespace
 
+// The icon as a Windows .ico: each size a PNG picture, as Windows reads
+// them since Vista.
+int WriteIco(const QString& path) {
+    const QList<int> sizes{16, 24, 32, 48, 64, 128, 256};
+    QList<QByteArray> pictures;
+    for (int size : sizes) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!ProgramIcon().pixmap(size, size).toImage().save(&buffer, "PNG"))
+            return 1;
+        pictures << png;
+    }
+    QByteArray ico;
+    QDataStream out(&ico, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(sizes.size());
+    quint32 offset = 6 + 16 * quint32(sizes.size());
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        const quint8 side = sizes[i] >= 256 ? 0 : quint8(sizes[i]); // 0 means 256
+        out << side << side << quint8(0) << quint8(0) << quint16(1) << quint16(32)
+            << quint32(pictures[i].size()) << offset;
+        offset += quint32(pictures[i].size());
+    }
+    for (const QByteArray& png : pictures)
+        out.writeRawData(png.constData(), int(png.size()));
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(ico) == ico.size() ? 0 : 1;
+}
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
@@ -167,11 +201,14 @@ int main(int argc, char* argv[]) {
         const int size = args.size() == 3 ? args[2].toInt() : 256;
         return size > 0 && ProgramIcon().pixmap(size, size).save(args[1]) ? 0 : 1;
     }
+    if (args.size() == 2 && args[0] == u"ico")
+        return WriteIco(args[1]);
     if (args.size() == 2 && args[0] == u"pictures")
         return Pictures(args[1]);
     if ((args.size() == 3 || args.size() == 4) && args[0] == u"screenshots")
         return Screenshots(args[1], args[2], args.size() == 4 && args[3] == u"main");
-    QTextStream(stderr) << "usage: zarvel-tool icon FILE [SIZE] | pictures FOLDER | screenshots "
-                           "SETTINGS OUT [main]\n";
+    QTextStream(stderr)
+        << "usage: zarvel-tool icon FILE [SIZE] | ico FILE | pictures FOLDER | screenshots "
+           "SETTINGS OUT [main]\n";
     return 2;
 }
