@@ -45,6 +45,9 @@ QStringList SystemProgramFolders() {
     for (const char* variable : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432", "SystemRoot"})
         if (const QString folder = qEnvironmentVariable(variable); !folder.isEmpty())
             folders << folder;
+    // Where a program is installed for one user.
+    if (const QString local = qEnvironmentVariable("LOCALAPPDATA"); !local.isEmpty())
+        folders << local + QStringLiteral("\\Programs");
     return folders;
 #else
     return {QStringLiteral("/usr"),  QStringLiteral("/opt"), QStringLiteral("/bin"),

@@ -22,7 +22,8 @@ SettingsPlace ChooseSettingsPlace(const QString& executablePath, const QString& 
                                   const QStringList& systemFolders);
 
 // The system's program folders: /usr, /opt, /bin, /sbin, /lib, /snap on
-// Linux; the Program Files folders and Windows' own on Windows.
+// Linux; the Program Files folders, Windows' own and the user's own
+// programs folder (%LOCALAPPDATA%\Programs) on Windows.
 QStringList SystemProgramFolders();
 // The user's folder for Zarvel's settings: $XDG_CONFIG_HOME/zarvel (or
 // ~/.config/zarvel) on Linux, %APPDATA%\Zarvel on Windows.
