@@ -1,12 +1,16 @@
-// Check ROMs against Debian's MAME with a ROM folder of one archive per
-// machine, beside MAME's own -verifyroms of every machine in the same
-// folder, in the same run: a full check, then a check after one archive
-// changed. One timed run each (minutes, not a micro-benchmark).
+// Auto Scan and Check ROMs against Debian's MAME with a ROM folder of one
+// archive per machine, each beside MAME's own time in the same run: Auto
+// Scan of the fresh folder to the named list beside `mame -listfull`; a full
+// check beside `mame -verifyroms` of every machine; then a check after one
+// archive changed. One timed run each (minutes, not a micro-benchmark).
 //   bench_romcheck [MACHINES]   (default: every machine MAME lists)
 
+#include "catalogue/catalogue.h"
+#include "launch/game_scan.h"
 #include "mame/mame.h"
 #include "mame/rom_check.h"
 #include "platform/platform.h"
+#include "platform/services.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +22,17 @@
 #include <cstdio>
 
 using namespace zarvel;
+
+namespace {
+
+class PrintedMessages final : public MessageService {
+public:
+    void Show(const QString&, const QString& text, MessageIcon) override {
+        std::printf("message: %s\n", qPrintable(text));
+    }
+};
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -31,9 +46,12 @@ int main(int argc, char* argv[]) {
     const QString roms = home.filePath(QStringLiteral("roms"));
     QDir().mkpath(roms);
 
+    QElapsedTimer listing;
+    listing.start();
     QProcess list;
     list.start(mame, {QStringLiteral("-listfull")});
     list.waitForFinished(-1);
+    const double listSeconds = listing.elapsed() / 1000.0;
     QStringList machines;
     for (const QByteArray& line : list.readAllStandardOutput().split('\n').mid(1))
         if (const QByteArray name = line.left(line.indexOf(' ')); !name.isEmpty())
@@ -44,6 +62,32 @@ int main(int argc, char* argv[]) {
         QFile(roms + u'/' + machine + QStringLiteral(".zip")).open(QIODevice::WriteOnly);
     std::printf("%lld machines, one empty archive each in %s\n", qlonglong(machines.size()),
                 qPrintable(roms));
+
+    // Auto Scan of the fresh folder (MAME's folders and list asked first, no
+    // list kept yet) to the named catalogue.
+    {
+        QTemporaryDir fresh;
+        qputenv("HOME", fresh.path().toUtf8());
+        QDir().mkpath(fresh.filePath(QStringLiteral("mame")));
+        QFile::link(roms, fresh.filePath(QStringLiteral("mame/roms")));
+        const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
+        Mame scanMame(*fs, fresh.filePath(QStringLiteral("zarvel.INI")));
+        scanMame.SetPath(mame);
+        SystemClock clock;
+        Catalogue catalogue(clock);
+        PrintedMessages messages;
+        GameScan scan(scanMame, *fs, messages, catalogue);
+        QElapsedTimer took;
+        took.start();
+        QObject::connect(&scan, &GameScan::scanned, &app, &QCoreApplication::quit,
+                         Qt::SingleShotConnection);
+        scan.Start();
+        app.exec();
+        const double seconds = took.elapsed() / 1000.0;
+        std::printf("Auto Scan to %lld named games: %.2f s; mame -listfull: %.2f s (+%.2f s)\n",
+                    qlonglong(catalogue.Count()), seconds, listSeconds, seconds - listSeconds);
+        qputenv("HOME", home.path().toUtf8());
+    }
 
     QElapsedTimer clock;
     clock.start();
