@@ -3,7 +3,8 @@
 // Scan of the fresh folder to the named list beside `mame -listfull`; a full
 // check beside `mame -verifyroms` of every machine; then a check after one
 // archive changed. One timed run each (minutes, not a micro-benchmark).
-//   bench_romcheck [MACHINES]   (default: every machine MAME lists)
+//   bench_romcheck [MACHINES [CALLS]]   (default: every machine MAME lists,
+//                                        one call of MAME a processor)
 
 #include "catalogue/catalogue.h"
 #include "launch/game_scan.h"
@@ -103,6 +104,8 @@ int main(int argc, char* argv[]) {
     Mame zarvelsMame(*fs, home.filePath(QStringLiteral("zarvel.INI")));
     zarvelsMame.SetPath(mame);
     RomCheck check(zarvelsMame, *fs, home.filePath(QStringLiteral("zarvel.INI")));
+    if (argc > 2) // how many calls of MAME run at once (default: one a processor)
+        check.SetParallelCalls(QString::fromLatin1(argv[2]).toInt());
     const auto timed = [&](const char* what) {
         QElapsedTimer took;
         took.start();
