@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 #include "platform/services.h"
 #include "platform/termination.h"
+#include "settings/names.h"
 #include "settings/settings.h"
 #include "settings/settings_place.h"
 #include "shell/main_window.h"
@@ -34,8 +35,8 @@ int main(int argc, char* argv[]) {
     const QString executable = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
     const zarvel::SettingsPlace place = zarvel::ChooseSettingsPlace(
         executable, zarvel::UserSettingsFolder(), zarvel::SystemProgramFolders());
-    (void)zarvel::MakeInstalledSettings(place,
-                                        zarvel::IniFilePathFor(executable, QDir::separator()));
+    const bool made =
+        zarvel::MakeInstalledSettings(place, zarvel::IniFilePathFor(executable, QDir::separator()));
     zarvel::Settings settings(place.path);
 
     const auto fs = zarvel::CreatePlatformFileSystem(zarvel::ReadDriveMap(settings));
@@ -44,6 +45,15 @@ int main(int argc, char* argv[]) {
     zarvel::SystemClock clock;
     zarvel::MainWindow window({settings, *fs, messages, chooser, clock});
     messages.SetReportOwner(&window);
+    // A configuration folder that cannot be written (a full disk, a
+    // read-only home) is said at once, not found out at the exit save.
+    if (!made)
+        messages.Show(
+            zarvel::kProgramTitle,
+            QStringLiteral("The settings file %1 could not be made. Zarvel starts without "
+                           "settings and says so again if it cannot save them.")
+                .arg(QDir::toNativeSeparators(place.path)),
+            zarvel::MessageIcon::Exclamation);
     // A logout or a shutdown ends Zarvel as Exit does: the session is saved.
     zarvel::TerminationWatch termination;
     QObject::connect(&termination, &zarvel::TerminationWatch::requested, &window,

@@ -131,9 +131,11 @@ void FavouritesTest::twoProgramsKeepEachOthersChanges() {
     QCOMPARE(charlie->plays, 2LL);
     QCOMPARE(charlie->seconds, 90LL);
     QCOMPARE(charlie->lastPlayed, morning.addSecs(3600));
-    if (tool.isEmpty())
-        QVERIFY(ReadBytes(fx.iniPath()).startsWith(kOriginal));
-    else
+    // The original sections stay as they were, the writer's value with them.
+    const QByteArray games = kOriginal.mid(kOriginal.indexOf("[Games]"));
+    QVERIFY(ReadBytes(fx.iniPath()).startsWith(tool.isEmpty() ? kOriginal : QByteArray()));
+    QVERIFY(ReadBytes(fx.iniPath()).contains(games));
+    if (!tool.isEmpty())
         QCOMPARE(Settings(fx.iniPath()).ReadIniValue("Setup", "MAMEPath"),
                  QStringLiteral("D:\\MAME\\MAME.EXE"));
 }
