@@ -5,6 +5,9 @@
 //   sleep=MS      waits
 //   out=TEXT      writes a line to standard output (err=TEXT: to standard error)
 //   lines=N       writes N lines "line I of the listing" to standard output
+//   cat=FILE      writes FILE (beside it) to standard output as it is
+//   forever=TEXT  writes TEXT to standard output again and again, with no
+//                 line break, until it is stopped
 //   then=FILE     writes "yes" to FILE (after the sleep: it outlived its starter)
 //   exit=N        the exit code
 //   crash         ends as a crashed program does
@@ -17,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -92,6 +96,13 @@ int main(int argc, char* argv[]) {
             const int count = std::atoi(value.c_str());
             for (int i = 0; i < count; ++i)
                 std::printf("line %d of the listing\n", i);
+        } else if (key == "cat") {
+            std::ifstream in(OwnFolder(argv[0]) / value, std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+        } else if (key == "forever") {
+            for (;;)
+                std::fputs(value.c_str(), stdout);
         } else if (key == "then") {
             std::ofstream(value, std::ios::binary) << "yes\n";
         } else if (key == "exit") {

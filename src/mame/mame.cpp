@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace zarvel {
 
@@ -20,18 +21,30 @@ struct QuestionTexts {
     QString progress, subject, failure;
 };
 
-QuestionTexts TextsOf(bool config) {
-    if (config)
+template <typename Question> QuestionTexts TextsOf(Question question) {
+    switch (question) {
+    case Question::Config:
         return {QStringLiteral("Asking MAME where it keeps its files\u2026"),
                 QStringLiteral("MAME's configuration"),
                 QStringLiteral("MAME could not tell where it keeps its files.")};
-    return {QStringLiteral("Reading MAME's list of machines\u2026"),
-            QStringLiteral("MAME's list of machines"),
-            QStringLiteral("MAME could not list its machines.")};
+    case Question::Machines:
+        return {QStringLiteral("Reading MAME's list of machines\u2026"),
+                QStringLiteral("MAME's list of machines"),
+                QStringLiteral("MAME could not list its machines.")};
+    case Question::Facts:
+        break;
+    }
+    return {QStringLiteral("Reading MAME's facts about its machines\u2026"),
+            QStringLiteral("MAME's machine facts"),
+            QStringLiteral("MAME could not tell the facts about its machines.")};
 }
 
 // -showconfig is a few dozen lines; more than this is no configuration.
 constexpr qint64 kLongestConfig = 1 << 20;
+// -listxml of every machine is some 270 MB and 20 s; the reading holds
+// little of it, so the bounds only stop a MAME that never ends.
+constexpr qint64 kLongestFacts = qint64(4) << 30;
+constexpr int kFactsSeconds = 900;
 
 } // namespace
 
@@ -53,6 +66,9 @@ void Mame::SetPath(const QString& path) {
     m_quietlyAsked.clear();
     m_machines.reset();
     m_machinesIdentity.clear();
+    m_facts.reset();
+    m_factsIdentity.clear();
+    m_factsTried.clear();
 }
 
 bool Mame::IsProgram() const {
@@ -100,11 +116,15 @@ const QHash<QString, QString>* Mame::Machines() const {
     return m_machines && m_machinesIdentity == Identity() ? &*m_machines : nullptr;
 }
 
+const MachineFacts* Mame::Facts() const {
+    return m_facts && m_factsIdentity == Identity() ? &*m_facts : nullptr;
+}
+
 void Mame::Prepare(int needs, QObject* context, std::function<void(Outcome)> then) {
     m_requests.push_back({needs, false, context, std::move(then)});
     if (m_query && !m_shownAsking) {
         m_shownAsking = true;
-        emit asking(TextsOf(m_asked == Question::Config).progress);
+        emit asking(TextsOf(m_asked).progress);
     }
     Pump();
 }
@@ -118,6 +138,7 @@ void Mame::AskConfigQuietly() {
 }
 
 void Mame::Stop() {
+    m_factsRefused = false;
     if (m_query)
         m_query->Cancel();
     m_query.reset();
@@ -140,6 +161,8 @@ std::optional<Mame::Question> Mame::Missing(int needs) const {
         return Question::Config;
     if ((needs & NeedMachines) && !Machines())
         return Question::Machines;
+    if ((needs & NeedFacts) && IsProgram() && !Facts() && m_factsTried != Identity())
+        return Question::Facts;
     return std::nullopt;
 }
 
@@ -152,11 +175,22 @@ bool Mame::LoadKeptMachines() {
     return true;
 }
 
+bool Mame::LoadKeptFacts() {
+    auto kept = LoadMachineFacts(MachineFactsPath(m_iniFilePath), ProgramHostPath());
+    if (!kept)
+        return false;
+    m_facts = std::move(*kept);
+    m_factsIdentity = Identity();
+    emit factsKnown();
+    return true;
+}
+
 void Mame::Pump() {
     while (!m_query && !m_requests.empty()) {
         const Request& front = m_requests.front();
         std::optional<Question> missing = Missing(front.needs);
-        if (missing == Question::Machines && LoadKeptMachines())
+        if ((missing == Question::Machines && LoadKeptMachines()) ||
+            (missing == Question::Facts && LoadKeptFacts()))
             missing = Missing(front.needs);
         if (missing) {
             Ask(*missing, front.quiet);
@@ -184,32 +218,61 @@ void Mame::Ask(Question question, bool quiet) {
     }
     const bool config = question == Question::Config;
     const QString command =
-        ProgramName() + (config ? QStringLiteral(" -showconfig") : QStringLiteral(" -listfull"));
+        ProgramName() + (config                           ? QStringLiteral(" -showconfig")
+                         : question == Question::Machines ? QStringLiteral(" -listfull")
+                                                          : QStringLiteral(" -listxml"));
     MameQuery::Limits limits = m_limits;
     if (config)
         limits.outputBytes = std::min(limits.outputBytes, kLongestConfig);
+    if (question == Question::Facts && limits.outputBytes == MameQuery::Limits().outputBytes) {
+        limits.outputBytes = kLongestFacts;
+        limits.seconds = std::max(limits.seconds, kFactsSeconds);
+    }
     QString reason;
     m_query = MameQuery::Start(m_fs, command, &reason, limits);
     if (!m_query) {
-        Fail(QStringLiteral("MAME could not be started.\n\n%1").arg(reason), QString());
+        const QString text = QStringLiteral("MAME could not be started.\n\n%1").arg(reason);
+        if (question == Question::Facts)
+            FactsFailed(text, QString());
+        else
+            Fail(text, QString());
         return;
     }
     m_asked = question;
     m_askedIdentity = Identity();
     m_configOutput.clear();
     m_listReader = std::make_unique<MameListReader>();
-    connect(m_query.get(), &MameQuery::output, this, [this, config](const QByteArray& chunk) {
-        if (config)
+    m_factsReader = std::make_unique<MachineFactsReader>();
+    connect(m_query.get(), &MameQuery::output, this, [this, question](const QByteArray& chunk) {
+        if (question == Question::Config) {
             m_configOutput += chunk;
-        else
+        } else if (question == Question::Machines) {
             m_listReader->Feed(chunk);
+        } else {
+            m_factsReader->Feed(chunk);
+            // Output that is no list of facts stops MAME at once; nothing
+            // comes from it after that.
+            if (m_factsReader->Failed() && !m_factsRefused) {
+                m_factsRefused = true;
+                m_query->Cancel();
+                QTimer::singleShot(0, this, [this] {
+                    if (!m_factsRefused)
+                        return; // stopped meanwhile
+                    m_factsRefused = false;
+                    m_query.reset();
+                    FactsFailed(TextsOf(Question::Facts).failure + QStringLiteral("\n\n") +
+                                    m_factsReader->Error(),
+                                QString());
+                });
+            }
+        }
     });
     connect(
         m_query.get(), &MameQuery::finished, this,
         [this, question, command] { Answered(question, command); }, Qt::QueuedConnection);
     if (!quiet && !m_shownAsking) {
         m_shownAsking = true;
-        emit asking(TextsOf(config).progress);
+        emit asking(TextsOf(question).progress);
     }
 }
 
@@ -218,7 +281,13 @@ void Mame::Answered(Question question, const QString& command) {
         return;
     const std::unique_ptr<MameQuery> query = std::move(m_query);
     const bool config = question == Question::Config;
-    const QuestionTexts texts = TextsOf(config);
+    const QuestionTexts texts = TextsOf(question);
+    const auto fail = [&](const QString& text, const QString& details) {
+        if (question == Question::Facts)
+            FactsFailed(text, details);
+        else
+            Fail(text, details);
+    };
     GameStart start;
     start.description = texts.subject;
     // MAME's folder as the user named MAME: the system's path for a program.
@@ -226,13 +295,21 @@ void Mame::Answered(Question question, const QString& command) {
                        ? QDir::toNativeSeparators(QFileInfo(ProgramHostPath()).absolutePath())
                        : m_fs.CurrentDirectory();
     start.commandLine = command;
+    if (question == Question::Facts && m_factsReader->Failed()) {
+        fail(texts.failure + QStringLiteral("\n\n") + m_factsReader->Error(), QString());
+        return;
+    }
     if (!query->stopReason().isEmpty()) {
-        Fail(texts.failure + QStringLiteral("\n\n") + query->stopReason(),
+        fail(texts.failure + QStringLiteral("\n\n") + query->stopReason(),
              QString::fromLocal8Bit(query->end().errors));
         return;
     }
     if (const auto report = ExplainMameExit(query->end(), start)) {
-        Fail(texts.failure + QStringLiteral("\n\n") + report->text, report->details);
+        fail(texts.failure + QStringLiteral("\n\n") + report->text, report->details);
+        return;
+    }
+    if (question == Question::Facts && !m_factsReader->Finish()) {
+        fail(texts.failure + QStringLiteral("\n\n") + m_factsReader->Error(), QString());
         return;
     }
     // An answer of a MAME that changed meanwhile is dropped; the next
@@ -244,6 +321,12 @@ void Mame::Answered(Question question, const QString& command) {
             m_config.known = true;
             m_configIdentity = m_askedIdentity;
             emit configKnown();
+        } else if (question == Question::Facts) {
+            m_facts = m_factsReader->Take();
+            m_factsIdentity = m_askedIdentity;
+            m_writer.Write([path = MachineFactsPath(m_iniFilePath), program = ProgramHostPath(),
+                            facts = *m_facts] { SaveMachineFacts(path, program, facts); });
+            emit factsKnown();
         } else {
             m_listReader->Finish();
             m_machines = m_listReader->descriptions();
@@ -256,6 +339,16 @@ void Mame::Answered(Question question, const QString& command) {
     }
     m_configOutput.clear();
     m_listReader.reset();
+    m_factsReader.reset();
+    Pump();
+}
+
+void Mame::FactsFailed(const QString& text, const QString& details) {
+    // The facts add to what the list shows; what waits for them goes on
+    // without them, and they are not asked again of this MAME.
+    m_factsTried = Identity();
+    m_factsReader.reset();
+    emit factsFailed(text, details);
     Pump();
 }
 

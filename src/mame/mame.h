@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kept_file.h"
+#include "machine_facts.h"
 
 #include "mame_config.h"
 #include "mame_query.h"
@@ -54,8 +55,13 @@ public:
     // MAME's machines (short name -> description) while they hold; nullptr
     // until asked.
     const QHash<QString, QString>* Machines() const;
+    // MAME's facts about its machines (year, maker, status, clones) while
+    // they hold; nullptr until read.
+    const MachineFacts* Facts() const;
 
-    enum Need { NeedConfig = 1, NeedMachines = 2 };
+    // NeedFacts is tried once for each MAME: a MAME that cannot tell its
+    // facts is said in factsFailed(), and what waits goes on without them.
+    enum Need { NeedConfig = 1, NeedMachines = 2, NeedFacts = 4 };
     enum class Outcome { Ready, Failed, Stopped };
     // Asks MAME for what needs names and is not known, then calls then
     // (unless context is gone): Ready, Failed (reported through failed())
@@ -80,9 +86,12 @@ signals:
     // MAME could not answer: what the user is told, and MAME's own words.
     void failed(const QString& text, const QString& details);
     void configKnown();
+    void factsKnown();
+    // MAME's facts could not be read: why, in a sentence, and MAME's words.
+    void factsFailed(const QString& text, const QString& details);
 
 private:
-    enum class Question { Config, Machines };
+    enum class Question { Config, Machines, Facts };
     struct Request {
         int needs = 0;
         bool quiet = false;
@@ -92,6 +101,8 @@ private:
     void Pump();
     std::optional<Question> Missing(int needs) const;
     bool LoadKeptMachines();
+    bool LoadKeptFacts();
+    void FactsFailed(const QString& text, const QString& details);
     void Ask(Question question, bool quiet);
     void Answered(Question question, const QString& command);
     void Fail(const QString& text, const QString& details);
@@ -112,6 +123,11 @@ private:
     QString m_askedIdentity; // the MAME the running question is of
     QByteArray m_configOutput;
     std::unique_ptr<MameListReader> m_listReader;
+    std::unique_ptr<MachineFactsReader> m_factsReader;
+    std::optional<MachineFacts> m_facts;
+    QString m_factsIdentity;
+    bool m_factsRefused = false; // MAME's facts were refused, MAME stopped
+    QString m_factsTried; // the identity whose facts were asked and not told
     MameQuery::Limits m_limits;
     bool m_shownAsking = false;
     // The kept list is written here, off the window's thread.

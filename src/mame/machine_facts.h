@@ -1,0 +1,151 @@
+#pragma once
+
+#include "platform/result.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QXmlStreamReader>
+#include <optional>
+#include <vector>
+
+namespace zarvel {
+
+// How far MAME's driver of a machine works, as -listxml says.
+enum class DriverStatus : quint8 { Unknown, Good, Imperfect, Preliminary };
+QString DriverStatusText(DriverStatus status); // "working", "imperfect", "not working"
+
+// The kinds of control a machine's players use, as bits.
+enum Control : quint16 {
+    ControlJoystick = 1 << 0, // joy, doublejoy, triplejoy
+    ControlStick = 1 << 1,    // analogue stick
+    ControlButtons = 1 << 2,  // only buttons (a machine without a joystick)
+    ControlTrackball = 1 << 3,
+    ControlPaddle = 1 << 4, // paddle, dial
+    ControlLightgun = 1 << 5,
+    ControlPedal = 1 << 6,
+    ControlPositional = 1 << 7,
+    ControlKeyboard = 1 << 8, // keyboard, keypad, mahjong, hanafuda
+    ControlMouse = 1 << 9,
+    ControlOther = 1 << 10,
+};
+// Every kind of control, in the order a menu offers them, with its words.
+struct ControlKind {
+    Control bit;
+    const char* words;
+};
+const std::vector<ControlKind>& ControlKinds();
+
+// What MAME says of one machine, as the list and the preview show it.
+struct MachineFact {
+    QString year;         // "1981", "198?", empty when unknown
+    QString manufacturer; // "Namco"
+    QString cloneOf;      // the parent's short name, empty for a parent
+    QString sourceFile;   // "pacman.cpp"
+    DriverStatus status = DriverStatus::Unknown;
+    quint8 players = 0;
+    quint16 controls = 0;
+    bool bios = false, device = false, mechanical = false, runnable = true;
+    bool samples = false, disks = false;
+    // A BIOS set, a device or a machine MAME will not run is no game.
+    bool IsGame() const { return !bios && !device && runnable; }
+    // The year as a number for ranges ("198?" counts as 1980); 0 unknown.
+    int YearNumber() const;
+};
+
+// MAME's facts about its machines, kept compactly: every text once in a
+// table of strings, every machine a record of fixed size that points into
+// it, found by its short name. Holds some 45,000 machines in a few MB.
+class MachineFacts {
+public:
+    qsizetype Count() const { return qsizetype(m_records.size()); }
+    bool IsEmpty() const { return m_records.empty(); }
+    // The facts of the machine with this short name (lower case).
+    std::optional<MachineFact> Find(QStringView name) const;
+    // Quick questions that need no copy of the texts.
+    int IndexOf(QStringView name) const; // -1 for none
+    const QString& NameAt(int index) const;
+    MachineFact FactAt(int index) const;
+    // The string-table index of the machine's manufacturer (equal texts,
+    // equal numbers) and the table itself.
+    quint32 ManufacturerIdAt(int index) const { return m_records[size_t(index)].manufacturer; }
+    quint32 YearIdAt(int index) const { return m_records[size_t(index)].year; }
+    const QString& Text(quint32 id) const { return m_strings[qsizetype(id)]; }
+    // Every manufacturer named, sorted as lists are (letter case ignored).
+    QStringList Manufacturers() const;
+
+    void Add(const QString& name, const MachineFact& fact);
+    // The kept form: a string table and fixed records (see machine_facts.cpp).
+    QByteArray Serialise() const;
+    // Reads the kept form; nothing when it is damaged. Nothing is sized
+    // from the counts in the bytes.
+    static std::optional<MachineFacts> Deserialise(QByteArrayView bytes);
+
+    // Bytes held, roughly, for the benchmark.
+    qint64 HeldBytes() const;
+
+private:
+    struct Record {
+        quint32 name, year, manufacturer, cloneOf, sourceFile;
+        quint16 controls;
+        quint8 status, players;
+        quint16 flags;
+    };
+    quint32 Intern(const QString& text);
+    static Record FromFact(const MachineFact& fact);
+
+    QStringList m_strings{QString()}; // index 0 is the empty text
+    QHash<QString, quint32> m_stringIds;
+    std::vector<Record> m_records;
+    QHash<QString, int> m_byName;
+};
+
+// The kept facts beside the settings file ("zarvel.mamefacts"), valid
+// while the MAME program that told them is as it was.
+QString MachineFactsPath(const QString& iniFilePath);
+std::optional<MachineFacts> LoadMachineFacts(const QString& path, const QString& programPath);
+Result SaveMachineFacts(const QString& path, const QString& programPath,
+                        const MachineFacts& facts);
+
+// Reads MAME's -listxml as it arrives, never holding the whole XML: only the
+// fields the program shows are kept. MAME's answer is outside input: a
+// document that is no XML, a machine without a name, a text far longer than
+// any of MAME's, or more machines than any MAME has end the reading with an
+// error (Failed() and Error()).
+class MachineFactsReader {
+public:
+    void Feed(const QByteArray& bytes);
+    // After MAME ended: false (with Error()) when the document is cut short
+    // or damaged.
+    bool Finish();
+    bool Failed() const { return !m_error.isEmpty(); }
+    const QString& Error() const { return m_error; }
+    MachineFacts Take() { return std::move(m_facts); }
+
+    static constexpr qsizetype kMostMachines = 200000;
+
+private:
+    bool KeepsLine(QByteArrayView line);
+    void Read();
+    void StartElement();
+    void EndElement();
+    void Fail(const QString& error);
+
+    QByteArray m_partial; // the line that has not ended yet
+    bool m_passing = false; // inside a line too long to look at
+    bool m_inDoctype = false;
+    QXmlStreamReader m_xml;
+    MachineFacts m_facts;
+    QString m_error;
+    int m_depth = 0;
+    bool m_inMachine = false;
+    QString m_name;
+    MachineFact m_fact;
+    QString m_text; // the text of the element read now
+    bool m_keepText = false;
+    bool m_ended = false; // the document's end was read
+    qint64 m_bytesWithoutToken = 0;
+};
+
+} // namespace zarvel

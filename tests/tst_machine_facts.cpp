@@ -1,0 +1,204 @@
+#include "mame/machine_facts.h"
+#include "mame/mame.h"
+#include "platform/platform.h"
+#include "test_support.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zarvel;
+using namespace zarvel::test;
+
+namespace {
+
+QByteArray SmallList() {
+    return ReadBytes(QStringLiteral(ZARVEL_SOURCE_DIR "/tests/data/listxml-small.xml"));
+}
+
+struct Read {
+    bool finished = false;
+    QString error;
+    MachineFacts facts;
+};
+
+Read ReadInChunks(const QByteArray& xml, qsizetype chunk) {
+    MachineFactsReader reader;
+    for (qsizetype at = 0; at < xml.size(); at += chunk)
+        reader.Feed(xml.mid(at, chunk));
+    Read read;
+    read.finished = reader.Finish();
+    read.error = reader.Error();
+    read.facts = reader.Take();
+    return read;
+}
+
+std::optional<Mame::Outcome> Ask(Mame& mame) {
+    std::optional<Mame::Outcome> outcome;
+    mame.Prepare(Mame::NeedFacts, &mame, [&](Mame::Outcome o) { outcome = o; });
+    (void)QTest::qWaitFor([&] { return outcome.has_value(); }, 20000);
+    return outcome;
+}
+
+} // namespace
+
+class MachineFactsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void factsAsMameTellsThem_data();
+    void factsAsMameTellsThem();
+    void outsideInputIsRefused_data();
+    void outsideInputIsRefused();
+    void keptFormRefusesDamage();
+    void mameIsAskedOnceAndBounded();
+};
+
+void MachineFactsTest::factsAsMameTellsThem_data() {
+    QTest::addColumn<qsizetype>("chunk");
+    QTest::newRow("at once") << qsizetype(1 << 20);
+    QTest::newRow("in pieces that cut lines and tags") << qsizetype(7);
+}
+
+// Whatever the pieces MAME's answer comes in, each machine's facts are
+// read, also on lines that hold several elements, and the elements the
+// list never shows are passed over.
+void MachineFactsTest::factsAsMameTellsThem() {
+    QFETCH(qsizetype, chunk);
+    const Read read = ReadInChunks(SmallList(), chunk);
+    QVERIFY2(read.finished, qPrintable(read.error));
+    const MachineFacts& facts = read.facts;
+    QCOMPARE(facts.Count(), 9);
+    const MachineFact pacman = *facts.Find(u"pacman");
+    QCOMPARE(pacman.year, QStringLiteral("1980"));
+    QCOMPARE(pacman.manufacturer, QStringLiteral("Namco (Midway license)"));
+    QCOMPARE(pacman.status, DriverStatus::Good);
+    QCOMPARE(pacman.players, 2);
+    QCOMPARE(pacman.controls, quint16(ControlJoystick));
+    QVERIFY(pacman.cloneOf.isEmpty() && pacman.IsGame() && !pacman.samples);
+    const MachineFact pacplus = *facts.Find(u"pacplus"); // its input on one line
+    QCOMPARE(pacplus.cloneOf, QStringLiteral("pacman"));
+    QCOMPARE(pacplus.status, DriverStatus::Preliminary);
+    QCOMPARE(pacplus.controls, quint16(ControlJoystick));
+    QVERIFY(facts.Find(u"galaga")->samples);
+    QVERIFY(facts.Find(u"neogeo")->bios && !facts.Find(u"neogeo")->IsGame());
+    QVERIFY(facts.Find(u"msm6585")->device && !facts.Find(u"msm6585")->runnable);
+    const MachineFact flipper = *facts.Find(u"flipper");
+    QVERIFY(flipper.mechanical && flipper.IsGame());
+    QCOMPARE(flipper.controls, quint16(ControlButtons));
+    QCOMPARE(flipper.players, 4);
+    const MachineFact broken = *facts.Find(u"broken");
+    QCOMPARE(broken.manufacturer, QStringLiteral("<unknown>"));
+    QCOMPARE(broken.YearNumber(), 1980);
+    QVERIFY(broken.disks);
+    QCOMPARE(facts.Manufacturers(), QStringList({"<unknown>", "Capcom", "Namco",
+                                                 "Namco (Midway license)", "SNK", "Williams"}));
+    // The kept form gives the same facts back.
+    const auto kept = MachineFacts::Deserialise(facts.Serialise());
+    QVERIFY(kept);
+    QCOMPARE(kept->Count(), facts.Count());
+    QCOMPARE(kept->Find(u"pacplus")->cloneOf, QStringLiteral("pacman"));
+    QCOMPARE(kept->Find(u"flipper")->players, 4);
+    QVERIFY(!kept->Find(u"nothing"));
+}
+
+void MachineFactsTest::outsideInputIsRefused_data() {
+    QTest::addColumn<QByteArray>("xml");
+    QTest::addColumn<QString>("error"); // empty: read
+    const QByteArray list = SmallList();
+    const QByteArray machine = "<mame>\n\t<machine name=\"one\">\n\t\t<year>1999</year>\n";
+    QTest::newRow("no XML") << QByteArray("pacman   \"Pac-Man\"\n") << "no XML";
+    QTest::newRow("cut short") << list.first(list.size() / 2) << "ends too soon";
+    QTest::newRow("a machine without a name")
+        << QByteArray("<mame>\n<machine>\n<year>1980</year>\n</machine>\n</mame>\n")
+        << "without a name";
+    QTest::newRow("no machine") << QByteArray("<mame>\n</mame>\n") << "names no machine";
+    QTest::newRow("nesting without end") << QByteArray("<mame>").append(QByteArray("<a>").repeated(100))
+                                         << "nests deeper";
+    // (The reader passes a long text on in pieces and keeps its start.)
+    QTest::newRow("a text without end")
+        << machine + QByteArray("\t\t<manufacturer>") + QByteArray(17 << 20, 'x') << "ends too soon";
+    // A line of a megabyte in an element the list never shows is read past.
+    QTest::newRow("a 1 MB line")
+        << machine + "\t\t<rom name=\"" + QByteArray(1 << 20, 'r') + "\"/>\n\t</machine>\n</mame>\n"
+        << QString();
+}
+
+void MachineFactsTest::outsideInputIsRefused() {
+    QFETCH(QByteArray, xml);
+    QFETCH(QString, error);
+    const Read read = ReadInChunks(xml, 65536);
+    QCOMPARE(read.finished, error.isEmpty());
+    QVERIFY2(read.error.contains(error), qPrintable(read.error));
+    if (!read.finished)
+        QVERIFY(read.facts.IsEmpty()); // nothing half-read is kept
+}
+
+// A damaged kept file is no facts, whatever its counts say: cut anywhere,
+// pointing outside its table of strings, or claiming four billion strings.
+void MachineFactsTest::keptFormRefusesDamage() {
+    const Read read = ReadInChunks(SmallList(), 4096);
+    QVERIFY(read.finished);
+    const QByteArray bytes = read.facts.Serialise();
+    for (qsizetype cut : {qsizetype(0), qsizetype(3), qsizetype(9), bytes.size() / 2, bytes.size() - 1})
+        QVERIFY2(!MachineFacts::Deserialise(bytes.first(cut)), qPrintable(QString::number(cut)));
+    QVERIFY(!MachineFacts::Deserialise(bytes + 'x'));
+    QByteArray huge = bytes;
+    huge.replace(4, 4, "\xff\xff\xff\xff");
+    QVERIFY(!MachineFacts::Deserialise(huge));
+    QByteArray outside = bytes; // the last machine's maker: string 1,000,000
+    outside.replace(outside.size() - 6 - 12, 4, QByteArray::fromHex("40420f00"));
+    QVERIFY(!MachineFacts::Deserialise(outside));
+}
+
+// MAME is asked for its facts once; they are kept beside the settings file
+// for the next start. An answer without end is stopped at its bound, and
+// what waited for the facts goes on without them.
+void MachineFactsTest::mameIsAskedOnceAndBounded() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("mame"));
+    const QString record = dir.filePath(QStringLiteral("calls.txt"));
+    QVERIFY(InstallStandInMame(folder, "record=" + record.toUtf8() +
+                                           "\nwhen=-listxml\ncat=listxml.xml"));
+    WriteBytes(folder + QStringLiteral("/listxml.xml"), SmallList());
+    const QString ini = dir.filePath(QStringLiteral("zarvel.INI"));
+    const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
+#ifdef _WIN32
+    const QString program = folder + QStringLiteral("/mame.exe");
+#else
+    const QString program = folder + QStringLiteral("/mame");
+#endif
+    {
+        Mame mame(*fs, ini);
+        mame.SetPath(QDir::toNativeSeparators(program));
+        QSignalSpy known(&mame, &Mame::factsKnown);
+        QCOMPARE(Ask(mame), Mame::Outcome::Ready);
+        QCOMPARE(known.size(), 1);
+        QVERIFY(mame.Facts());
+        QCOMPARE(mame.Facts()->Find(u"pacmod")->cloneOf, QStringLiteral("pacman"));
+    }
+    QVERIFY(QFileInfo::exists(MachineFactsPath(ini)));
+    {
+        Mame mame(*fs, ini);
+        mame.SetPath(QDir::toNativeSeparators(program));
+        QCOMPARE(Ask(mame), Mame::Outcome::Ready);
+        QCOMPARE(mame.Facts()->Count(), 9);
+    }
+    QCOMPARE(ConsoleText(ReadBytes(record)).count("-listxml"), 1);
+    // Endless: MAME is stopped at the bound and said; what waited is Ready.
+    QFile::remove(MachineFactsPath(ini));
+    QVERIFY(InstallStandInMame(folder, "out=<mame>\nforever=<machine name=\"a\"></machine>"));
+    Mame mame(*fs, ini);
+    mame.SetPath(QDir::toNativeSeparators(program));
+    mame.SetLimits({1 << 20, 60});
+    QSignalSpy failed(&mame, &Mame::factsFailed);
+    QCOMPARE(Ask(mame), Mame::Outcome::Ready);
+    QCOMPARE(failed.size(), 1);
+    QVERIFY2(failed[0][0].toString().contains("more than 1 MB"), qPrintable(failed[0][0].toString()));
+    QVERIFY(!mame.Facts());
+    // Not asked again of the same MAME.
+    QCOMPARE(Ask(mame), Mame::Outcome::Ready);
+    QCOMPARE(failed.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(MachineFactsTest)
+#include "tst_machine_facts.moc"
