@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -111,8 +112,10 @@ struct WindowDriver {
         w.reset();
         Start();
     }
-    QListView* List() { return Child<QListView>(w.get(), "lstGames"); }
+    QTreeView* List() { return Child<QTreeView>(w.get(), "lstGames"); }
     void ClickRow(int row) {
+        // As a user does: brought into view, then clicked.
+        List()->scrollTo(List()->model()->index(row, 0));
         const QRect rect = List()->visualRect(List()->model()->index(row, 0));
         QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, rect.center());
     }

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 
 using namespace zarvel;
 using namespace zarvel::test;
@@ -54,7 +55,7 @@ private:
         m_d->Start();
     }
     void Restart() { m_d->Restart(); }
-    QListView* List() { return m_d->List(); }
+    QTreeView* List() { return m_d->List(); }
     void ClickRow(int row) { m_d->ClickRow(row); }
     QStringList Shown() { return m_d->Shown(); }
     void ViewMenu(Qt::Key key) { m_d->ViewMenu(key); }

@@ -13,6 +13,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 
 using namespace zarvel;
 using namespace zarvel::test;
@@ -161,7 +162,7 @@ void FindTest::enterInTheBoxTakesTheFirstMatch() {
     // Everything a selection does.
     QVERIFY(m_w->findChild<QPushButton*>("cmdRun")->isEnabled());
     QVERIFY(Action("M_Edit(1)")->isEnabled());
-    auto* list = m_w->findChild<QListView*>("lstGames");
+    auto* list = m_w->findChild<QTreeView*>("lstGames");
     QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), 3);
 }
 
@@ -246,7 +247,7 @@ void FindTest::namesFromMame() {
     Start("ITEM0=PACMAN;PACMAN;\r\nITEM1=My Galaga;GALAGA;\r\nITEM2=QIX;QIX;\r\n"
           "ITEM3=NOTAGAME;NOTAGAME;\r\nITEM4=AAA;AAA;\r\nITEM5=END\r\n");
     // The selection stays on its game when the game moves.
-    auto* list = m_w->findChild<QListView*>("lstGames");
+    auto* list = m_w->findChild<QTreeView*>("lstGames");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(0, 0)).center());
     QCOMPARE(Selected(), QStringLiteral("AAA"));
@@ -275,7 +276,7 @@ void FindTest::namesFromMameCancelled() {
     // answers meanwhile (a click selects a game).
     auto* stop = m_w->findChild<QPushButton*>("cmdStop");
     QTRY_VERIFY(stop->isVisible());
-    auto* list = m_w->findChild<QListView*>("lstGames");
+    auto* list = m_w->findChild<QTreeView*>("lstGames");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(0, 0)).center());
     QCOMPARE(Selected(), QStringLiteral("PACMAN"));

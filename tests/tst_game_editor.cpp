@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 
 using namespace zarvel;
 using namespace zarvel::test;
@@ -56,7 +57,7 @@ private:
     }
     static void Click(QWidget* d, const char* button) { Child<QPushButton>(d, button)->click(); }
     void Select(int row) {
-        auto* list = Child<QListView>(m_w.get(), "lstGames");
+        auto* list = Child<QTreeView>(m_w.get(), "lstGames");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(row, 0)).center());
     }

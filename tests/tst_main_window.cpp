@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
@@ -99,7 +100,7 @@ private:
         return w.findChild<QAction*>(QString::fromLatin1(name));
     }
     static void Select(MainWindow& w, int row) {
-        auto* list = Child<QListView>(&w, "lstGames");
+        auto* list = Child<QTreeView>(&w, "lstGames");
         const QRect rect = list->visualRect(list->model()->index(row, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
@@ -332,7 +333,7 @@ void MainWindowTest::selectionEnablesCommands() {
     QVERIFY(Button(w, "cmdAdd")->isEnabled() && Button(w, "cmdAuto")->isEnabled());
 
     // A list that merely gets the focus selects nothing.
-    auto* list = Child<QListView>(&w, "lstGames");
+    auto* list = Child<QTreeView>(&w, "lstGames");
     list->setFocus(Qt::TabFocusReason);
     QCOMPARE(commands(), off);
 
@@ -380,7 +381,7 @@ void MainWindowTest::enterStartsTheGameOnce() {
     auto win = Started();
     QDir().mkpath(win->fx.host("MAME"));
     MainWindow& w = *win->w;
-    auto* list = Child<QListView>(&w, "lstGames");
+    auto* list = Child<QTreeView>(&w, "lstGames");
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Return);
     QVERIFY(win->fx.fs->commands.isEmpty());
@@ -418,7 +419,7 @@ void MainWindowTest::autoScanKeepsSelectionAndTopGame() {
     for (int i = 0; i < 100; ++i) // "Arcade ..." sorts before every "Game ..."
         QDir().mkpath(win->fx.host(QStringLiteral("MAME/arcade%1").arg(i, 3, 10, QChar(u'0'))));
 
-    auto* list = Child<QListView>(&w, "lstGames");
+    auto* list = Child<QTreeView>(&w, "lstGames");
     list->scrollTo(list->model()->index(150, 0), QAbstractItemView::PositionAtTop);
     Select(w, 150);
     QCOMPARE(win->fx.messages.shown.size(), 1); // the preview is missing
@@ -469,7 +470,7 @@ void MainWindowTest::everyMoveInTheListSelects() {
                        "ITEM2=Charlie;CHARLIE;C:\\none.bmp\r\nITEM3=END\r\n");
     QDir().mkpath(win->fx.host("MAME"));
     MainWindow& w = *win->w;
-    auto* list = Child<QListView>(&w, "lstGames");
+    auto* list = Child<QTreeView>(&w, "lstGames");
     Select(w, start);
     win->fx.messages.shown.clear();
     if (text.isEmpty())

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTreeView>
 
 using namespace zarvel;
 using namespace zarvel::test;
@@ -186,7 +187,7 @@ void MameInstallTest::firstStartToARunningGame() {
     QTRY_VERIFY(QFileInfo::exists(MameListCachePath(fx.iniPath())));
 
     // Pac-Man has no preview of its own: MAME's snapshot shows.
-    auto* list = Child<QListView>(&w, "lstGames");
+    auto* list = Child<QTreeView>(&w, "lstGames");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(1, 0)).center());
     auto* preview = Child<QLabel>(&w, "imgGamePrev");
@@ -224,7 +225,7 @@ void MameInstallTest::realMameLooksInItsRomFolder() {
     MainWindow w(services);
     w.StartUp();
     w.show();
-    auto* list = Child<QListView>(&w, "lstGames");
+    auto* list = Child<QTreeView>(&w, "lstGames");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(0, 0)).center());
     QTest::mouseClick(Child<QPushButton>(&w, "cmdRun"), Qt::LeftButton);
@@ -297,7 +298,7 @@ void MameInstallTest::anotherMameInSetupForgetsTheFirstOnesFolders() {
     MainWindow w(services);
     w.StartUp();
     w.show();
-    auto* list = Child<QListView>(&w, "lstGames");
+    auto* list = Child<QTreeView>(&w, "lstGames");
     const auto clickPacMan = [&] {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(0, 0)).center());
@@ -331,14 +332,19 @@ void MameInstallTest::mameFolderAsMameShipsIt() {
             "when=-listfull\nout=Name:             Description:\n"
             "out=pacman            \"Pac-Man (Midway)\"\n"
             "out=galaga            \"Galaga (Namco rev. B)\"\n"
+            "out=neogeo            \"Neo-Geo MV-6F\"\n"
+            "when=-listxml\ncat=listxml.xml\n"
             "when=-verifyroms\nsleep=500\nout=romset pacman is good\nout=romset galaga is good\n"));
+    // MAME's facts say that neogeo is a BIOS set, no game.
+    QVERIFY(QFile::copy(QStringLiteral(ZARVEL_SOURCE_DIR "/tests/data/listxml-small.xml"),
+                        mame + "/listxml.xml"));
 #ifdef _WIN32
     const QString program = QDir::toNativeSeparators(mame + "/mame.exe");
 #else
     const QString program = mame + "/mame";
 #endif
     QDir().mkpath(mame + "/roms");
-    for (const char* name : {"pacman.zip", "galaga.zip", "msm6585.zip"})
+    for (const char* name : {"pacman.zip", "galaga.zip", "msm6585.zip", "neogeo.zip"})
         WriteBytes(mame + "/roms/" + name, "PK");
     QDir().mkpath(mame + "/snap");
     QImage red(16, 12, QImage::Format_RGB32);
@@ -379,12 +385,16 @@ void MameInstallTest::mameFolderAsMameShipsIt() {
              qPrintable(told.join(u'|')));
     // The file passed over is named in the message's tooltip, which stays
     // while the new games are checked.
+    QVERIFY2(told.join(u'|').contains("1 BIOS set or device passed over"),
+             qPrintable(told.join(u'|')));
     QVERIFY2(Child<QLabel>(&w, "lblMessage")->toolTip().contains("\nmsm6585.zip"),
              qPrintable(Child<QLabel>(&w, "lblMessage")->toolTip()));
+    QVERIFY(
+        Child<QLabel>(&w, "lblMessage")->toolTip().contains("BIOS sets, devices):\nneogeo.zip"));
 
     // The snapshot shows; Run starts MAME in its folder with its own ROM
     // folder behind the option's ".", so that the real set is found.
-    auto* list = Child<QListView>(&w, "lstGames");
+    auto* list = Child<QTreeView>(&w, "lstGames");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(1, 0)).center());
     auto* preview = Child<QLabel>(&w, "imgGamePrev");

@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <csignal>
 
 using namespace zarvel;
@@ -291,7 +292,7 @@ void ShellTest::oneStartPerIntent() {
     // still hold Enter.
     Start({}, "sleep=1000\nout=alpha.1 NOT FOUND (tried in alpha)\nexit=2", false,
           [this] { m_fx->fs->realStarts = true; });
-    QListView* list = m_d->List();
+    QTreeView* list = m_d->List();
     // A quick double-click is one intent: one MAME.
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
                        list->visualRect(list->model()->index(0, 0)).center());

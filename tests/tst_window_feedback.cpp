@@ -19,6 +19,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTreeView>
 
 using namespace zarvel;
 using namespace zarvel::test;
@@ -68,12 +69,14 @@ private:
         m_w.reset();
         Start();
     }
-    QListView* List() { return Child<QListView>(m_w.get(), "lstGames"); }
+    QTreeView* List() { return Child<QTreeView>(m_w.get(), "lstGames"); }
     int SelectedRow() {
         const QModelIndexList rows = List()->selectionModel()->selectedRows();
         return rows.isEmpty() ? -1 : rows.first().row();
     }
     void ClickRow(int row) {
+        // As a user does: brought into view, then clicked.
+        List()->scrollTo(List()->model()->index(row, 0));
         const QRect rect = List()->visualRect(List()->model()->index(row, 0));
         QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, rect.center());
     }
@@ -140,7 +143,8 @@ void WindowFeedbackTest::selectedGameIsSelectedAtTheNextStart() {
     QCOMPARE(SelectedRow(), 298);
     QVERIFY(Child<QPushButton>(m_w.get(), "cmdRun")->isEnabled());
     const QRect row = List()->visualRect(List()->model()->index(298, 0));
-    QVERIFY(List()->viewport()->rect().contains(row)); // scrolled into view
+    // Scrolled into view (its columns may be wider than the list).
+    QVERIFY(row.top() >= 0 && row.bottom() < List()->viewport()->height());
 }
 
 void WindowFeedbackTest::focusReturnsToTheListAfterEachDialog_data() {

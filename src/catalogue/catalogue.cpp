@@ -58,6 +58,26 @@ int Catalogue::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(Count());
 }
 
+int Catalogue::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : (m_notes ? m_notes->ColumnCount() : 1);
+}
+
+QVariant GameNotes::Header(int column, int role) const {
+    return column == 0 && role == Qt::DisplayRole ? QStringLiteral("Description") : QVariant();
+}
+
+QVariant GameNotes::Cell(const QString&, int, int) const {
+    return {};
+}
+
+QVariant Catalogue::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (m_notes)
+        return m_notes->Header(section, role);
+    return section == 0 && role == Qt::DisplayRole ? QStringLiteral("Description") : QVariant();
+}
+
 qsizetype Catalogue::Count() const {
     return m_shown.size();
 }
@@ -66,6 +86,9 @@ QVariant Catalogue::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const Game* game = GameAtRow(index.row());
+    if (index.column() > 0)
+        return m_notes ? m_notes->Cell(game->directory().toString(), index.column(), role)
+                       : QVariant();
     if (role == Qt::DisplayRole)
         return game->description().toString();
     if (m_notes) {
@@ -91,7 +114,7 @@ void Catalogue::NotesChanged(qsizetype row) {
     if (m_shown.size() == 0)
         return;
     const QModelIndex first = index(int(row < 0 ? 0 : row));
-    const QModelIndex last = index(int(row < 0 ? m_shown.size() - 1 : row));
+    const QModelIndex last = index(int(row < 0 ? m_shown.size() - 1 : row), columnCount() - 1);
     emit dataChanged(first, last, {Qt::DecorationRole, Qt::ToolTipRole, Qt::AccessibleTextRole});
 }
 
@@ -231,8 +254,8 @@ bool Catalogue::SetSelectedDescription(const QString& value) {
 
 void Catalogue::ReplaceDescriptionInPlace(Game* g, const QString& value) {
     Rewrite(g, value, g->directory(), g->preview());
-    const QModelIndex idx = index(int(RowOf(g)));
-    emit dataChanged(idx, idx);
+    const int row = int(RowOf(g));
+    emit dataChanged(index(row), index(row, columnCount() - 1));
 }
 
 bool Catalogue::SetSelectedDirectory(const QString& value) {
@@ -267,6 +290,13 @@ QString Catalogue::DescriptionAt(qsizetype index) const {
 }
 QString Catalogue::DirectoryAt(qsizetype index) const {
     return GameAtRow(index)->directory().toString();
+}
+QStringView Catalogue::DirectoryViewAt(qsizetype index) const {
+    return GameAtRow(index)->directory();
+}
+qsizetype Catalogue::RowOfUpperDirectory(QStringView upperName) const {
+    const Game* game = m_byDirectory.value(upperName, nullptr);
+    return game ? RowOf(game) : -1;
 }
 QString Catalogue::PreviewAt(qsizetype index) const {
     return GameAtRow(index)->preview().toString();

@@ -37,6 +37,11 @@ public:
     // The value of role (never DisplayRole) for the game with this
     // directory and description; an invalid QVariant gives the default.
     virtual QVariant Note(const QString& directory, const QString& description, int role) const = 0;
+    // Columns beside the description (column 0): how many in all, their
+    // titles, and a game's value in one of them.
+    virtual int ColumnCount() const { return 1; }
+    virtual QVariant Header(int column, int role) const;
+    virtual QVariant Cell(const QString& directory, int column, int role) const;
 };
 
 class Catalogue : public QAbstractListModel {
@@ -54,6 +59,9 @@ public:
     ~Catalogue() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     // The number of games in lstGames.
@@ -80,9 +88,13 @@ public:
     // The index of the entry carrying key in a list, -1 when none does.
     qsizetype FindIndexByKey(List list, qint32 key) const;
 
-    QString DescriptionAt(qsizetype index) const; // text of lstGames at index
-    QString DirectoryAt(qsizetype index) const;   // directory of the game shown at index
-    QString PreviewAt(qsizetype index) const;     // preview path of the game shown at index
+    QString DescriptionAt(qsizetype index) const;       // text of lstGames at index
+    QString DirectoryAt(qsizetype index) const;         // directory of the game shown at index
+    QStringView DirectoryViewAt(qsizetype index) const; // the same, without a copy
+    // The row of lstGames of the first game added with this directory
+    // (upper case already), -1 for none.
+    qsizetype RowOfUpperDirectory(QStringView upperName) const;
+    QString PreviewAt(qsizetype index) const; // preview path of the game shown at index
 
     // Every game's directory in lower case, as MAME names its machines, in
     // the order lstGames shows them.

@@ -3,6 +3,8 @@
 #include "catalogue.h"
 #include "play_records.h"
 
+#include <limits>
+
 namespace zarvel {
 
 GameFilter::GameFilter(Catalogue& catalogue, const PlayRecords& records,
@@ -12,7 +14,93 @@ GameFilter::GameFilter(Catalogue& catalogue, const PlayRecords& records,
     // The catalogue tells of changed marks and plays with the roles of its
     // notes; a change in this role is what makes the filter look again.
     setFilterRole(Qt::AccessibleTextRole);
+    setSortRole(Qt::AccessibleTextRole);
+    // Any change of the catalogue's rows or their notes changes the keys;
+    // connected before the proxy's own slots, which may sort at once.
+    const auto stale = [this] { m_keysStale = true; };
+    for (const auto signal : {&Catalogue::rowsInserted, &Catalogue::rowsRemoved})
+        connect(&catalogue, signal, this, stale);
+    connect(&catalogue, &Catalogue::rowsMoved, this, stale);
+    connect(&catalogue, &Catalogue::modelReset, this, stale);
+    connect(&catalogue, &Catalogue::layoutChanged, this, stale);
+    connect(&catalogue, &Catalogue::dataChanged, this, stale);
     setSourceModel(&catalogue);
+}
+
+void GameFilter::SetRowTest(std::function<bool(qsizetype row)> test) {
+    m_rowTest = std::move(test);
+    invalidateRowsFilter();
+}
+
+void GameFilter::SetOrder(SortValues values, ParentRow parent) {
+    m_sortValues = std::move(values);
+    m_parentRow = std::move(parent);
+    Refresh();
+}
+
+void GameFilter::SetGrouped(bool grouped) {
+    if (grouped == m_grouped)
+        return;
+    m_grouped = grouped;
+    Refresh();
+}
+
+void GameFilter::Refresh() {
+    m_keysStale = true;
+    invalidate();
+}
+
+void GameFilter::sort(int column, Qt::SortOrder order) {
+    if (column != sortColumn())
+        m_keysStale = true;
+    QSortFilterProxyModel::sort(column, order);
+}
+
+void GameFilter::MakeKeys() const {
+    const qsizetype rows = m_catalogue.Count();
+    std::vector<qint64> values;
+    if (m_sortValues)
+        values = m_sortValues(std::max(sortColumn(), 0));
+    if (qsizetype(values.size()) != rows) {
+        values.resize(size_t(rows));
+        for (qsizetype row = 0; row < rows; ++row)
+            values[size_t(row)] = row;
+    }
+    // Ungrouped, a row is its own group and rows of equal value keep the
+    // catalogue's order. Grouped, a clone belongs to its parent's group: the
+    // group is placed by its parent's value (then its parent's row, which
+    // keeps groups of equal value apart), the parent first in it.
+    m_headRow.assign(size_t(rows), 0);
+    m_ownValue.assign(size_t(rows), std::numeric_limits<qint64>::min());
+    m_headValue = values;
+    if (m_grouped && m_parentRow) {
+        for (qsizetype row = 0; row < rows; ++row) {
+            const qsizetype parent = m_parentRow(row);
+            const bool clone = parent >= 0 && parent < rows && parent != row;
+            const qsizetype head = clone ? parent : row;
+            m_headValue[size_t(row)] = values[size_t(head)];
+            m_headRow[size_t(row)] = head;
+            if (clone)
+                m_ownValue[size_t(row)] = values[size_t(row)];
+        }
+    }
+    m_keysStale = false;
+}
+
+bool GameFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    if (m_keysStale || m_headValue.size() != size_t(m_catalogue.Count()))
+        MakeKeys();
+    const auto a = size_t(left.row()), b = size_t(right.row());
+    if (m_headValue[a] != m_headValue[b])
+        return m_headValue[a] < m_headValue[b];
+    if (m_headRow[a] != m_headRow[b])
+        return m_headRow[a] < m_headRow[b];
+    // Inside a group the order is the same whichever way the list is
+    // sorted (the proxy asks the other way round for a descending sort).
+    const auto inGroup = [this](size_t x, size_t y) {
+        return m_ownValue[x] != m_ownValue[y] ? m_ownValue[x] < m_ownValue[y] : x < y;
+    };
+    return sortOrder() == Qt::DescendingOrder ? inGroup(b, a) : inGroup(a, b);
 }
 
 void GameFilter::SetFilter(Filter filter) {
@@ -23,6 +111,8 @@ void GameFilter::SetFilter(Filter filter) {
 }
 
 bool GameFilter::IsShown(qsizetype catalogueRow) const {
+    if (m_rowTest && !m_rowTest(catalogueRow))
+        return false;
     if (m_filter == Filter::All)
         return true;
     const QString directory = m_catalogue.DirectoryAt(catalogueRow);

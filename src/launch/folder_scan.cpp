@@ -34,7 +34,8 @@ namespace {
 // passed over and named in passedOver instead.
 void ScanFolder(const QList<FolderEntry>& entries, const QHash<QString, QString>* machines,
                 QSet<QString>& seen, const std::function<bool(QString& name)>& test,
-                const std::function<void(const QString& name)>& take, QStringList* passedOver) {
+                const std::function<void(const QString& name)>& take, QStringList* passedOver,
+                const MameFolders* games = nullptr) {
     for (const FolderEntry& entry : entries) {
         const QString& name = entry.name;
         if (name == u"." || name == u"..")
@@ -58,6 +59,14 @@ void ScanFolder(const QList<FolderEntry>& entries, const QHash<QString, QString>
         }
         QString upper = UpperOneToOne(game);
         const bool known = test(upper);
+        if (games && games->notAGame && games->notAGame(LowerOneToOne(game))) {
+            // What is in the catalogue already stays; the rest is counted.
+            if (!known && games->notGames && !seen.contains(upper)) {
+                seen.insert(upper);
+                *games->notGames << name;
+            }
+            continue;
+        }
         if (!known && !seen.contains(upper)) {
             seen.insert(upper);
             take(upper);
@@ -94,7 +103,7 @@ bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& mes
         if (named || dosMame) {
             if (const auto entries = fs.ListFolder(program->folderDos, true))
                 ScanFolder(*entries, named ? mameFolders.machines : nullptr, seen, test, take,
-                           nullptr);
+                           nullptr, named ? &mameFolders : nullptr);
         }
     } else {
         if (mamePath.size() < kExeNameLength) {
@@ -118,7 +127,8 @@ bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& mes
         if (!QFileInfo(romFolder).isDir())
             continue;
         if (const auto entries = fs.ListFolder(fs.ToDosPath(romFolder), true))
-            ScanFolder(*entries, mameFolders.machines, seen, test, take, mameFolders.passedOver);
+            ScanFolder(*entries, mameFolders.machines, seen, test, take, mameFolders.passedOver,
+                       &mameFolders);
     }
     return true;
 }

@@ -21,6 +21,11 @@ struct MameFolders {
     QStringList romFolders;                            // host folders of MAME's rompath
     const QHash<QString, QString>* machines = nullptr; // MAME's list of machines
     QStringList* passedOver = nullptr; // gets the entries of ROM folders that name no machine
+    // Whether MAME's machine of this name (lower case) is no game: a BIOS
+    // set, a device, a machine that does not run. Such entries of MAME's
+    // folders are passed over and named in notGames.
+    std::function<bool(const QString& machine)> notAGame;
+    QStringList* notGames = nullptr;
 };
 
 // Walks MAME's folder (MamePath less its last eight characters) and hands

@@ -22,15 +22,24 @@ GameScan::GameScan(Mame& mame, FileSystem& fs, MessageService& messages, Catalog
 int GameScan::Needs() const {
     // MAME's ROM folders and machines count where MAME is given as the
     // system names its program; the DOS layout walks MAME's folder only.
-    return m_mame.IsProgram() ? Mame::NeedConfig | Mame::NeedMachines : 0;
+    // MAME's facts tell games from BIOS sets and devices; a MAME that
+    // cannot tell them leaves every machine a game.
+    return m_mame.IsProgram() ? Mame::NeedConfig | Mame::NeedMachines | Mame::NeedFacts : 0;
 }
 
-MameFolders GameScan::Folders(QStringList* passedOver) const {
+MameFolders GameScan::Folders(QStringList* passedOver, QStringList* notGames) const {
     MameFolders folders;
     if (const MameConfig& config = m_mame.Config(); config.known) {
         folders.romFolders = config.romPaths;
         folders.machines = m_mame.Machines();
         folders.passedOver = passedOver;
+    }
+    if (const MachineFacts* facts = m_mame.Facts(); facts && !m_takeNonGames) {
+        folders.notAGame = [facts](const QString& machine) {
+            const int index = facts->IndexOf(machine);
+            return index >= 0 && !facts->FactAt(index).IsGame();
+        };
+        folders.notGames = notGames;
     }
     return folders;
 }
@@ -45,10 +54,10 @@ void GameScan::Start() {
         emit waitingChanged();
         if (outcome == Mame::Outcome::Stopped)
             return;
-        QStringList passedOver;
+        QStringList passedOver, notGames;
         const qsizetype added =
-            AutoScan(m_mame.Path(), m_fs, m_messages, m_catalogue, Folders(&passedOver));
-        emit scanned(added, passedOver);
+            AutoScan(m_mame.Path(), m_fs, m_messages, m_catalogue, Folders(&passedOver, &notGames));
+        emit scanned(added, passedOver, notGames);
     });
 }
 
@@ -65,18 +74,22 @@ void GameScan::FindNew(QObject* context, std::function<void(const QStringList&)>
             ScanMameFolder(
                 m_mame.Path(), m_fs, m_messages,
                 [this](QString& name) { return !m_catalogue.KeyTextForDirectory(name).isEmpty(); },
-                [&names](const QString& name) { names << name; }, Folders(nullptr));
+                [&names](const QString& name) { names << name; }, Folders(nullptr, nullptr));
             take(names);
         });
 }
 
-GameScan::Told GameScan::Summary(qsizetype added, const QStringList& passedOver) {
+GameScan::Told GameScan::Summary(qsizetype added, const QStringList& passedOver,
+                                 const QStringList& notGames) {
     if (added < 0)
         return {};
     Told told;
     told.text = added == 0 ? QStringLiteral("Nothing new in MAME's folders")
                            : Counted(added, QStringLiteral("Auto Scan added 1 game"),
                                      QStringLiteral("Auto Scan added %1 games"));
+    if (!notGames.isEmpty())
+        told.text += Counted(notGames.size(), QStringLiteral("; 1 BIOS set or device passed over"),
+                             QStringLiteral("; %1 BIOS sets and devices passed over"));
     if (!passedOver.isEmpty()) {
         told.text += Counted(passedOver.size(),
                              QStringLiteral("; 1 file in MAME's ROM folders is no machine MAME "
@@ -90,6 +103,16 @@ GameScan::Told GameScan::Summary(qsizetype added, const QStringList& passedOver)
             names << Counted(passedOver.size() - kNamed, QStringLiteral("and 1 more"),
                              QStringLiteral("and %1 more"));
         told.details = QStringLiteral("Passed over:\n") + names.join(u'\n');
+    }
+    if (!notGames.isEmpty()) {
+        constexpr qsizetype kNamed = 40;
+        QStringList names = notGames.mid(0, kNamed);
+        if (notGames.size() > kNamed)
+            names << Counted(notGames.size() - kNamed, QStringLiteral("and 1 more"),
+                             QStringLiteral("and %1 more"));
+        if (!told.details.isEmpty())
+            told.details += QStringLiteral("\n\n");
+        told.details += QStringLiteral("Not games (BIOS sets, devices):\n") + names.join(u'\n');
     }
     told.text += u'.';
     return told;

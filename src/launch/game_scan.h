@@ -36,24 +36,30 @@ public:
     struct Told {
         QString text, details;
     };
-    static Told Summary(qsizetype added, const QStringList& passedOver);
+    static Told Summary(qsizetype added, const QStringList& passedOver,
+                        const QStringList& notGames = {});
+    // Auto Scan and the picker pass over BIOS sets, devices and machines
+    // that do not run, unless asked to take them too.
+    void SetTakeNonGames(bool take) { m_takeNonGames = take; }
 
 signals:
     void waitingChanged();
     // added: how many games; -1 when MAME's folder could not be walked (the
     // user has been told). passedOver: the files in MAME's ROM folders
     // that name no machine.
-    void scanned(qsizetype added, const QStringList& passedOver);
+    // notGames: the BIOS sets, devices and machines that do not run, passed over.
+    void scanned(qsizetype added, const QStringList& passedOver, const QStringList& notGames);
 
 private:
     int Needs() const;
-    MameFolders Folders(QStringList* passedOver) const;
+    MameFolders Folders(QStringList* passedOver, QStringList* notGames) const;
 
     Mame& m_mame;
     FileSystem& m_fs;
     MessageService& m_messages;
     Catalogue& m_catalogue;
     bool m_waiting = false;
+    bool m_takeNonGames = false;
 };
 
 } // namespace zarvel

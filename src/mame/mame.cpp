@@ -213,7 +213,10 @@ void Mame::Ask(Question question, bool quiet) {
     // that it reads the same ini files.
     if (const MameDirectory entered = EnterMameDirectory(m_path, m_fs);
         entered != MameDirectory::Entered) {
-        Fail(MameDirectoryMessage(entered), QString());
+        if (question == Question::Facts)
+            FactsFailed(MameDirectoryMessage(entered), QString());
+        else
+            Fail(MameDirectoryMessage(entered), QString());
         return;
     }
     const bool config = question == Question::Config;

@@ -1,14 +1,19 @@
 #include "game_list_view.h"
 
+#include "game_library.h"
+
 #include "catalogue/game_filter.h"
 #include "catalogue/play_records.h"
 #include "mame/rom_audit.h"
 #include "ui/twips.h"
 
+#include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <cmath>
 
 namespace zarvel {
@@ -103,11 +108,53 @@ QString ToolTip(QString text, bool favourite, const RomVerdict& verdict, const P
     return text;
 }
 
+// One game is selected: its whole row.
+constexpr QItemSelectionModel::SelectionFlags kSelectRow =
+    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+
+// Draws a clone's description indented under its parent.
+class IndentingDelegate final : public QStyledItemDelegate {
+public:
+    IndentingDelegate(const GameFilter& filter, const std::function<bool(qsizetype)>& indented,
+                      QObject* parent)
+        : QStyledItemDelegate(parent), m_filter(filter), m_indented(indented) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem shifted(option);
+        if (m_indented && index.column() == 0 && m_indented(m_filter.CatalogueRow(index)))
+            shifted.rect.adjust(option.fontMetrics.horizontalAdvance(u'M') * 3 / 2, 0, 0, 0);
+        QStyledItemDelegate::paint(painter, shifted, index);
+    }
+
+private:
+    const GameFilter& m_filter;
+    const std::function<bool(qsizetype)>& m_indented;
+};
+
 } // namespace
 
 GameListNotes::GameListNotes(const PlayRecords& records,
-                             std::function<RomVerdict(const QString&)> verdict)
-    : m_records(records), m_verdict(std::move(verdict)) {}
+                             std::function<RomVerdict(const QString&)> verdict,
+                             const GameLibrary& library)
+    : m_library(library), m_records(records), m_verdict(std::move(verdict)) {}
+
+int GameListNotes::ColumnCount() const {
+    return int(GameColumn::Count);
+}
+
+QVariant GameListNotes::Header(int column, int role) const {
+    if (column < 0 || column >= int(GameColumn::Count))
+        return {};
+    if (role == Qt::DisplayRole)
+        return ColumnTitle(GameColumn(column));
+    return {};
+}
+
+QVariant GameListNotes::Cell(const QString& directory, int column, int role) const {
+    if (column <= 0 || column >= int(GameColumn::Count))
+        return {};
+    return m_library.Cell(directory, GameColumn(column), role);
+}
 
 QVariant GameListNotes::Note(const QString& directory, const QString& description, int role) const {
     if (role != Qt::DecorationRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole)
@@ -123,15 +170,50 @@ QVariant GameListNotes::Note(const QString& directory, const QString& descriptio
 }
 
 GameListView::GameListView(GameFilter& filter, QWidget* parent)
-    : QListView(parent), m_filter(filter) {
+    : QTreeView(parent), m_filter(filter) {
     setObjectName(QStringLiteral("lstGames"));
     setAccessibleName(QStringLiteral("Games"));
     setModel(&filter);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A flat list: no branches to open, the whole row marked.
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setAllColumnsShowFocus(true);
     // Rows of one height are laid out at once, so the window is ready when
     // it shows, also with 45,000 games.
-    setUniformItemSizes(true);
+    setUniformRowHeights(true);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setSortingEnabled(true);
+    header()->setSortIndicator(0, Qt::AscendingOrder);
+    header()->setSectionsMovable(true);
+    header()->setFirstSectionMovable(false);
+    header()->setStretchLastSection(false);
+    header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        // Which columns show: every one but the description can be hidden.
+        QMenu menu(this);
+        menu.setObjectName(QStringLiteral("mnuColumns"));
+        for (int column = 1; column < model()->columnCount(); ++column) {
+            QAction* action =
+                menu.addAction(model()->headerData(column, Qt::Horizontal).toString());
+            action->setCheckable(true);
+            action->setChecked(!isColumnHidden(column));
+            connect(action, &QAction::toggled, this, [this, column](bool on) {
+                setColumnHidden(column, !on);
+                if (on && columnWidth(column) < 20)
+                    resizeColumnToContents(column);
+                emit columnsChanged();
+            });
+        }
+        menu.exec(header()->mapToGlobal(at));
+    });
+    connect(header(), &QHeaderView::sortIndicatorChanged, this, [this] {
+        scrollTo(currentIndex());
+        emit columnsChanged();
+    });
+    connect(header(), &QHeaderView::sectionMoved, this, &GameListView::columnsChanged);
     setMinimumSize(TwipsToPixels(this, 2655), TwipsToPixels(this, 2790));
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected, const QItemSelection&) {
@@ -144,7 +226,7 @@ GameListView::GameListView(GameFilter& filter, QWidget* parent)
     // A selected game that the filter hides is no longer selected (no
     // command acts on a hidden game); shown again, it is selected again.
     connect(&filter, &GameFilter::rowsInserted, this, [this] {
-        if (!m_keptHidden || !selectionModel()->selectedRows().isEmpty())
+        if (!m_keptHidden || selectionModel()->hasSelection())
             return;
         const qsizetype row =
             m_filter.catalogue().FindIndexByKey(Catalogue::List::Games, *m_keptHidden);
@@ -182,8 +264,8 @@ void GameListView::RestorePlace() {
 }
 
 qsizetype GameListView::SelectedRow() const {
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : m_filter.CatalogueRow(rows.first());
+    const QModelIndexList cells = selectionModel()->selectedIndexes();
+    return cells.isEmpty() ? -1 : m_filter.CatalogueRow(cells.first());
 }
 
 void GameListView::SelectRow(qsizetype row) {
@@ -191,7 +273,7 @@ void GameListView::SelectRow(qsizetype row) {
     if (!index.isValid())
         return;
     const bool already = selectionModel()->isSelected(index);
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(index, kSelectRow);
     scrollTo(index);
     if (already)
         emit chosen();
@@ -202,18 +284,19 @@ void GameListView::RestoreSelection(qsizetype row) {
     if (!index.isValid())
         return;
     m_restoring = true;
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(index, kSelectRow);
     m_restoring = false;
 }
 
 void GameListView::FocusSelection() {
     setFocus(Qt::OtherFocusReason);
-    const QModelIndexList rows = selectionModel()->selectedRows();
+    const QModelIndexList rows = selectionModel()->selectedIndexes();
     if (rows.isEmpty())
         return;
     // The current entry is the selected one, without choosing it again.
     m_restoring = true;
-    selectionModel()->setCurrentIndex(rows.first(), QItemSelectionModel::NoUpdate);
+    selectionModel()->setCurrentIndex(rows.first().siblingAtColumn(0),
+                                      QItemSelectionModel::NoUpdate);
     m_restoring = false;
 }
 
@@ -232,13 +315,69 @@ void GameListView::SetGameMenu(const QList<QAction*>& actions) {
     });
 }
 
+QList<int> GameListView::ShownColumns() const {
+    QList<int> columns;
+    for (int visual = 0; visual < header()->count(); ++visual)
+        if (const int column = header()->logicalIndex(visual); !isColumnHidden(column))
+            columns << column;
+    return columns;
+}
+
+QList<int> GameListView::ColumnWidths() const {
+    QList<int> widths;
+    for (const int column : ShownColumns())
+        widths << columnWidth(column);
+    return widths;
+}
+
+void GameListView::ShowColumns(const QList<int>& columns, const QList<int>& widths) {
+    const int count = model()->columnCount();
+    for (int column = 0; column < count; ++column)
+        setColumnHidden(column, column != 0 && !columns.contains(column));
+    // The chosen order, the description always first.
+    int visual = 0;
+    for (const int column : columns) {
+        if (column < 0 || column >= count)
+            continue;
+        header()->moveSection(header()->visualIndex(column), visual++);
+    }
+    const int em = fontMetrics().horizontalAdvance(u'M');
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const int column = columns[i];
+        if (column < 0 || column >= count)
+            continue;
+        const int kept = i < widths.size() ? widths[i] : 0;
+        const int fallback = column == 0 ? em * 18 : column == 2 ? em * 10 : em * 5;
+        setColumnWidth(column, kept >= 16 && kept <= 4000 ? kept : fallback);
+    }
+}
+
+void GameListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    executeDelayedItemsLayout();
+    QTreeView::scrollTo(index, hint);
+}
+
+void GameListView::SetIndented(std::function<bool(qsizetype row)> indented) {
+    const bool had = bool(m_indented);
+    m_indented = std::move(indented);
+    if (had != bool(m_indented))
+        setItemDelegateForColumn(0, m_indented ? new IndentingDelegate(m_filter, m_indented, this)
+                                               : nullptr);
+    viewport()->update();
+}
+
 qsizetype GameListView::TopRow() const {
-    return m_filter.CatalogueRow(indexAt(QPoint(1, 1)));
+    // The list scrolls by rows: the scroll bar's value is the top row. (It
+    // is read so rather than from the view's rows, which a reset clears
+    // before the list hears of it.)
+    if (m_filter.rowCount() == 0)
+        return -1;
+    return m_filter.CatalogueRow(m_filter.index(verticalScrollBar()->value(), 0));
 }
 
 void GameListView::keyboardSearch(const QString& search) {
     m_searching = true;
-    QListView::keyboardSearch(search);
+    QTreeView::keyboardSearch(search);
     m_searching = false;
 }
 
@@ -249,10 +388,10 @@ QItemSelectionModel::SelectionFlags GameListView::selectionCommand(const QModelI
     // A current entry set by the view itself (after a removal) is not a
     // selection by the user; the keyboard search's is.
     if (!event)
-        return m_searching ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate;
-    const auto command = QListView::selectionCommand(index, event);
+        return m_searching ? kSelectRow : QItemSelectionModel::NoUpdate;
+    const auto command = QTreeView::selectionCommand(index, event);
     if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
-        return QItemSelectionModel::ClearAndSelect;
+        return kSelectRow;
     return command;
 }
 
@@ -261,7 +400,7 @@ void GameListView::mousePressEvent(QMouseEvent* event) {
     // not change, yet the user chose it again.
     const QModelIndex index = indexAt(event->position().toPoint());
     const bool wasSelected = index.isValid() && selectionModel()->isSelected(index);
-    QListView::mousePressEvent(event);
+    QTreeView::mousePressEvent(event);
     if (wasSelected && event->button() == Qt::LeftButton && selectionModel()->isSelected(index))
         emit chosen();
 }

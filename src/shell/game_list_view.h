@@ -2,13 +2,14 @@
 
 #include "catalogue/catalogue.h"
 
-#include <QListView>
+#include <QTreeView>
 #include <functional>
 #include <optional>
 
 namespace zarvel {
 
 class GameFilter;
+class GameLibrary;
 class PlayRecords;
 struct RomVerdict;
 
@@ -18,21 +19,28 @@ struct RomVerdict;
 // what a screen reader says.
 class GameListNotes final : public GameNotes {
 public:
-    GameListNotes(const PlayRecords& records, std::function<RomVerdict(const QString&)> verdict);
+    GameListNotes(const PlayRecords& records, std::function<RomVerdict(const QString&)> verdict,
+                  const GameLibrary& library);
     QVariant Note(const QString& directory, const QString& description, int role) const override;
+    int ColumnCount() const override;
+    QVariant Header(int column, int role) const override;
+    QVariant Cell(const QString& directory, int column, int role) const override;
 
 private:
+    const GameLibrary& m_library;
     const PlayRecords& m_records;
     std::function<RomVerdict(const QString&)> m_verdict;
 };
 
-// lstGames: the games the filter shows. One entry is selected at a time,
+// lstGames: the games the filter shows, one row each, in columns (the
+// description first; the others the user chooses from the header's menu).
+// A click on a column's header sorts by it. One entry is selected at a time,
 // and a click never deselects it (neither Ctrl+click nor a click beside the
 // entries). Every way the user moves in the list selects where it lands:
 // clicks, arrows, Home/End, the page keys, and typing a letter (the
 // keyboard search). The selection is the one place that says which game the
 // commands act on; rows are the catalogue's, mapped through the filter.
-class GameListView : public QListView {
+class GameListView : public QTreeView {
     Q_OBJECT
 public:
     GameListView(GameFilter& filter, QWidget* parent = nullptr);
@@ -54,6 +62,16 @@ public:
     // The catalogue's row of the top entry in view, -1 for none.
     qsizetype TopRow() const;
     void keyboardSearch(const QString& search) override;
+    // Lays out rows still waiting first, so that the place is right at
+    // once (after a reset, a sort or a filter change).
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    // The columns shown (model columns, in their order) and their widths.
+    QList<int> ShownColumns() const;
+    QList<int> ColumnWidths() const;
+    void ShowColumns(const QList<int>& columns, const QList<int>& widths);
+    // Descriptions of the catalogue rows for which indented() holds are
+    // drawn indented (clones under their parent); none without it.
+    void SetIndented(std::function<bool(qsizetype row)> indented);
 
 signals:
     // The selection changed, by the user or not (before chosen()).
@@ -61,6 +79,8 @@ signals:
     // The user chose a game: selected it, or pressed it again.
     void chosen();
     void gameMenuClosed();
+    // The user showed or hid a column, or sorted by one.
+    void columnsChanged();
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
@@ -80,6 +100,7 @@ private:
     std::optional<qint32> m_keptHidden;
     bool m_searching = false;
     bool m_restoring = false; // the selection is put back, not chosen
+    std::function<bool(qsizetype)> m_indented;
 };
 
 } // namespace zarvel

@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -64,8 +65,17 @@ QGroupBox* BuildPreview(QWidget* central, MainWidgets& widgets) {
     picture->setAccessibleName(QStringLiteral("Preview"));
     picture->setMinimumSize(TwipsToPixels(central, 2655), TwipsToPixels(central, 2775));
     picture->SetPicture(StartUpPicture());
-    (new QVBoxLayout(preview))->addWidget(picture);
+    auto* facts = new QLabel(preview);
+    facts->setObjectName(QStringLiteral("lblGameFacts"));
+    facts->setWordWrap(true);
+    facts->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    facts->setAccessibleName(QStringLiteral("Game facts"));
+    facts->hide(); // shown when MAME told facts of the game
+    auto* column = new QVBoxLayout(preview);
+    column->addWidget(picture, 1);
+    column->addWidget(facts);
     widgets.imgGamePrev = picture;
+    widgets.lblGameFacts = facts;
     return preview;
 }
 
@@ -96,8 +106,9 @@ MainWidgets BuildMainWidgets(QMainWindow* window, GameFilter& filter,
     games->setObjectName(QStringLiteral("Frame2"));
     widgets.lstGames = new GameListView(filter, games);
     (new QVBoxLayout(games))->addWidget(widgets.lstGames);
-    panes->addWidget(games, 1);
-    panes->addWidget(BuildPreview(central, widgets), 1);
+    // The list's columns take the more room.
+    panes->addWidget(games, 3);
+    panes->addWidget(BuildPreview(central, widgets), 2);
     layout->addLayout(BuildButtons(central, actions));
     return widgets;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class QAction;
+class QLabel;
 class QMainWindow;
 
 namespace zarvel {
@@ -19,6 +20,7 @@ struct CommandActions {
 struct MainWidgets {
     GameListView* lstGames = nullptr;
     PictureBox* imgGamePrev = nullptr;
+    QLabel* lblGameFacts = nullptr; // MAME's facts of the selected game, under its picture
 };
 
 // Builds frmMain's central widget as designed: the rule under the menus,

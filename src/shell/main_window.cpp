@@ -4,6 +4,7 @@
 #include "exit_save.h"
 #include "game_list_view.h"
 #include "help_window.h"
+#include "library_bar.h"
 #include "main_widgets.h"
 #include "preview_picture.h"
 #include "recent_menu.h"
@@ -35,7 +36,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -84,17 +87,30 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildWidgets() {
-    m_notes = std::make_unique<GameListNotes>(
-        m_playRecords, [this](const QString& directory) { return VerdictFor(directory); });
+    const auto verdict = [this](const QString& directory) { return VerdictFor(directory); };
+    m_library = std::make_unique<GameLibrary>(
+        m_catalogue, m_playRecords, [this] { return m_mame->Facts(); }, verdict);
+    m_notes = std::make_unique<GameListNotes>(m_playRecords, verdict, *m_library);
     m_catalogue.SetNotes(m_notes.get());
     m_filter = new GameFilter(
         m_catalogue, m_playRecords,
         [this](const QString& directory) { return WillPlay(VerdictFor(directory).state); }, this);
+    m_filter->SetRowTest([this](qsizetype row) { return m_library->Accepts(row, m_view); });
+    m_filter->SetOrder([this](int column) { return m_library->SortValues(GameColumn(column)); },
+                       [this](qsizetype row) { return m_library->ParentRow(row); });
+    m_bar = new LibraryBar(this);
+    addToolBar(Qt::TopToolBarArea, m_bar);
+    QAction* bar = m_bar->toggleViewAction();
+    bar->setText(QStringLiteral("Filter &Bar"));
+    bar->setObjectName(QStringLiteral("M_ViewFilterBar"));
+    m_viewMenu->insertAction(m_viewNonGames, bar);
     const MainWidgets widgets = BuildMainWidgets(
         this, *m_filter, {m_editAdd, m_editEdit, m_editDelete, m_autoScan, m_run, m_fileExit});
     m_lstGames = widgets.lstGames;
     m_imgGamePrev = widgets.imgGamePrev;
+    m_lblGameFacts = widgets.lblGameFacts;
     m_status = new StatusPanel(statusBar());
+    m_lstGames->ShowColumns(m_view.columns, m_view.widths);
 }
 
 QAction* MainWindow::AddCommand(QMenu* menu, const char* name, const QString& caption,
@@ -167,6 +183,26 @@ void MainWindow::BuildMenus() {
     }
     m_viewFilters->actions().first()->setChecked(true);
     view->addSeparator();
+    // Clones: each a game of its own, under its parent, or not shown where
+    // their parent is in the catalogue.
+    m_viewClones = new QActionGroup(this);
+    const std::pair<const char*, QString> clones[] = {
+        {"M_ViewClonesListed", QStringLiteral("C&lones as Games of Their Own")},
+        {"M_ViewClonesGrouped", QStringLiteral("Clones &Under Their Parents")},
+        {"M_ViewClonesHidden", QStringLiteral("&Hide Clones")}};
+    for (const auto& [name, caption] : clones) {
+        QAction* action = view->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        action->setData(int(m_viewClones->actions().size()));
+        m_viewClones->addAction(action);
+    }
+    m_viewClones->actions().first()->setChecked(true);
+    m_viewNonGames = view->addAction(QStringLiteral("Show BIOS Sets and &Devices"));
+    m_viewNonGames->setObjectName(QStringLiteral("M_ViewNonGames"));
+    m_viewNonGames->setCheckable(true);
+    m_viewMenu = view;
+    view->addSeparator();
     m_viewRecent = new RecentMenu(m_playRecords, m_catalogue, view);
     view->addMenu(m_viewRecent);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -182,6 +218,21 @@ void MainWindow::ConnectRooms() {
         SetFilter(Filter(action->data().toInt()));
         FocusList();
     });
+    const auto viewChanged = [this] {
+        m_view = CurrentView();
+        ApplyView();
+        FocusList();
+    };
+    connect(m_viewClones, &QActionGroup::triggered, this, viewChanged);
+    connect(m_viewNonGames, &QAction::triggered, this, viewChanged);
+    connect(m_bar, &LibraryBar::changed, this, [this] {
+        m_view = CurrentView();
+        ApplyView();
+    });
+    connect(m_lstGames, &GameListView::columnsChanged, this, [this] {
+        m_view = CurrentView();
+        UpdateCommands();
+    });
     connect(m_viewRecent, &RecentMenu::chosen, this, [this](const QString& directory) {
         SelectGame(directory);
         FocusList();
@@ -191,7 +242,7 @@ void MainWindow::ConnectRooms() {
     connect(m_lstGames, &GameListView::gameMenuClosed, this, &MainWindow::FocusList);
     // Only a double-click starts a game from the list; Enter reaches Run
     // through keyPressEvent, so the list's activated signal stays unused.
-    connect(m_lstGames, &QListView::doubleClicked, m_run, &QAction::trigger);
+    connect(m_lstGames, &QTreeView::doubleClicked, m_run, &QAction::trigger);
     connect(m_lstGames, &GameListView::chosen, this, &MainWindow::ShowPreview);
     // The selection is the list's; the catalogue's selected game (which the
     // editor and the launcher act on) follows it here, and only here.
@@ -239,6 +290,20 @@ void MainWindow::ConnectWork() {
     connect(m_mame.get(), &Mame::failed, this, &MainWindow::ReportMameFailure);
     // A snapshot can be shown now for a game without a picture of its own.
     connect(m_mame.get(), &Mame::configKnown, this, &MainWindow::ShowSnapshot);
+    // MAME's facts fill the columns, the filters and the preview.
+    connect(m_mame.get(), &Mame::factsKnown, this, [this] {
+        m_catalogue.NotesChanged();
+        ApplyView();
+        ShowFacts();
+    });
+    connect(m_mame.get(), &Mame::factsFailed, this,
+            [this](const QString& text, const QString& details) {
+                // The list works without them; the status bar says why they
+                // are missing, MAME's words in its tooltip.
+                QString said = text;
+                said.replace(QStringLiteral("\n\n"), QStringLiteral(" "));
+                m_status->ShowOutcome(said, details);
+            });
     connect(m_romCheck.get(), &RomCheck::verdictsChanged, this,
             [this] { m_catalogue.NotesChanged(); });
     connect(m_romCheck.get(), &RomCheck::finished, this, &MainWindow::UpdateCommands);
@@ -253,10 +318,11 @@ void MainWindow::ConnectWork() {
     connect(m_starter, &GameStarter::played, m_status,
             [this](const QString& text) { m_status->ShowOutcome(text); });
     m_gameScan = new GameScan(*m_mame, m_services.fs, m_services.messages, m_catalogue, this);
+    connect(m_viewNonGames, &QAction::toggled, m_gameScan, &GameScan::SetTakeNonGames);
     connect(m_gameScan, &GameScan::waitingChanged, this, &MainWindow::UpdateCommands);
     connect(m_gameScan, &GameScan::scanned, this,
-            [this](qsizetype added, const QStringList& passedOver) {
-                if (const GameScan::Told told = GameScan::Summary(added, passedOver);
+            [this](qsizetype added, const QStringList& passedOver, const QStringList& notGames) {
+                if (const GameScan::Told told = GameScan::Summary(added, passedOver, notGames);
                     !told.text.isEmpty())
                     m_status->ShowOutcome(told.text, told.details);
                 // New games are checked at once (only they: the others are
@@ -284,8 +350,9 @@ void MainWindow::UpdateCommands() {
     m_editCheckAllRoms->setEnabled(m_editCheckRoms->isEnabled());
     m_editFavourite->setChecked(
         selected && m_playRecords.IsFavourite(m_catalogue.SelectedDirectory().value_or(QString())));
-    m_status->SetCount(m_catalogue.Count(), m_filter->rowCount(),
-                       m_filter->CurrentFilter() != Filter::All);
+    m_filter->SetNarrowed(m_view.NarrowsByFacts() ||
+                          (!m_view.nonGames && m_filter->rowCount() < m_catalogue.Count()));
+    m_status->SetCount(m_catalogue.Count(), m_filter->rowCount(), m_filter->IsNarrowed());
 }
 
 void MainWindow::FocusList() {
@@ -301,9 +368,20 @@ void MainWindow::SelectGame(const QString& directory) {
     const qsizetype row = ok ? m_catalogue.FindIndexByKey(Catalogue::List::Games, key) : -1;
     if (row < 0)
         return;
-    // A game that the filter hides is shown with all games.
+    // A game that the filters hide is shown with all games.
     if (!m_filter->IsShown(row))
         SetFilter(Filter::All);
+    if (!m_filter->IsShown(row)) {
+        LibraryView all;
+        all.columns = m_view.columns;
+        all.widths = m_view.widths;
+        all.sortColumn = m_view.sortColumn;
+        all.descending = m_view.descending;
+        all.clones = m_view.clones == LibraryView::Clones::Hidden ? LibraryView::Clones::Listed
+                                                                  : m_view.clones;
+        all.nonGames = true;
+        SetView(all);
+    }
     m_lstGames->SelectRow(row);
 }
 
@@ -341,14 +419,24 @@ void MainWindow::StartUp() {
         state.filter >= 0 && state.filter <= int(Filter::Playable) ? state.filter : 0;
     m_options.LoadOptionSchema(kDefaultSection);
     m_playRecords.Load(m_services.settings);
+    m_view = ReadLibraryView(m_services.settings);
     LoadGames(m_catalogue, m_services.settings, kGamesSection);
+    SetView(m_view);
     SetFilter(Filter(filter));
     if (!state.selected.isEmpty())
         SelectGame(state.selected);
     m_lstGames->scrollTo(m_lstGames->currentIndex(), QAbstractItemView::PositionAtCenter);
+    // Once more when the window shows at its size: the rows in view
+    // depend on it.
+    QTimer::singleShot(0, this, [this] {
+        m_lstGames->scrollTo(m_lstGames->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
     // MAME's verdicts come from their file once the window is up, so that
     // the start does not wait for them.
     QTimer::singleShot(0, m_romCheck.get(), &RomCheck::LoadKept);
+    // So do MAME's facts: kept ones at once, else MAME is asked in the
+    // background, with the progress and Stop in the status bar.
+    QTimer::singleShot(0, this, &MainWindow::ReadFacts);
     UpdateCommands();
     // After the Setup of a first start too, the keyboard is in the list.
     FocusList();
@@ -395,6 +483,7 @@ Result MainWindow::SaveSettings(Settings& settings) {
         {m_catalogue.SelectedDirectory().value_or(QString()), int(m_filter->CurrentFilter())},
         settings);
     m_playRecords.Save(settings);
+    WriteLibraryView(CurrentView(), settings);
     // The sample's options, offered to a settings file that had none, are
     // kept now like any other change.
     if (m_options.FromSample() && &settings == &m_services.settings)
@@ -437,6 +526,7 @@ void MainWindow::ShowPreview() {
     const std::optional<QString> preview = m_catalogue.SelectedPreview();
     if (!preview)
         return; // nothing selected: the picture stays as it is
+    ShowFacts();
     // Without a picture of its own, MAME's snapshot shows once MAME has
     // told where it keeps them (configKnown() shows it then).
     if (preview->isEmpty() && !m_mame->Config().known)
@@ -452,10 +542,63 @@ void MainWindow::ShowPreview() {
         m_imgGamePrev->SetPicture(picture.image);
 }
 
+void MainWindow::ShowFacts() {
+    const QString facts = m_library->Summary(m_catalogue.SelectedDirectory().value_or(QString()));
+    m_lblGameFacts->setText(facts);
+    m_lblGameFacts->setVisible(!facts.isEmpty());
+}
+
 void MainWindow::ShowSnapshot() {
     // Only a game without a picture of its own shows MAME's snapshot.
     if (m_catalogue.SelectedPreview().value_or(QStringLiteral("-")).isEmpty())
         ShowPreview();
+}
+
+LibraryView MainWindow::CurrentView() const {
+    LibraryView view = m_bar->Apply(m_view);
+    view.clones = LibraryView::Clones(m_viewClones->checkedAction()->data().toInt());
+    view.nonGames = m_viewNonGames->isChecked();
+    view.columns = m_lstGames->ShownColumns();
+    view.widths = m_lstGames->ColumnWidths();
+    const QHeaderView* header = m_lstGames->header();
+    view.sortColumn = std::max(header->sortIndicatorSection(), 0);
+    view.descending = header->sortIndicatorOrder() == Qt::DescendingOrder;
+    return view;
+}
+
+void MainWindow::SetView(const LibraryView& view) {
+    m_view = view;
+    m_lstGames->ShowColumns(view.columns, view.widths);
+    m_lstGames->sortByColumn(std::clamp(view.sortColumn, 0, int(GameColumn::Count) - 1),
+                             view.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    m_viewClones->actions().at(int(view.clones))->setChecked(true);
+    m_viewNonGames->setChecked(view.nonGames);
+    ApplyView();
+}
+
+// Shows what m_view says: the filters of MAME's facts and the grouping of
+// clones, sorted and filtered by the list's proxy.
+void MainWindow::ApplyView() {
+    const MachineFacts* facts = m_mame->Facts();
+    m_bar->Show(m_view, facts ? facts->Manufacturers() : QStringList());
+    m_filter->SetGrouped(m_view.clones == LibraryView::Clones::Grouped);
+    m_filter->Refresh();
+    m_lstGames->SetIndented(m_view.clones == LibraryView::Clones::Grouped
+                                ? std::function<bool(qsizetype)>([this](qsizetype row) {
+                                      return m_library->ParentRow(row) >= 0;
+                                  })
+                                : std::function<bool(qsizetype)>());
+    const qsizetype selected = m_lstGames->SelectedRow();
+    if (selected >= 0)
+        m_lstGames->scrollTo(m_filter->Shown(selected));
+    UpdateCommands();
+}
+
+void MainWindow::ReadFacts() {
+    if (m_shutDown || !m_mame->IsProgram() || m_mame->Facts() ||
+        !QFileInfo(m_mame->ProgramHostPath()).isFile())
+        return;
+    m_mame->Prepare(Mame::NeedFacts, this, [](Mame::Outcome) {});
 }
 
 const QString& MainWindow::MamePath() const {

@@ -11,6 +11,7 @@
 #include "mame/rom_audit.h"
 #include "mame/rom_check.h"
 #include "options/option_schema.h"
+#include "shell/game_library.h"
 #include "ui/app_services.h"
 
 #include <QMainWindow>
@@ -20,6 +21,7 @@
 
 class QAction;
 class QActionGroup;
+class QLabel;
 class QMenu;
 class QPushButton;
 
@@ -30,6 +32,7 @@ class GameScan;
 class GameStarter;
 class GameListNotes;
 class GameListView;
+class LibraryBar;
 class Mame;
 class PictureBox;
 class RecentMenu;
@@ -83,6 +86,11 @@ public:
     // Which games the list shows; kept across starts.
     void SetFilter(Filter filter);
     Filter CurrentFilter() const { return m_filter->CurrentFilter(); }
+    // What the list shows of MAME's facts, its columns and its order; kept
+    // across starts.
+    LibraryView CurrentView() const;
+    void SetView(const LibraryView& view);
+    const GameLibrary& library() const { return *m_library; }
     // How long MAME must run a game for it to count as played (tests
     // shorten it).
     void SetMinimumPlaySeconds(qint64 seconds);
@@ -102,6 +110,8 @@ private:
     void FocusList();
     void SelectGame(const QString& directory);
     void ReportMameFailure(const QString& text, const QString& details);
+    void ApplyView();
+    void ReadFacts();
 
     void OpenSetup();
     void OpenSetupWith(const QString& suggestion);
@@ -122,6 +132,7 @@ private:
     void CheckRoms();
     void CheckAllRoms();
     void ShowSnapshot();
+    void ShowFacts();
     void StartRomCheck(RomCheck::Scope scope);
     void StopWork();
     Result SaveSettings(Settings& settings);
@@ -134,7 +145,11 @@ private:
     PlayRecords m_playRecords;
     std::unique_ptr<Mame> m_mame;
     std::unique_ptr<RomCheck> m_romCheck;
+    std::unique_ptr<GameLibrary> m_library;
     std::unique_ptr<GameListNotes> m_notes;
+    LibraryView m_view;
+    LibraryBar* m_bar = nullptr;
+    QLabel* m_lblGameFacts = nullptr;
     GameFilter* m_filter = nullptr;
     GameListView* m_lstGames = nullptr;
     PictureBox* m_imgGamePrev = nullptr;
@@ -169,6 +184,9 @@ private:
     QAction* m_run = nullptr;
     QAction* m_helpAbout = nullptr;
     QActionGroup* m_viewFilters = nullptr;
+    QActionGroup* m_viewClones = nullptr;
+    QAction* m_viewNonGames = nullptr;
+    QMenu* m_viewMenu = nullptr;
     RecentMenu* m_viewRecent = nullptr;
 };
 

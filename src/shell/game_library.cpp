@@ -1,0 +1,384 @@
+#include "game_library.h"
+
+#include "catalogue/catalogue.h"
+#include "catalogue/play_records.h"
+#include "mame/rom_audit.h"
+#include "settings/names.h"
+#include "settings/numbers.h"
+#include "settings/settings.h"
+#include "settings/text_case.h"
+
+#include <QHash>
+#include <QLocale>
+#include <algorithm>
+#include <limits>
+
+namespace zarvel {
+
+namespace {
+
+constexpr qint64 kLast = std::numeric_limits<qint64>::max();
+const QString kListSection = QStringLiteral("List");
+
+const char* const kColumnKeys[] = {"description", "year",    "manufacturer",
+                                   "status",      "players", "roms",
+                                   "favourite",   "plays",   "lastplayed"};
+static_assert(std::size(kColumnKeys) == size_t(GameColumn::Count));
+
+QString StatusWords(DriverStatus status) {
+    switch (status) {
+    case DriverStatus::Good:
+        return QStringLiteral("Working");
+    case DriverStatus::Imperfect:
+        return QStringLiteral("Imperfect");
+    case DriverStatus::Preliminary:
+        return QStringLiteral("Not working");
+    case DriverStatus::Unknown:
+        break;
+    }
+    return {};
+}
+
+// Numbers of the list in the settings file: "0,1,2"; what is no number is
+// left out.
+QList<int> ReadNumbers(const QString& text) {
+    QList<int> numbers;
+    for (const QString& part : text.split(u',', Qt::SkipEmptyParts)) {
+        const std::optional<double> n = ReadNumber(part.trimmed());
+        if (n && *n >= 0 && *n < 100000)
+            numbers << int(*n);
+    }
+    return numbers;
+}
+
+QString NumbersText(const QList<int>& numbers) {
+    QStringList parts;
+    for (const int n : numbers)
+        parts << NumberText(n);
+    return parts.join(u',');
+}
+
+int ColumnNumber(const QString& key) {
+    for (size_t i = 0; i < std::size(kColumnKeys); ++i)
+        if (key.compare(QLatin1String(kColumnKeys[i]), Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+} // namespace
+
+QString ColumnTitle(GameColumn column) {
+    switch (column) {
+    case GameColumn::Description:
+        return QStringLiteral("Description");
+    case GameColumn::Year:
+        return QStringLiteral("Year");
+    case GameColumn::Manufacturer:
+        return QStringLiteral("Manufacturer");
+    case GameColumn::Status:
+        return QStringLiteral("Status");
+    case GameColumn::Players:
+        return QStringLiteral("Players");
+    case GameColumn::Roms:
+        return QStringLiteral("ROMs");
+    case GameColumn::Favourite:
+        return QStringLiteral("Favourite");
+    case GameColumn::Plays:
+        return QStringLiteral("Plays");
+    case GameColumn::LastPlayed:
+        return QStringLiteral("Last Played");
+    case GameColumn::Count:
+        break;
+    }
+    return {};
+}
+
+bool LibraryView::NarrowsByFacts() const {
+    return workingOnly || !manufacturer.isEmpty() || yearFrom > 0 || yearTo > 0 || players > 0 ||
+           controls != 0 || clones == Clones::Hidden;
+}
+
+LibraryView ReadLibraryView(const Settings& settings) {
+    LibraryView view;
+    const auto read = [&](const char* key) {
+        return settings.ReadIniValue(kListSection, QString::fromLatin1(key));
+    };
+    const auto number = [&](const char* key, int fallback) {
+        const std::optional<double> n = ReadNumber(read(key));
+        return n && *n >= 0 && *n <= 65535 ? int(*n) : fallback;
+    };
+    const QString clones = read("Clones");
+    view.clones = clones == u"grouped"  ? LibraryView::Clones::Grouped
+                  : clones == u"hidden" ? LibraryView::Clones::Hidden
+                                        : LibraryView::Clones::Listed;
+    view.nonGames = number("NonGames", 0) == 1;
+    view.workingOnly = number("Working", 0) == 1;
+    view.manufacturer = read("Manufacturer");
+    view.yearFrom = number("YearFrom", 0);
+    view.yearTo = number("YearTo", 0);
+    view.players = number("Players", 0);
+    view.controls = quint16(number("Controls", 0));
+    // The columns by their names, so that a later version may add some.
+    QList<int> columns;
+    for (const QString& key : read("Columns").split(u',', Qt::SkipEmptyParts))
+        if (const int n = ColumnNumber(key.trimmed()); n >= 0 && !columns.contains(n))
+            columns << n;
+    if (!columns.isEmpty()) {
+        columns.removeAll(0);
+        columns.prepend(0); // the description always shows, first
+        view.columns = columns;
+    }
+    view.widths = ReadNumbers(read("Widths"));
+    const int sort = ColumnNumber(read("Sort"));
+    view.sortColumn = sort >= 0 ? sort : 0;
+    view.descending = read("Order").compare(u"descending", Qt::CaseInsensitive) == 0;
+    return view;
+}
+
+void WriteLibraryView(const LibraryView& view, Settings& settings) {
+    const auto write = [&](const char* key, const QString& value) {
+        settings.WriteIniValue(kListSection, QString::fromLatin1(key), value);
+    };
+    QStringList columns;
+    for (const int column : view.columns)
+        if (column >= 0 && column < int(GameColumn::Count))
+            columns << QString::fromLatin1(kColumnKeys[column]);
+    write("Columns", columns.join(u','));
+    write("Widths", NumbersText(view.widths));
+    write("Sort", QString::fromLatin1(
+                      kColumnKeys[std::clamp(view.sortColumn, 0, int(GameColumn::Count) - 1)]));
+    write("Order", view.descending ? QStringLiteral("descending") : QStringLiteral("ascending"));
+    write("Clones", view.clones == LibraryView::Clones::Grouped  ? QStringLiteral("grouped")
+                    : view.clones == LibraryView::Clones::Hidden ? QStringLiteral("hidden")
+                                                                 : QStringLiteral("listed"));
+    write("NonGames", NumberText(view.nonGames ? 1 : 0));
+    write("Working", NumberText(view.workingOnly ? 1 : 0));
+    write("Manufacturer", view.manufacturer);
+    write("YearFrom", NumberText(view.yearFrom));
+    write("YearTo", NumberText(view.yearTo));
+    write("Players", NumberText(view.players));
+    write("Controls", NumberText(view.controls));
+}
+
+GameLibrary::GameLibrary(const Catalogue& catalogue, const PlayRecords& records, Facts facts,
+                         Verdict verdict)
+    : m_catalogue(catalogue), m_records(records), m_facts(std::move(facts)),
+      m_verdict(std::move(verdict)) {}
+
+int GameLibrary::FactIndex(QStringView directory) const {
+    const MachineFacts* facts = m_facts ? m_facts() : nullptr;
+    return facts ? facts->IndexOf(LowerOneToOne(directory)) : -1;
+}
+
+std::optional<MachineFact> GameLibrary::FactOf(QStringView directory) const {
+    const int index = FactIndex(directory);
+    if (index < 0)
+        return std::nullopt;
+    return m_facts()->FactAt(index);
+}
+
+QVariant GameLibrary::Cell(const QString& directory, GameColumn column, int role) const {
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole &&
+        role != Qt::TextAlignmentRole)
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return column == GameColumn::Players || column == GameColumn::Plays
+                   ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter))
+                   : QVariant();
+    QString text;
+    const std::optional<MachineFact> fact =
+        column <= GameColumn::Players ? FactOf(directory) : std::optional<MachineFact>();
+    const PlayRecord* record = m_records.Find(directory);
+    switch (column) {
+    case GameColumn::Year:
+        text = fact ? fact->year : QString();
+        break;
+    case GameColumn::Manufacturer:
+        text = fact ? fact->manufacturer : QString();
+        break;
+    case GameColumn::Status:
+        text = fact ? StatusWords(fact->status) : QString();
+        break;
+    case GameColumn::Players:
+        text = fact && fact->players > 0 ? NumberText(fact->players) : QString();
+        break;
+    case GameColumn::Roms: {
+        const RomState state = m_verdict ? m_verdict(directory).state : RomState::Unchecked;
+        text = state == RomState::Unchecked ? QString() : RomStateText(state);
+        break;
+    }
+    case GameColumn::Favourite:
+        text = record && record->favourite ? QStringLiteral("Yes") : QString();
+        break;
+    case GameColumn::Plays:
+        text = record && record->plays > 0 ? QLocale().toString(record->plays) : QString();
+        break;
+    case GameColumn::LastPlayed:
+        text = record && record->lastPlayed.isValid()
+                   ? QLocale().toString(record->lastPlayed.toLocalTime(), QLocale::ShortFormat)
+                   : QString();
+        break;
+    case GameColumn::Description:
+    case GameColumn::Count:
+        break;
+    }
+    // A screen reader says the column with the value, and "unknown" for an
+    // empty cell rather than nothing.
+    if (role == Qt::AccessibleTextRole)
+        return ColumnTitle(column) + QStringLiteral(": ") +
+               (text.isEmpty() ? QStringLiteral("unknown") : text);
+    return text;
+}
+
+std::vector<qint64> GameLibrary::SortValues(GameColumn column) const {
+    const qsizetype rows = m_catalogue.Count();
+    std::vector<qint64> values(size_t(rows), kLast);
+    const MachineFacts* facts = m_facts ? m_facts() : nullptr;
+    if (column == GameColumn::Description) {
+        for (qsizetype row = 0; row < rows; ++row)
+            values[size_t(row)] = row;
+        return values;
+    }
+    if (column <= GameColumn::Players) {
+        if (!facts)
+            return values;
+        // Texts are placed by their rank among the texts used, compared as
+        // lists compare them (letter case ignored).
+        std::vector<int> indices(size_t(rows), -1);
+        QHash<quint32, qint64> ranks;
+        for (qsizetype row = 0; row < rows; ++row) {
+            const int index = facts->IndexOf(LowerOneToOne(m_catalogue.DirectoryViewAt(row)));
+            indices[size_t(row)] = index;
+            if (index >= 0 && column == GameColumn::Year)
+                ranks.insert(facts->YearIdAt(index), 0);
+            else if (index >= 0 && column == GameColumn::Manufacturer)
+                ranks.insert(facts->ManufacturerIdAt(index), 0);
+        }
+        if (!ranks.isEmpty()) {
+            QList<quint32> ids = ranks.keys();
+            std::sort(ids.begin(), ids.end(), [facts](quint32 a, quint32 b) {
+                return QString::compare(facts->Text(a), facts->Text(b), Qt::CaseInsensitive) < 0;
+            });
+            for (qsizetype i = 0; i < ids.size(); ++i)
+                ranks[ids[i]] = i;
+        }
+        for (qsizetype row = 0; row < rows; ++row) {
+            const int index = indices[size_t(row)];
+            if (index < 0)
+                continue;
+            qint64& value = values[size_t(row)];
+            if (column == GameColumn::Year) {
+                if (const quint32 id = facts->YearIdAt(index); id != 0)
+                    value = ranks.value(id);
+            } else if (column == GameColumn::Manufacturer) {
+                if (const quint32 id = facts->ManufacturerIdAt(index); id != 0)
+                    value = ranks.value(id);
+            } else {
+                const MachineFact fact = facts->FactAt(index);
+                if (column == GameColumn::Status && fact.status != DriverStatus::Unknown)
+                    value = int(fact.status);
+                else if (column == GameColumn::Players && fact.players > 0)
+                    value = fact.players;
+            }
+        }
+        return values;
+    }
+    for (qsizetype row = 0; row < rows; ++row) {
+        const QString directory = m_catalogue.DirectoryAt(row);
+        qint64& value = values[size_t(row)];
+        const PlayRecord* record = m_records.Find(directory);
+        if (column == GameColumn::Roms) {
+            const RomState state = m_verdict ? m_verdict(directory).state : RomState::Unchecked;
+            if (state != RomState::Unchecked)
+                value = int(state);
+        } else if (column == GameColumn::Favourite) {
+            if (record && record->favourite)
+                value = 0;
+        } else if (column == GameColumn::Plays) {
+            if (record && record->plays > 0)
+                value = -record->plays; // the most played first
+        } else if (column == GameColumn::LastPlayed) {
+            if (record && record->lastPlayed.isValid())
+                value = -record->lastPlayed.toMSecsSinceEpoch(); // the latest first
+        }
+    }
+    return values;
+}
+
+qsizetype GameLibrary::ParentRow(qsizetype row) const {
+    const MachineFacts* facts = m_facts ? m_facts() : nullptr;
+    if (!facts)
+        return -1;
+    const int index = facts->IndexOf(LowerOneToOne(m_catalogue.DirectoryViewAt(row)));
+    if (index < 0)
+        return -1;
+    const QString parent = facts->FactAt(index).cloneOf;
+    return parent.isEmpty() ? -1 : m_catalogue.RowOfUpperDirectory(UpperOneToOne(parent));
+}
+
+bool GameLibrary::Accepts(qsizetype row, const LibraryView& view) const {
+    if (view.nonGames && !view.NarrowsByFacts())
+        return true;
+    const std::optional<MachineFact> fact = FactOf(m_catalogue.DirectoryViewAt(row));
+    if (!fact)
+        return !view.NarrowsByFacts(); // nothing known: shown unless a fact is asked for
+    if (!view.nonGames && !fact->IsGame())
+        return false;
+    if (view.workingOnly && fact->status != DriverStatus::Good &&
+        fact->status != DriverStatus::Imperfect)
+        return false;
+    if (!view.manufacturer.isEmpty() &&
+        fact->manufacturer.compare(view.manufacturer, Qt::CaseInsensitive) != 0)
+        return false;
+    if (view.yearFrom > 0 || view.yearTo > 0) {
+        const int year = fact->YearNumber();
+        if (year == 0 || (view.yearFrom > 0 && year < view.yearFrom) ||
+            (view.yearTo > 0 && year > view.yearTo))
+            return false;
+    }
+    if (view.players > 0 && (view.players >= 4 ? fact->players < 4 : fact->players != view.players))
+        return false;
+    if (view.controls != 0 && !(fact->controls & view.controls))
+        return false;
+    if (view.clones == LibraryView::Clones::Hidden && !fact->cloneOf.isEmpty() &&
+        ParentRow(row) >= 0)
+        return false;
+    return true;
+}
+
+QString GameLibrary::Summary(const QString& directory) const {
+    const std::optional<MachineFact> fact = FactOf(directory);
+    if (!fact)
+        return {};
+    QStringList lines;
+    QStringList made;
+    if (!fact->year.isEmpty())
+        made << fact->year;
+    if (!fact->manufacturer.isEmpty())
+        made << fact->manufacturer;
+    if (!made.isEmpty())
+        lines << made.join(QStringLiteral(", "));
+    QStringList runs;
+    if (fact->status != DriverStatus::Unknown)
+        runs << StatusWords(fact->status);
+    if (fact->players == 1)
+        runs << QStringLiteral("1 player");
+    else if (fact->players > 1)
+        runs << QStringLiteral("%1 players").arg(fact->players);
+    if (!runs.isEmpty())
+        lines << runs.join(QStringLiteral(", "));
+    if (fact->bios)
+        lines << QStringLiteral("A BIOS set");
+    else if (fact->device)
+        lines << QStringLiteral("A device, not a game");
+    else if (!fact->runnable)
+        lines << QStringLiteral("MAME does not run it on its own");
+    if (!fact->cloneOf.isEmpty()) {
+        QString parent = fact->cloneOf;
+        const QString described = m_catalogue.DescriptionForDirectory(parent);
+        lines << QStringLiteral("Clone of %1").arg(described.isEmpty() ? fact->cloneOf : described);
+    }
+    return lines.join(u'\n');
+}
+
+} // namespace zarvel
