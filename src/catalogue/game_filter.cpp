@@ -133,7 +133,7 @@ QString GameFilter::Scope() const {
     case Filter::All:
         break;
     }
-    return {};
+    return m_narrowed ? QStringLiteral("games shown") : QString();
 }
 
 qsizetype GameFilter::CatalogueRow(const QModelIndex& shown) const {

@@ -337,9 +337,9 @@ namespace {
 
 // The elements whose lines the reader needs.
 bool Needed(QByteArrayView name) {
-    static constexpr QByteArrayView kNeeded[] = {"machine", "game",   "year",   "manufacturer",
-                                                 "driver",  "input",  "control", "sample",
-                                                 "disk",    "mame",   "?xml"};
+    static constexpr QByteArrayView kNeeded[] = {"machine", "game",  "year",    "manufacturer",
+                                                 "driver",  "input", "control", "sample",
+                                                 "disk",    "mame",  "?xml"};
     for (const QByteArrayView needed : kNeeded)
         if (name == needed)
             return true;
@@ -460,8 +460,8 @@ void MachineFactsReader::Read() {
             break;
         case QXmlStreamReader::Characters:
             if (m_keepText && m_text.size() < kLongestText)
-                m_text += m_xml.text().first(
-                    std::min(m_xml.text().size(), kLongestText - m_text.size()));
+                m_text +=
+                    m_xml.text().first(std::min(m_xml.text().size(), kLongestText - m_text.size()));
             break;
         case QXmlStreamReader::EndDocument:
             m_ended = true;
@@ -506,7 +506,8 @@ void MachineFactsReader::StartElement() {
         } else if (name == u"driver") {
             m_fact.status = StatusOf(attributes().value(QLatin1String("status")));
         } else if (name == u"input") {
-            m_fact.players = quint8(std::clamp(attributes().value(QLatin1String("players")).toInt(), 0, 255));
+            m_fact.players =
+                quint8(std::clamp(attributes().value(QLatin1String("players")).toInt(), 0, 255));
         } else if (name == u"sample") {
             m_fact.samples = true;
         } else if (name == u"disk") {
@@ -532,7 +533,7 @@ void MachineFactsReader::EndElement() {
             Fail(QStringLiteral("MAME's list of machine facts has a machine without a name."));
             return;
         }
-        if (m_facts.Count() >= kMostMachines) {
+        if (++m_seen > kMostMachines) {
             Fail(QStringLiteral("MAME's list of machine facts names more than %1 machines.")
                      .arg(kMostMachines));
             return;

@@ -105,8 +105,7 @@ private:
 // while the MAME program that told them is as it was.
 QString MachineFactsPath(const QString& iniFilePath);
 std::optional<MachineFacts> LoadMachineFacts(const QString& path, const QString& programPath);
-Result SaveMachineFacts(const QString& path, const QString& programPath,
-                        const MachineFacts& facts);
+Result SaveMachineFacts(const QString& path, const QString& programPath, const MachineFacts& facts);
 
 // Reads MAME's -listxml as it arrives, never holding the whole XML: only the
 // fields the program shows are kept. MAME's answer is outside input: a
@@ -132,7 +131,7 @@ private:
     void EndElement();
     void Fail(const QString& error);
 
-    QByteArray m_partial; // the line that has not ended yet
+    QByteArray m_partial;   // the line that has not ended yet
     bool m_passing = false; // inside a line too long to look at
     bool m_inDoctype = false;
     QXmlStreamReader m_xml;
@@ -146,6 +145,7 @@ private:
     bool m_keepText = false;
     bool m_ended = false; // the document's end was read
     qint64 m_bytesWithoutToken = 0;
+    qsizetype m_seen = 0; // machines read, twice-named ones too
 };
 
 } // namespace zarvel

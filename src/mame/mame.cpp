@@ -43,8 +43,8 @@ template <typename Question> QuestionTexts TextsOf(Question question) {
 constexpr qint64 kLongestConfig = 1 << 20;
 // -listxml of every machine is some 270 MB and 20 s; the reading holds
 // little of it, so the bounds only stop a MAME that never ends.
-constexpr qint64 kLongestFacts = qint64(4) << 30;
-constexpr int kFactsSeconds = 900;
+constexpr qint64 kLongestFacts = qint64(1) << 30;
+constexpr int kFactsSeconds = 600;
 
 } // namespace
 

@@ -260,6 +260,14 @@ void MainWindow::ConnectRooms() {
     for (const auto signal : {&Catalogue::rowsInserted, &Catalogue::rowsRemoved})
         connect(&m_catalogue, signal, this, &MainWindow::UpdateCommands);
     connect(&m_catalogue, &Catalogue::modelReset, this, &MainWindow::UpdateCommands);
+    // Whether a clone shows (or goes under its parent) depends on its
+    // parent being in the catalogue: a game added or removed has the
+    // filter look again, once the change is made.
+    for (const auto signal : {&Catalogue::rowsInserted, &Catalogue::rowsRemoved})
+        connect(&m_catalogue, signal, this, [this] {
+            if (m_view.clones != LibraryView::Clones::Listed && m_mame->Facts())
+                QTimer::singleShot(0, this, [this] { m_filter->Refresh(); });
+        });
     ConnectWork();
 }
 

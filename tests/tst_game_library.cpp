@@ -1,0 +1,239 @@
+#include "gui_support.h"
+#include "shell/game_library.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+
+using namespace zarvel;
+using namespace zarvel::test;
+
+namespace {
+
+// Games as a user's catalogue holds them, named by the user: a parent and
+// two clones (one of them named far from its parent), games of three
+// decades, a BIOS set and a sound chip that an old Auto Scan added.
+const QByteArray kLibrary = "[Games]\r\n"
+                            "ITEM0=Pac-Man;PACMAN;\r\n"
+                            "ITEM1=Hangly-Man;PACMOD;\r\n"
+                            "ITEM2=Pac-Man Plus;PACPLUS;\r\n"
+                            "ITEM3=Galaga;GALAGA;\r\n"
+                            "ITEM4=Street Fighter II;SF2;\r\n"
+                            "ITEM5=Neo-Geo;NEOGEO;\r\n"
+                            "ITEM6=OKI MSM6585 ADPCM;MSM6585;\r\n"
+                            "ITEM7=Flipper;FLIPPER;\r\n"
+                            "ITEM8=Broken;BROKEN;\r\n"
+                            "ITEM9=END\r\n";
+
+} // namespace
+
+class GameLibraryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() {
+        m_d.reset();
+        m_fx.reset();
+    }
+    void columnsTellMameFactsAndSort();
+    void clonesGoUnderTheirParentOrHide();
+    void filtersCombineWithFindAndAreKept();
+    void badFactsLeaveTheListWorking_data();
+    void badFactsLeaveTheListWorking();
+
+private:
+    // The stand-in MAME, as the system names its program, answers -listxml
+    // with the hand-made list of facts (or as instructions say).
+    void Start(const QByteArray& more = {},
+               const QByteArray& instructions = "when=-listxml\ncat=listxml.xml") {
+        m_fx = std::make_unique<GuiFixture>();
+        QVERIFY(InstallStandInMame(m_fx->host("MAME"), instructions));
+        QVERIFY(QFile::copy(QStringLiteral(ZARVEL_SOURCE_DIR "/tests/data/listxml-small.xml"),
+                            m_fx->host("MAME/listxml.xml")));
+#ifdef _WIN32
+        const QByteArray program = QDir::toNativeSeparators(m_fx->host("MAME/mame.exe")).toUtf8();
+#else
+        const QByteArray program = m_fx->host("MAME/mame").toUtf8();
+#endif
+        WriteBytes(m_fx->iniPath(), "[Setup]\r\nMAMEPath=" + program + "\r\n" + kLibrary + more);
+        m_d = std::make_unique<WindowDriver>(*m_fx);
+        m_d->Start();
+    }
+    void WaitForFacts() {
+        QTRY_VERIFY_WITH_TIMEOUT(m_d->w->mame().Facts(), 20000);
+    }
+    QString Cell(int row, GameColumn column) {
+        return m_d->List()->model()->index(row, int(column)).data().toString();
+    }
+    void ClickHeader(GameColumn column) {
+        QHeaderView* header = m_d->List()->header();
+        const int x =
+            header->sectionViewportPosition(int(column)) + header->sectionSize(int(column)) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    }
+    void ShowColumn(GameColumn column) {
+        // The header's own menu, as a right-click opens it.
+        QHeaderView* header = m_d->List()->header();
+        bool picked = false;
+        QTimer::singleShot(100, this, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions())
+                if (action->text() == ColumnTitle(column)) {
+                    menu->setActiveAction(action);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    picked = true;
+                }
+            if (menu->isVisible())
+                menu->close();
+        });
+        emit header->customContextMenuRequested(QPoint(5, 5));
+        QVERIFY(picked);
+    }
+
+    std::unique_ptr<GuiFixture> m_fx;
+    std::unique_ptr<WindowDriver> m_d;
+};
+
+// MAME's facts fill the columns (a screen reader hears each with its
+// column's name); a BIOS set and a device are no games and hide; a click
+// on a header sorts by its column, a second the other way round.
+void GameLibraryTest::columnsTellMameFactsAndSort() {
+    Start();
+    WaitForFacts();
+    QTRY_COMPARE(m_d->Shown(), QStringList({"Broken", "Flipper", "Galaga", "Hangly-Man", "Pac-Man",
+                                            "Pac-Man Plus", "Street Fighter II"}));
+    QCOMPARE(m_d->Count(), QStringLiteral("7 of 9 games shown"));
+    QCOMPARE(Cell(4, GameColumn::Year), QStringLiteral("1980"));
+    QCOMPARE(Cell(4, GameColumn::Manufacturer), QStringLiteral("Namco (Midway license)"));
+    QCOMPARE(Cell(4, GameColumn::Status), QStringLiteral("Working"));
+    QCOMPARE(Cell(0, GameColumn::Status), QStringLiteral("Not working"));
+    QCOMPARE(m_d->List()->model()->index(4, int(GameColumn::Year)).data(Qt::AccessibleTextRole),
+             QStringLiteral("Year: 1980"));
+    ClickHeader(GameColumn::Year);
+    QCOMPARE(m_d->Shown(), QStringList({"Flipper", "Pac-Man", "Galaga", "Hangly-Man",
+                                        "Pac-Man Plus", "Broken", "Street Fighter II"}));
+    ClickHeader(GameColumn::Year);
+    QCOMPARE(m_d->Shown().first(), QStringLiteral("Street Fighter II"));
+    // Games of equal year keep the description's order either way.
+    QCOMPARE(m_d->Shown().mid(3, 2), QStringList({"Galaga", "Hangly-Man"}));
+    // The list's own behaviours hold in any order: a typed letter selects,
+    // Enter starts that game.
+    m_d->List()->setFocus();
+    QTest::keyClick(m_d->List(), 'g');
+    QCOMPARE(m_d->w->catalogue().SelectedDescription(), std::optional<QString>("Galaga"));
+    // The preview tells the facts.
+    auto* facts = Child<QLabel>(m_d->w.get(), "lblGameFacts");
+    QVERIFY2(facts->text().contains("1981, Namco") && facts->text().contains("2 players"),
+             qPrintable(facts->text()));
+    // Another column from the header's menu; the choice outlives a restart.
+    ShowColumn(GameColumn::Players);
+    QVERIFY(!m_d->List()->isColumnHidden(int(GameColumn::Players)));
+    m_d->Restart();
+    QVERIFY(!m_d->List()->isColumnHidden(int(GameColumn::Players)));
+    QCOMPARE(m_d->List()->header()->sortIndicatorSection(), int(GameColumn::Year));
+    QCOMPARE(m_d->List()->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(m_d->w->catalogue().SelectedDescription(), std::optional<QString>("Galaga"));
+    // The games stay in section [Games] as the seed's program keeps them.
+    QCOMPARE(m_fx->settings->ReadIniValue("Games", "ITEM3"), QStringLiteral("Hangly-Man;PACMOD;"));
+}
+
+void GameLibraryTest::clonesGoUnderTheirParentOrHide() {
+    Start();
+    WaitForFacts();
+    m_d->ViewMenu(Qt::Key_U); // Clones Under Their Parents
+    QTRY_COMPARE(m_d->Shown(), QStringList({"Broken", "Flipper", "Galaga", "Pac-Man", "Hangly-Man",
+                                            "Pac-Man Plus", "Street Fighter II"}));
+    // Sorted the other way, a parent still leads its clones.
+    ClickHeader(GameColumn::Description);
+    QCOMPARE(m_d->Shown(), QStringList({"Street Fighter II", "Pac-Man", "Hangly-Man",
+                                        "Pac-Man Plus", "Galaga", "Flipper", "Broken"}));
+    m_d->ViewMenu(Qt::Key_H); // Hide Clones
+    QCOMPARE(m_d->Shown(),
+             QStringList({"Street Fighter II", "Pac-Man", "Galaga", "Flipper", "Broken"}));
+    // A clone whose parent is not in the catalogue shows.
+    m_d->ClickRow(1);
+    QTest::keyClick(m_d->w.get(), Qt::Key_Delete, Qt::ShiftModifier);
+    QTRY_COMPARE(m_d->Shown(), QStringList({"Street Fighter II", "Pac-Man Plus", "Hangly-Man",
+                                            "Galaga", "Flipper", "Broken"}));
+    // BIOS sets and devices show when asked for.
+    // (Its menu entry: the offscreen platform keeps the closed View menu
+    // the active window here, so Alt+V cannot reach the menu bar again.)
+    m_d->w->findChild<QAction*>("M_ViewNonGames")->trigger();
+    QCOMPARE(m_d->Shown().size(), 8);
+}
+
+// Working two-player games of the 1980s in three choices; Find searches
+// what they leave; all of it is kept for the next start.
+void GameLibraryTest::filtersCombineWithFindAndAreKept() {
+    Start();
+    WaitForFacts();
+    QMainWindow* w = m_d->w.get();
+    QTest::mouseClick(Child<QCheckBox>(w, "chkWorking"), Qt::LeftButton);
+    auto* years = Child<QComboBox>(w, "cboYears");
+    QTest::keyClick(years, Qt::Key_Down);
+    QTest::keyClick(years, Qt::Key_Down); // Any, 1970s, 1980s
+    QCOMPARE(years->currentText(), QStringLiteral("1980s"));
+    auto* players = Child<QComboBox>(w, "cboPlayers");
+    QTest::keyClick(players, Qt::Key_Down);
+    QTest::keyClick(players, Qt::Key_Down); // Any, 1, 2
+    QCOMPARE(m_d->Shown(), QStringList({"Galaga", "Hangly-Man", "Pac-Man"}));
+    QCOMPARE(m_d->Count(), QStringLiteral("3 of 9 games shown"));
+    QString title, count;
+    OnModal("frmFind", [&](QWidget* d) {
+        title = d->windowTitle();
+        QTest::keyClicks(Child<QLineEdit>(d, "txtFind"), "man");
+        count = Child<QLabel>(d, "lblCount")->text();
+        QTest::keyClick(Child<QLineEdit>(d, "txtFind"), Qt::Key_Escape);
+    });
+    QTest::keyClick(w, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(count, QStringLiteral("2 of 3 games shown match"));
+    auto* makers = Child<QComboBox>(w, "cboManufacturer");
+    makers->setFocus();
+    QTest::keyClicks(makers, "Namco");
+    QTest::keyClick(makers, Qt::Key_Down);
+    QCOMPARE(makers->currentText(), QStringLiteral("Namco (Midway license)"));
+    QCOMPARE(m_d->Shown(), QStringList({"Hangly-Man", "Pac-Man"}));
+    m_d->Restart();
+    QCOMPARE(m_d->Shown(), QStringList({"Hangly-Man", "Pac-Man"}));
+    QVERIFY(Child<QCheckBox>(m_d->w.get(), "chkWorking")->isChecked());
+    QCOMPARE(Child<QComboBox>(m_d->w.get(), "cboYears")->currentText(), QStringLiteral("1980s"));
+    QCOMPARE(m_fx->settings->ReadIniValue("List", "Manufacturer"),
+             QStringLiteral("Namco (Midway license)"));
+    // The kept facts serve the start: MAME is not asked again.
+    QVERIFY(QFileInfo::exists(MachineFactsPath(m_fx->iniPath())));
+}
+
+void GameLibraryTest::badFactsLeaveTheListWorking_data() {
+    QTest::addColumn<QByteArray>("instructions");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("bad XML") << QByteArray(
+                                    "when=-listxml\nout=<mame><machine name=\"x\">\nout=</mame>")
+                             << "no XML";
+    QTest::newRow("no answer") << QByteArray("when=-listxml\nexit=1") << "could not tell";
+    QTest::newRow("endless")
+        << QByteArray("when=-listxml\nout=<mame>\nforever=<machine name=\"a\"></machine>")
+        << "more than 200000 machines";
+}
+
+// A MAME whose facts cannot be had leaves every game shown, with empty
+// columns, and says so in the status bar; nobody is asked anything.
+void GameLibraryTest::badFactsLeaveTheListWorking() {
+    QFETCH(QByteArray, instructions);
+    QFETCH(QString, said);
+    m_fx = std::make_unique<GuiFixture>();
+    Start({}, instructions);
+    QTRY_VERIFY_WITH_TIMEOUT(Child<QLabel>(m_d->w.get(), "lblMessage")->toolTip().contains(said),
+                             30000);
+    QCOMPARE(m_d->Shown().size(), 9);
+    QCOMPARE(Cell(0, GameColumn::Year), QString());
+    QVERIFY(m_fx->messages.shown.isEmpty());
+    QVERIFY(!Child<QPushButton>(m_d->w.get(), "cmdStop")->isVisible());
+}
+
+QTEST_MAIN(GameLibraryTest)
+#include "tst_game_library.moc"
