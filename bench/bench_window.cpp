@@ -6,14 +6,18 @@
 
 #include "bench_support.h"
 #include "catalogue/play_records.h"
+#include "mame/machine_facts.h"
 #include "platform/dos_file_system.h"
 #include "platform/services.h"
 #include "settings/settings.h"
+#include "shell/game_library.h"
 #include "shell/main_window.h"
 #include "ui/app_services.h"
 
 #include <QApplication>
-#include <QListView>
+#include <QCheckBox>
+#include <QFile>
+#include <QTreeView>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -72,7 +76,7 @@ Window& WindowFor(qsizetype n) {
 
 void BM_Baseline_RelayoutAllRows(benchmark::State& state) {
     Window& w = WindowFor(state.range(0));
-    auto* list = w.window->findChild<QListView*>(QStringLiteral("lstGames"));
+    auto* list = w.window->findChild<QTreeView*>(QStringLiteral("lstGames"));
     for (auto _ : state) {
         list->reset();
         list->doItemsLayout();
@@ -81,7 +85,7 @@ void BM_Baseline_RelayoutAllRows(benchmark::State& state) {
 
 void Switch(benchmark::State& state, MainWindow::Filter filter) {
     Window& w = WindowFor(state.range(0));
-    auto* list = w.window->findChild<QListView*>(QStringLiteral("lstGames"));
+    auto* list = w.window->findChild<QTreeView*>(QStringLiteral("lstGames"));
     for (auto _ : state) {
         w.window->SetFilter(filter);
         list->doItemsLayout(); // what the next paint would do
@@ -100,7 +104,7 @@ void BM_FilterPlayed(benchmark::State& state) {
 }
 void BM_FilterBackToAll(benchmark::State& state) {
     Window& w = WindowFor(state.range(0));
-    auto* list = w.window->findChild<QListView*>(QStringLiteral("lstGames"));
+    auto* list = w.window->findChild<QTreeView*>(QStringLiteral("lstGames"));
     for (auto _ : state) {
         state.PauseTiming();
         w.window->SetFilter(MainWindow::Filter::Favourites);
@@ -111,7 +115,128 @@ void BM_FilterBackToAll(benchmark::State& state) {
     }
 }
 
+// A shown main window whose MAME told its facts (kept beside the settings
+// file, as after the first start): years, makers, statuses, players, every
+// third machine a clone of the one before.
+struct LibraryWindow {
+    explicit LibraryWindow(qsizetype n) {
+        const QString program = Dir().filePath(QStringLiteral("mame"));
+        WriteFile(program, "#!/bin/sh\n");
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString path = Dir().filePath(QStringLiteral("L%1.INI").arg(n));
+        QByteArray text = SettingsText(n) + KeenPlayerSections(n);
+        text.replace("MAMEPath=C:\\MAME\\MAME.EXE", "MAMEPath=" + program.toUtf8());
+        WriteFile(path, text);
+        MachineFacts facts;
+        const QList<Machine> machines = FirstMachines(n);
+        for (qsizetype i = 0; i < n; ++i) {
+            MachineFact fact;
+            fact.year = QString::number(1975 + (i * 7) % 45);
+            fact.manufacturer = QStringLiteral("Maker %1").arg(i % 700);
+            fact.status = i % 5 == 0   ? DriverStatus::Preliminary
+                          : i % 3 == 0 ? DriverStatus::Imperfect
+                                       : DriverStatus::Good;
+            fact.players = quint8(1 + i % 4);
+            fact.controls = ControlJoystick;
+            if (i % 3 == 1)
+                fact.cloneOf = machines[i - 1].name.toLower();
+            facts.Add(machines[i].name.toLower(), fact);
+        }
+        SaveMachineFacts(MachineFactsPath(path), program, facts);
+        settings = std::make_unique<Settings>(path);
+        fs = std::make_unique<DosFileSystem>(QMap<QChar, QString>{{u'C', Dir().path()}},
+                                             Dir().path());
+        window =
+            std::make_unique<MainWindow>(AppServices{*settings, *fs, messages, chooser, clock});
+        window->StartUp();
+        window->show();
+        while (!window->mame().Facts())
+            QApplication::processEvents();
+        QApplication::processEvents();
+        list = window->findChild<QTreeView*>(QStringLiteral("lstGames"));
+    }
+    std::unique_ptr<Settings> settings;
+    std::unique_ptr<DosFileSystem> fs;
+    QuietMessages messages;
+    NoChooser chooser;
+    StillClock clock;
+    std::unique_ptr<MainWindow> window;
+    QTreeView* list = nullptr;
+};
+
+LibraryWindow& LibraryFor(qsizetype n) {
+    static std::map<qsizetype, std::unique_ptr<LibraryWindow>> windows;
+    auto& w = windows[n];
+    if (!w)
+        w = std::make_unique<LibraryWindow>(n);
+    return *w;
+}
+
+// A click on a column's header: the list sorted by it (its order made
+// afresh), laid out as the next paint would; then back, untimed.
+void Sort(benchmark::State& state, GameColumn column) {
+    LibraryWindow& w = LibraryFor(state.range(0));
+    for (auto _ : state) {
+        w.list->sortByColumn(int(column), Qt::DescendingOrder);
+        w.list->doItemsLayout();
+        state.PauseTiming();
+        w.list->sortByColumn(column == GameColumn::Year ? int(GameColumn::Manufacturer)
+                                                        : int(GameColumn::Year),
+                             Qt::AscendingOrder);
+        w.list->doItemsLayout();
+        state.ResumeTiming();
+    }
+    w.list->sortByColumn(0, Qt::AscendingOrder);
+}
+
+void BM_Library_SortByYear(benchmark::State& state) {
+    Sort(state, GameColumn::Year);
+}
+void BM_Library_SortByManufacturer(benchmark::State& state) {
+    Sort(state, GameColumn::Manufacturer);
+}
+void BM_Library_SortByDescription(benchmark::State& state) {
+    Sort(state, GameColumn::Description);
+}
+
+// A change of the filter bar: working games only, and back.
+void BM_Library_FilterWorking(benchmark::State& state) {
+    LibraryWindow& w = LibraryFor(state.range(0));
+    auto* working = w.window->findChild<QCheckBox*>(QStringLiteral("chkWorking"));
+    for (auto _ : state) {
+        working->setChecked(true);
+        w.list->doItemsLayout();
+        state.PauseTiming();
+        working->setChecked(false);
+        w.list->doItemsLayout();
+        state.ResumeTiming();
+    }
+}
+
+// Clones under their parents, grouped, by description.
+void BM_Library_GroupClones(benchmark::State& state) {
+    LibraryWindow& w = LibraryFor(state.range(0));
+    for (auto _ : state) {
+        LibraryView view = w.window->CurrentView();
+        view.clones = LibraryView::Clones::Grouped;
+        w.window->SetView(view);
+        w.list->doItemsLayout();
+        state.PauseTiming();
+        view.clones = LibraryView::Clones::Listed;
+        w.window->SetView(view);
+        w.list->doItemsLayout();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
+
+#define LIBRARY_SIZES ->Arg(10000)->Arg(45294)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_Library_SortByDescription) LIBRARY_SIZES;
+BENCHMARK(BM_Library_SortByYear) LIBRARY_SIZES;
+BENCHMARK(BM_Library_SortByManufacturer) LIBRARY_SIZES;
+BENCHMARK(BM_Library_FilterWorking) LIBRARY_SIZES;
+BENCHMARK(BM_Library_GroupClones) LIBRARY_SIZES;
 
 #define WINDOW_SIZES ->Arg(1000)->Arg(10000)->Arg(45294)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_Baseline_RelayoutAllRows) WINDOW_SIZES;

@@ -58,6 +58,10 @@ public:
     // MAME's facts about its machines (year, maker, status, clones) while
     // they hold; nullptr until read.
     const MachineFacts* Facts() const;
+    // The facts last told of the MAME at this path, without looking whether
+    // its program changed since (which costs a look at its files): cheap
+    // enough for every row of a list. nullptr when none were told.
+    const MachineFacts* KeptFacts() const { return m_facts ? &*m_facts : nullptr; }
 
     // NeedFacts is tried once for each MAME: a MAME that cannot tell its
     // facts is said in factsFailed(), and what waits goes on without them.
@@ -127,7 +131,7 @@ private:
     std::optional<MachineFacts> m_facts;
     QString m_factsIdentity;
     bool m_factsRefused = false; // MAME's facts were refused, MAME stopped
-    QString m_factsTried; // the identity whose facts were asked and not told
+    QString m_factsTried;        // the identity whose facts were asked and not told
     MameQuery::Limits m_limits;
     bool m_shownAsking = false;
     // The kept list is written here, off the window's thread.

@@ -89,7 +89,7 @@ MainWindow::~MainWindow() {
 void MainWindow::BuildWidgets() {
     const auto verdict = [this](const QString& directory) { return VerdictFor(directory); };
     m_library = std::make_unique<GameLibrary>(
-        m_catalogue, m_playRecords, [this] { return m_mame->Facts(); }, verdict);
+        m_catalogue, m_playRecords, [this] { return m_mame->KeptFacts(); }, verdict);
     m_notes = std::make_unique<GameListNotes>(m_playRecords, verdict, *m_library);
     m_catalogue.SetNotes(m_notes.get());
     m_filter = new GameFilter(
