@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "test_support.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +52,7 @@ private slots:
     void outsideInputIsRefused();
     void keptFormRefusesDamage();
     void mameIsAskedOnceAndBounded();
+    void otherQuestionsGoBeforeTheFacts();
 };
 
 void MachineFactsTest::factsAsMameTellsThem_data() {
@@ -112,15 +114,16 @@ void MachineFactsTest::outsideInputIsRefused_data() {
         << QByteArray("<mame>\n<machine>\n<year>1980</year>\n</machine>\n</mame>\n")
         << "without a name";
     QTest::newRow("no machine") << QByteArray("<mame>\n</mame>\n") << "names no machine";
-    QTest::newRow("nesting without end") << QByteArray("<mame>").append(QByteArray("<a>").repeated(100))
-                                         << "nests deeper";
+    QTest::newRow("nesting without end")
+        << QByteArray("<mame>").append(QByteArray("<a>").repeated(100)) << "nests deeper";
     // (The reader passes a long text on in pieces and keeps its start.)
     QTest::newRow("a text without end")
-        << machine + QByteArray("\t\t<manufacturer>") + QByteArray(17 << 20, 'x') << "ends too soon";
+        << machine + QByteArray("\t\t<manufacturer>") + QByteArray(17 << 20, 'x')
+        << "ends too soon";
     // A line of a megabyte in an element the list never shows is read past.
-    QTest::newRow("a 1 MB line")
-        << machine + "\t\t<rom name=\"" + QByteArray(1 << 20, 'r') + "\"/>\n\t</machine>\n</mame>\n"
-        << QString();
+    QTest::newRow("a 1 MB line") << machine + "\t\t<rom name=\"" + QByteArray(1 << 20, 'r') +
+                                        "\"/>\n\t</machine>\n</mame>\n"
+                                 << QString();
 }
 
 void MachineFactsTest::outsideInputIsRefused() {
@@ -139,7 +142,8 @@ void MachineFactsTest::keptFormRefusesDamage() {
     const Read read = ReadInChunks(SmallList(), 4096);
     QVERIFY(read.finished);
     const QByteArray bytes = read.facts.Serialise();
-    for (qsizetype cut : {qsizetype(0), qsizetype(3), qsizetype(9), bytes.size() / 2, bytes.size() - 1})
+    for (qsizetype cut :
+         {qsizetype(0), qsizetype(3), qsizetype(9), bytes.size() / 2, bytes.size() - 1})
         QVERIFY2(!MachineFacts::Deserialise(bytes.first(cut)), qPrintable(QString::number(cut)));
     QVERIFY(!MachineFacts::Deserialise(bytes + 'x'));
     QByteArray huge = bytes;
@@ -157,8 +161,8 @@ void MachineFactsTest::mameIsAskedOnceAndBounded() {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("mame"));
     const QString record = dir.filePath(QStringLiteral("calls.txt"));
-    QVERIFY(InstallStandInMame(folder, "record=" + record.toUtf8() +
-                                           "\nwhen=-listxml\ncat=listxml.xml"));
+    QVERIFY(InstallStandInMame(folder,
+                               "record=" + record.toUtf8() + "\nwhen=-listxml\ncat=listxml.xml"));
     WriteBytes(folder + QStringLiteral("/listxml.xml"), SmallList());
     const QString ini = dir.filePath(QStringLiteral("zarvel.INI"));
     const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
@@ -193,11 +197,43 @@ void MachineFactsTest::mameIsAskedOnceAndBounded() {
     QSignalSpy failed(&mame, &Mame::factsFailed);
     QCOMPARE(Ask(mame), Mame::Outcome::Ready);
     QCOMPARE(failed.size(), 1);
-    QVERIFY2(failed[0][0].toString().contains("more than 1 MB"), qPrintable(failed[0][0].toString()));
+    QVERIFY2(failed[0][0].toString().contains("more than 1 MB"),
+             qPrintable(failed[0][0].toString()));
     QVERIFY(!mame.Facts());
     // Not asked again of the same MAME.
     QCOMPARE(Ask(mame), Mame::Outcome::Ready);
     QCOMPARE(failed.size(), 1);
+}
+
+// The facts take MAME long; a question that does not need them (a Run
+// asking where MAME keeps its files) is answered first, and the facts are
+// read after it.
+void MachineFactsTest::otherQuestionsGoBeforeTheFacts() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("mame"));
+    QVERIFY(InstallStandInMame(folder, "when=-listxml\nsleep=6000\ncat=listxml.xml\n"
+                                       "when=-showconfig\nout=rompath roms"));
+    WriteBytes(folder + QStringLiteral("/listxml.xml"), SmallList());
+    const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
+    Mame mame(*fs, dir.filePath(QStringLiteral("zarvel.INI")));
+#ifdef _WIN32
+    mame.SetPath(QDir::toNativeSeparators(folder + QStringLiteral("/mame.exe")));
+#else
+    mame.SetPath(folder + QStringLiteral("/mame"));
+#endif
+    std::optional<Mame::Outcome> facts, config;
+    mame.Prepare(Mame::NeedFacts, &mame, [&](Mame::Outcome o) { facts = o; });
+    QTest::qWait(300); // MAME is writing its facts
+    QElapsedTimer clock;
+    clock.start();
+    mame.Prepare(Mame::NeedConfig, &mame, [&](Mame::Outcome o) { config = o; });
+    QTRY_VERIFY_WITH_TIMEOUT(config.has_value(), 20000);
+    QCOMPARE(*config, Mame::Outcome::Ready);
+    QVERIFY(!facts.has_value());
+    QVERIFY2(clock.elapsed() < 4500, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(facts.has_value(), 20000);
+    QCOMPARE(*facts, Mame::Outcome::Ready);
+    QVERIFY(mame.Facts());
 }
 
 QTEST_GUILESS_MAIN(MachineFactsTest)

@@ -121,6 +121,19 @@ const MachineFacts* Mame::Facts() const {
 }
 
 void Mame::Prepare(int needs, QObject* context, std::function<void(Outcome)> then) {
+    // MAME's facts take long and nothing waits on them but the list's
+    // columns: a question that does not need them goes first (a Run, a ROM
+    // check), and the facts are asked again after it.
+    if (m_query && m_asked == Question::Facts && !(needs & NeedFacts)) {
+        m_factsRefused = false;
+        m_query->Cancel();
+        m_query.reset();
+        m_factsReader.reset();
+        m_requests.push_front({needs, false, context, std::move(then)});
+        m_shownAsking = false;
+        Pump();
+        return;
+    }
     m_requests.push_back({needs, false, context, std::move(then)});
     if (m_query && !m_shownAsking) {
         m_shownAsking = true;
@@ -273,7 +286,7 @@ void Mame::Ask(Question question, bool quiet) {
     connect(
         m_query.get(), &MameQuery::finished, this,
         [this, question, command] { Answered(question, command); }, Qt::QueuedConnection);
-    if (!quiet && !m_shownAsking) {
+    if (!quiet) {
         m_shownAsking = true;
         emit asking(TextsOf(question).progress);
     }
