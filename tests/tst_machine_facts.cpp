@@ -222,6 +222,9 @@ void MachineFactsTest::otherQuestionsGoBeforeTheFacts() {
     mame.SetPath(folder + QStringLiteral("/mame"));
 #endif
     std::optional<Mame::Outcome> facts, config;
+    QStringList failures;
+    connect(&mame, &Mame::factsFailed, this,
+            [&](const QString& text, const QString& details) { failures << text << details; });
     mame.Prepare(Mame::NeedFacts, &mame, [&](Mame::Outcome o) { facts = o; });
     QTest::qWait(300); // MAME is writing its facts
     QElapsedTimer clock;
@@ -233,7 +236,7 @@ void MachineFactsTest::otherQuestionsGoBeforeTheFacts() {
     QVERIFY2(clock.elapsed() < 4500, qPrintable(QString::number(clock.elapsed())));
     QTRY_VERIFY_WITH_TIMEOUT(facts.has_value(), 20000);
     QCOMPARE(*facts, Mame::Outcome::Ready);
-    QVERIFY(mame.Facts());
+    QVERIFY2(mame.Facts(), qPrintable(failures.join(u'|')));
 }
 
 QTEST_GUILESS_MAIN(MachineFactsTest)
