@@ -53,6 +53,7 @@ private slots:
     void keptFormRefusesDamage();
     void mameIsAskedOnceAndBounded();
     void otherQuestionsGoBeforeTheFacts();
+    void endlessFactsAreStopped();
 };
 
 void MachineFactsTest::factsAsMameTellsThem_data() {
@@ -155,8 +156,7 @@ void MachineFactsTest::keptFormRefusesDamage() {
 }
 
 // MAME is asked for its facts once; they are kept beside the settings file
-// for the next start. An answer without end is stopped at its bound, and
-// what waited for the facts goes on without them.
+// for the next start.
 void MachineFactsTest::mameIsAskedOnceAndBounded() {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("mame"));
@@ -188,21 +188,6 @@ void MachineFactsTest::mameIsAskedOnceAndBounded() {
         QCOMPARE(mame.Facts()->Count(), 9);
     }
     QCOMPARE(ConsoleText(ReadBytes(record)).count("-listxml"), 1);
-    // Endless: MAME is stopped at the bound and said; what waited is Ready.
-    QFile::remove(MachineFactsPath(ini));
-    QVERIFY(InstallStandInMame(folder, "out=<mame>\nforever=<machine name=\"a\"></machine>"));
-    Mame mame(*fs, ini);
-    mame.SetPath(QDir::toNativeSeparators(program));
-    mame.SetLimits({1 << 20, 60});
-    QSignalSpy failed(&mame, &Mame::factsFailed);
-    QCOMPARE(Ask(mame), Mame::Outcome::Ready);
-    QCOMPARE(failed.size(), 1);
-    QVERIFY2(failed[0][0].toString().contains("more than 1 MB"),
-             qPrintable(failed[0][0].toString()));
-    QVERIFY(!mame.Facts());
-    // Not asked again of the same MAME.
-    QCOMPARE(Ask(mame), Mame::Outcome::Ready);
-    QCOMPARE(failed.size(), 1);
 }
 
 // The facts take MAME long; a question that does not need them (a Run
@@ -237,6 +222,35 @@ void MachineFactsTest::otherQuestionsGoBeforeTheFacts() {
     QTRY_VERIFY_WITH_TIMEOUT(facts.has_value(), 20000);
     QCOMPARE(*facts, Mame::Outcome::Ready);
     QVERIFY2(mame.Facts(), qPrintable(failures.join(u'|')));
+}
+
+// An answer without end is stopped at its bound and said; what waited for
+// the facts is Ready without them, and they are not asked again. (Last:
+// under Wine, a stand-in stopped in its endless writing was seen to cut
+// short the output of the next stand-in started in the same test program.)
+void MachineFactsTest::endlessFactsAreStopped() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("mame"));
+    const QString ini = dir.filePath(QStringLiteral("zarvel.INI"));
+    const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
+#ifdef _WIN32
+    const QString program = folder + QStringLiteral("/mame.exe");
+#else
+    const QString program = folder + QStringLiteral("/mame");
+#endif
+    QVERIFY(InstallStandInMame(folder, "out=<mame>\nforever=<machine name=\"a\"></machine>"));
+    Mame mame(*fs, ini);
+    mame.SetPath(QDir::toNativeSeparators(program));
+    mame.SetLimits({1 << 20, 60});
+    QSignalSpy failed(&mame, &Mame::factsFailed);
+    QCOMPARE(Ask(mame), Mame::Outcome::Ready);
+    QCOMPARE(failed.size(), 1);
+    QVERIFY2(failed[0][0].toString().contains("more than 1 MB"),
+             qPrintable(failed[0][0].toString()));
+    QVERIFY(!mame.Facts());
+    // Not asked again of the same MAME.
+    QCOMPARE(Ask(mame), Mame::Outcome::Ready);
+    QCOMPARE(failed.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(MachineFactsTest)
