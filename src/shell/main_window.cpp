@@ -626,9 +626,14 @@ void MainWindow::OpenSetupWith(const QString& suggestion) {
     m_mame->SetPath(dialog.path());
     if (m_mame->IsSet())
         m_autoScanAllowed = true;
-    // Another MAME: its kept verdicts, and its snapshot of the game shown.
+    // Another MAME: its kept verdicts, its snapshot of the game shown, and
+    // its facts (the columns are empty until it tells them).
     m_romCheck->LoadKept();
     ShowSnapshot();
+    m_catalogue.NotesChanged();
+    ApplyView();
+    ShowFacts();
+    QTimer::singleShot(0, this, &MainWindow::ReadFacts);
     UpdateCommands();
 }
 
