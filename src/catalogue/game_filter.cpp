@@ -42,6 +42,7 @@ void GameFilter::SetGrouped(bool grouped) {
     if (grouped == m_grouped)
         return;
     m_grouped = grouped;
+    sort(m_column, m_order);
     Refresh();
 }
 
@@ -51,8 +52,13 @@ void GameFilter::Refresh() {
 }
 
 void GameFilter::sort(int column, Qt::SortOrder order) {
-    if (column != sortColumn())
-        m_keysStale = true;
+    m_column = column;
+    m_order = order;
+    m_keysStale = true;
+    // The catalogue keeps its games in the description's order already:
+    // that order needs no sorting (the start of 45,000 games saves a sort).
+    if (column == 0 && order == Qt::AscendingOrder && !m_grouped)
+        column = -1;
     QSortFilterProxyModel::sort(column, order);
 }
 
@@ -60,7 +66,7 @@ void GameFilter::MakeKeys() const {
     const qsizetype rows = m_catalogue.Count();
     std::vector<qint64> values;
     if (m_sortValues)
-        values = m_sortValues(std::max(sortColumn(), 0));
+        values = m_sortValues(std::max(m_column, 0));
     if (qsizetype(values.size()) != rows) {
         values.resize(size_t(rows));
         for (qsizetype row = 0; row < rows; ++row)

@@ -73,6 +73,8 @@ private:
     ParentRow m_parentRow;
     bool m_grouped = false;
     bool m_narrowed = false;
+    int m_column = 0; // the column the list is sorted by, and how
+    Qt::SortOrder m_order = Qt::AscendingOrder;
     // The order's keys of every catalogue row, made when first needed after
     // a change: the group (a parent with its clones) and the place in it.
     mutable std::vector<qint64> m_headValue, m_headRow, m_ownValue;

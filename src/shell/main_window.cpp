@@ -427,10 +427,11 @@ void MainWindow::StartUp() {
         state.filter >= 0 && state.filter <= int(Filter::Playable) ? state.filter : 0;
     m_options.LoadOptionSchema(kDefaultSection);
     m_playRecords.Load(m_services.settings);
-    m_view = ReadLibraryView(m_services.settings);
-    LoadGames(m_catalogue, m_services.settings, kGamesSection);
-    SetView(m_view);
+    // The list's view is set while it is empty, so that the games are
+    // filtered and sorted once, as they load.
+    SetView(ReadLibraryView(m_services.settings));
     SetFilter(Filter(filter));
+    LoadGames(m_catalogue, m_services.settings, kGamesSection);
     if (!state.selected.isEmpty())
         SelectGame(state.selected);
     m_lstGames->scrollTo(m_lstGames->currentIndex(), QAbstractItemView::PositionAtCenter);
