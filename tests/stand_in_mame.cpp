@@ -98,7 +98,8 @@ int main(int argc, char* argv[]) {
                 std::printf("line %d of the listing\n", i);
         } else if (key == "cat") {
             std::ifstream in(OwnFolder(argv[0]) / value, std::ios::binary);
-            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::string bytes((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
             std::fwrite(bytes.data(), 1, bytes.size(), stdout);
         } else if (key == "forever") {
             for (;;)
