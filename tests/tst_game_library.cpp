@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
@@ -101,7 +102,10 @@ private:
             if (menu->isVisible())
                 menu->close();
         });
-        emit header->customContextMenuRequested(QPoint(5, 5));
+        // A right-click's menu request, as the system sends it to the header.
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                  header->viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(header->viewport(), &request);
         QVERIFY(picked);
     }
 

@@ -34,6 +34,15 @@ Read ReadInChunks(const QByteArray& xml, qsizetype chunk) {
     return read;
 }
 
+// The stand-in MAME's program in folder, as InstallStandInMame puts it.
+QString StandInProgram(const QString& folder) {
+#ifdef _WIN32
+    return folder + QStringLiteral("/mame.exe");
+#else
+    return folder + QStringLiteral("/mame");
+#endif
+}
+
 std::optional<Mame::Outcome> Ask(Mame& mame) {
     std::optional<Mame::Outcome> outcome;
     mame.Prepare(Mame::NeedFacts, &mame, [&](Mame::Outcome o) { outcome = o; });
@@ -166,11 +175,7 @@ void MachineFactsTest::mameIsAskedOnceAndBounded() {
     WriteBytes(folder + QStringLiteral("/listxml.xml"), SmallList());
     const QString ini = dir.filePath(QStringLiteral("zarvel.INI"));
     const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
-#ifdef _WIN32
-    const QString program = folder + QStringLiteral("/mame.exe");
-#else
-    const QString program = folder + QStringLiteral("/mame");
-#endif
+    const QString program = StandInProgram(folder);
     {
         Mame mame(*fs, ini);
         mame.SetPath(QDir::toNativeSeparators(program));
@@ -207,11 +212,7 @@ void MachineFactsTest::otherQuestionsGoBeforeTheFacts() {
     WriteBytes(folder + QStringLiteral("/listxml.xml"), SmallList());
     const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
     Mame mame(*fs, dir.filePath(QStringLiteral("zarvel.INI")));
-#ifdef _WIN32
-    mame.SetPath(QDir::toNativeSeparators(folder + QStringLiteral("/mame.exe")));
-#else
-    mame.SetPath(folder + QStringLiteral("/mame"));
-#endif
+    mame.SetPath(QDir::toNativeSeparators(StandInProgram(folder)));
     std::optional<Mame::Outcome> facts, config;
     QStringList failures;
     connect(&mame, &Mame::factsFailed, this,
@@ -239,11 +240,7 @@ void MachineFactsTest::endlessFactsAreStopped() {
     const QString folder = dir.filePath(QStringLiteral("mame"));
     const QString ini = dir.filePath(QStringLiteral("zarvel.INI"));
     const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
-#ifdef _WIN32
-    const QString program = folder + QStringLiteral("/mame.exe");
-#else
-    const QString program = folder + QStringLiteral("/mame");
-#endif
+    const QString program = StandInProgram(folder);
     QVERIFY(InstallStandInMame(folder, "out=<mame>\nforever=<machine name=\"a\"></machine>"));
     Mame mame(*fs, ini);
     mame.SetPath(QDir::toNativeSeparators(program));

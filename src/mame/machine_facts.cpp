@@ -120,20 +120,6 @@ QString Bounded(QStringView text) {
 
 } // namespace
 
-QString DriverStatusText(DriverStatus status) {
-    switch (status) {
-    case DriverStatus::Good:
-        return QStringLiteral("working");
-    case DriverStatus::Imperfect:
-        return QStringLiteral("imperfect");
-    case DriverStatus::Preliminary:
-        return QStringLiteral("not working");
-    case DriverStatus::Unknown:
-        break;
-    }
-    return {};
-}
-
 const std::vector<ControlKind>& ControlKinds() {
     static const std::vector<ControlKind> kinds = {
         {ControlJoystick, "Joystick"},     {ControlStick, "Analogue stick"},
@@ -171,10 +157,6 @@ std::optional<MachineFact> MachineFacts::Find(QStringView name) const {
 
 int MachineFacts::IndexOf(QStringView name) const {
     return m_byName.value(name.toString(), -1);
-}
-
-const QString& MachineFacts::NameAt(int index) const {
-    return m_strings[qsizetype(m_records[size_t(index)].name)];
 }
 
 MachineFact MachineFacts::FactAt(int index) const {

@@ -14,7 +14,6 @@ namespace zarvel {
 
 // How far MAME's driver of a machine works, as -listxml says.
 enum class DriverStatus : quint8 { Unknown, Good, Imperfect, Preliminary };
-QString DriverStatusText(DriverStatus status); // "working", "imperfect", "not working"
 
 // The kinds of control a machine's players use, as bits.
 enum Control : quint16 {
@@ -65,7 +64,6 @@ public:
     std::optional<MachineFact> Find(QStringView name) const;
     // Quick questions that need no copy of the texts.
     int IndexOf(QStringView name) const; // -1 for none
-    const QString& NameAt(int index) const;
     MachineFact FactAt(int index) const;
     // The string-table index of the machine's manufacturer (equal texts,
     // equal numbers) and the table itself.

@@ -50,7 +50,6 @@ struct LibraryView {
 
     // Whether a filter of MAME's facts narrows the list.
     bool NarrowsByFacts() const;
-    bool operator==(const LibraryView&) const = default;
 };
 LibraryView ReadLibraryView(const Settings& settings);
 void WriteLibraryView(const LibraryView& view, Settings& settings);
