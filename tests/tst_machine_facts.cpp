@@ -207,8 +207,10 @@ void MachineFactsTest::otherQuestionsGoBeforeTheFacts() {
 #endif
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("mame"));
-    QVERIFY(InstallStandInMame(folder, "when=-listxml\nsleep=6000\ncat=listxml.xml\n"
-                                       "when=-showconfig\nout=rompath roms"));
+    const QString calls = dir.filePath(QStringLiteral("calls.txt"));
+    QVERIFY(InstallStandInMame(folder, "record=" + calls.toUtf8() +
+                                           "\nwhen=-listxml\nsleep=6000\ncat=listxml.xml\n"
+                                           "when=-showconfig\nout=rompath roms"));
     WriteBytes(folder + QStringLiteral("/listxml.xml"), SmallList());
     const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
     Mame mame(*fs, dir.filePath(QStringLiteral("zarvel.INI")));
@@ -226,9 +228,16 @@ void MachineFactsTest::otherQuestionsGoBeforeTheFacts() {
     QCOMPARE(*config, Mame::Outcome::Ready);
     QVERIFY(!facts.has_value());
     QVERIFY2(clock.elapsed() < 4500, qPrintable(QString::number(clock.elapsed())));
+    // Asked again while the facts are read, the configuration is known: the
+    // answer comes at once and the facts read on.
+    QTest::qWait(300);
+    std::optional<Mame::Outcome> again;
+    mame.Prepare(Mame::NeedConfig, &mame, [&](Mame::Outcome o) { again = o; });
+    QCOMPARE(again, std::optional(Mame::Outcome::Ready));
     QTRY_VERIFY_WITH_TIMEOUT(facts.has_value(), 20000);
     QCOMPARE(*facts, Mame::Outcome::Ready);
     QVERIFY2(mame.Facts(), qPrintable(failures.join(u'|')));
+    QCOMPARE(ConsoleText(ReadBytes(calls)).count("-listxml"), 2);
 }
 
 // An answer without end is stopped at its bound and said; what waited for

@@ -125,6 +125,13 @@ void Mame::Prepare(int needs, QObject* context, std::function<void(Outcome)> the
     // columns: a question that does not need them goes first (a Run, a ROM
     // check), and the facts are asked again after it.
     if (m_query && m_asked == Question::Facts && !(needs & NeedFacts)) {
+        if (!Missing(needs)) {
+            // Known already: answered at once, and the facts read on.
+            std::deque<Request> one;
+            one.push_back({needs, false, context, std::move(then)});
+            Finish(Outcome::Ready, std::move(one));
+            return;
+        }
         m_factsRefused = false;
         m_query->Cancel();
         m_query.reset();
