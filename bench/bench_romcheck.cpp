@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
     }
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8()); // no ROM folders of the user's
-    const QString roms = home.filePath(QStringLiteral("roms"));
+    const QString roms = home.filePath(QStringLiteral("mame/roms"));
     QDir().mkpath(roms);
 
     QElapsedTimer listing;
@@ -90,15 +90,24 @@ int main(int argc, char* argv[]) {
         qputenv("HOME", home.path().toUtf8());
     }
 
-    QElapsedTimer clock;
-    clock.start();
-    QProcess own;
-    own.setStandardOutputFile(QProcess::nullDevice());
-    own.setStandardErrorFile(QProcess::nullDevice());
-    own.start(mame, {QStringLiteral("-verifyroms"), QStringLiteral("-rompath"), roms});
-    own.waitForFinished(-1);
-    const double mameSeconds = clock.elapsed() / 1000.0;
-    std::printf("mame -verifyroms of every machine: %.1f s\n", mameSeconds);
+    // MAME's own check of every machine, as the user types it (MAME
+    // searches its own rompath: ~/mame/roms, which holds the archives, and
+    // Debian's two shared folders), and given only the folder that holds
+    // the archives.
+    const auto verifyRoms = [&](const QStringList& arguments) {
+        QElapsedTimer took;
+        took.start();
+        QProcess own;
+        own.setStandardOutputFile(QProcess::nullDevice());
+        own.setStandardErrorFile(QProcess::nullDevice());
+        own.start(mame, QStringList{QStringLiteral("-verifyroms")} + arguments);
+        own.waitForFinished(-1);
+        return took.elapsed() / 1000.0;
+    };
+    const double mameSeconds = verifyRoms({});
+    const double oneFolderSeconds = verifyRoms({QStringLiteral("-rompath"), roms});
+    std::printf("mame -verifyroms of every machine: %.1f s; with -rompath %s alone: %.1f s\n",
+                mameSeconds, qPrintable(roms), oneFolderSeconds);
 
     const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
     Mame zarvelsMame(*fs, home.filePath(QStringLiteral("zarvel.INI")));
@@ -111,10 +120,11 @@ int main(int argc, char* argv[]) {
         took.start();
         QObject::connect(&check, &RomCheck::finished, &app, &QCoreApplication::quit,
                          Qt::SingleShotConnection);
-        check.Start(machines, roms);
+        check.Start(machines, QString()); // "Game folders" off: MAME's own folders
         app.exec();
         const double seconds = took.elapsed() / 1000.0;
-        std::printf("%s: %.1f s (%.2f x MAME's own)\n", what, seconds, seconds / mameSeconds);
+        std::printf("%s: %.1f s (%.2f x MAME's own, %.2f x MAME's with one folder)\n", what,
+                    seconds, seconds / mameSeconds, seconds / oneFolderSeconds);
     };
     timed("Check ROMs, every game (MAME's list asked first)");
     QFile changed(roms + u'/' + machines.value(machines.size() / 2) + QStringLiteral(".zip"));

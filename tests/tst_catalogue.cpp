@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -193,8 +194,8 @@ void CatalogueTest::keysAreUniqueEvenAtMidnight() {
 }
 
 void CatalogueTest::indexesMatchReferenceWalk() {
-    // Random adds, edits and removals, checked after each step against a
-    // plain list kept beside the catalogue.
+    // Random adds, edits and removals (one and several at once), checked
+    // after each step against a plain list kept beside the catalogue.
     struct Ref {
         qint32 key;
         QString description, directory, preview;
@@ -218,6 +219,27 @@ void CatalogueTest::indexesMatchReferenceWalk() {
                     break;
                 }
             }
+        } else if (action == 9) {
+            // Several directories' first games at once (a name twice, or
+            // none, among them); the selection stays on a game that stays.
+            c.SetSelectedIndex(rng.bounded(int(c.Count())));
+            const qint32 selected = *c.SelectedKey();
+            QStringList going;
+            for (int i = 0; i < 3; ++i)
+                going << QString::number(rng.bounded(42));
+            qsizetype removed = 0;
+            for (const QString& dir : QSet<QString>(going.cbegin(), going.cend())) {
+                const auto first = std::find_if(order.begin(), order.end(),
+                                                [&](const Ref& r) { return r.directory == dir; });
+                if (first != order.end()) {
+                    order.erase(first);
+                    ++removed;
+                }
+            }
+            QCOMPARE(c.RemoveGamesOfDirectories(going), removed);
+            const bool stays = std::any_of(order.begin(), order.end(),
+                                           [&](const Ref& r) { return r.key == selected; });
+            QCOMPARE(c.SelectedKey(), stays ? std::optional<qint32>(selected) : std::nullopt);
         } else {
             c.SetSelectedIndex(rng.bounded(int(c.Count())));
             const qint32 key = *c.SelectedKey();

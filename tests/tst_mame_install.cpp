@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeView>
@@ -327,13 +328,13 @@ void MameInstallTest::mameFolderAsMameShipsIt() {
     QVERIFY(InstallStandInMame(
         mame,
         "record=" + calls.toUtf8() +
-            "\nwhen=-showconfig\nout=rompath                   roms\n"
+            "\nwhen=-showconfig\nout=rompath                   roms;extra;empty\n"
             "out=snapshot_directory        snap\n"
             "when=-listfull\nout=Name:             Description:\n"
             "out=pacman            \"Pac-Man (Midway)\"\n"
             "out=galaga            \"Galaga (Namco rev. B)\"\n"
             "out=neogeo            \"Neo-Geo MV-6F\"\n"
-            "when=-listxml\ncat=listxml.xml\n"
+            "when=-listxml\nsleep=1000\ncat=listxml.xml\n"
             "when=-verifyroms\nsleep=500\nout=romset pacman is good\nout=romset galaga is good\n"));
     // MAME's facts say that neogeo is a BIOS set, no game.
     QVERIFY(QFile::copy(QStringLiteral(ZARVEL_SOURCE_DIR "/tests/data/listxml-small.xml"),
@@ -344,6 +345,7 @@ void MameInstallTest::mameFolderAsMameShipsIt() {
     const QString program = mame + "/mame";
 #endif
     QDir().mkpath(mame + "/roms");
+    QDir().mkpath(mame + "/empty");
     for (const char* name : {"pacman.zip", "galaga.zip", "msm6585.zip", "neogeo.zip"})
         WriteBytes(mame + "/roms/" + name, "PK");
     QDir().mkpath(mame + "/snap");
@@ -372,25 +374,27 @@ void MameInstallTest::mameFolderAsMameShipsIt() {
     QCOMPARE(offered, program);
 
     // Auto Scan walks MAME's ROM folder, names the games from MAME's list
-    // and passes over what is no machine.
+    // and passes over what is no machine. It does not wait for MAME's facts
+    // (read after the start, slowly here): the BIOS set, added with the
+    // games, goes again when they come.
     QStringList told;
     connect(w.statusBar(), &QStatusBar::messageChanged, this,
             [&told](const QString& text) { told << text; });
     QTest::mouseClick(Child<QPushButton>(&w, "cmdAuto"), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(Child<QPushButton>(&w, "cmdAuto")->isEnabled(), 20000);
     QVERIFY2(fx.messages.shown.isEmpty(), qPrintable(fx.messages.texts().join(u'\n')));
-    QCOMPARE(NamedGames(w),
-             QStringList({"Galaga (Namco rev. B)|GALAGA", "Pac-Man (Midway)|PACMAN"}));
+    QCOMPARE(NamedGames(w).size(), 3);
+    const QStringList named = {"Galaga (Namco rev. B)|GALAGA", "Pac-Man (Midway)|PACMAN"};
+    QTRY_COMPARE_WITH_TIMEOUT(NamedGames(w), named, 20000);
     QVERIFY2(told.join(u'|').contains("1 file in MAME's ROM folders is no machine"),
              qPrintable(told.join(u'|')));
     // The file passed over is named in the message's tooltip, which stays
     // while the new games are checked.
-    QVERIFY2(told.join(u'|').contains("1 BIOS set or device passed over"),
-             qPrintable(told.join(u'|')));
+    QTRY_VERIFY2(told.join(u'|').contains("1 BIOS set or device passed over"),
+                 qPrintable(told.join(u'|')));
     QVERIFY2(Child<QLabel>(&w, "lblMessage")->toolTip().contains("\nmsm6585.zip"),
              qPrintable(Child<QLabel>(&w, "lblMessage")->toolTip()));
-    QVERIFY(
-        Child<QLabel>(&w, "lblMessage")->toolTip().contains("BIOS sets, devices):\nneogeo.zip"));
+    QVERIFY(Child<QLabel>(&w, "lblMessage")->toolTip().contains("BIOS sets, devices):\nneogeo"));
 
     // The snapshot shows; Run starts MAME in its folder with its own ROM
     // folder behind the option's ".", so that the real set is found.
@@ -400,12 +404,17 @@ void MameInstallTest::mameFolderAsMameShipsIt() {
     auto* preview = Child<QLabel>(&w, "imgGamePrev");
     QTRY_VERIFY(!preview->pixmap().isNull());
     // Every machine MAME knows by "g" and by "p" is checked: MAME is given
-    // the letters' patterns, cheaper for it than the names.
-    const QString searched = ".;" + QDir::toNativeSeparators(mame + "/roms");
+    // the letters' patterns, cheaper for it than the names, and only the
+    // folders that hold anything ("extra" was never made). The BIOS set is
+    // checked too: the check began before MAME's facts came.
+    const QString checkedIn = ".;" + QDir::toNativeSeparators(mame + "/roms");
+    const QString searched = checkedIn + ';' + QDir::toNativeSeparators(mame + "/extra") + ';' +
+                             QDir::toNativeSeparators(mame + "/empty");
     QTRY_VERIFY_WITH_TIMEOUT(ConsoleText(ReadBytes(calls)).contains("-verifyroms"), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!w.IsCheckingRoms(), 20000);
-    QVERIFY2(ConsoleText(ReadBytes(calls))
-                 .contains("-verifyroms -rompath " + searched.toLocal8Bit() + " g* p*"),
+    const QRegularExpression checkCall(
+        QRegularExpression::escape("-verifyroms -rompath " + checkedIn + " g* ") + "n\\* p\\*");
+    QVERIFY2(QString::fromLocal8Bit(ConsoleText(ReadBytes(calls))).contains(checkCall),
              ReadBytes(calls).constData());
     WriteBytes(calls, "");
     QTest::keyClick(list, Qt::Key_Return);
@@ -450,14 +459,15 @@ void MameInstallTest::mameFolderAsMameShipsIt() {
     w.activateWindow(); // the offscreen platform activates no window after a dialog
     QVERIFY(QTest::qWaitForWindowActive(&w));
     const QString again = checked(checkRoms);
-    QVERIFY2(again.contains("-verifyroms g* p*") && !again.contains("-rompath"), qPrintable(again));
+    const QString ownFolder = "-verifyroms -rompath " + QDir::toNativeSeparators(mame + "/roms");
+    QVERIFY2(again.contains(ownFolder + " g* p*"), qPrintable(again));
     const QString all = checked([&] {
         auto* edit = w.findChild<QMenu*>("mnuEdit(0)");
         QTest::keyClick(&w, Qt::Key_E, Qt::AltModifier);
         QTRY_VERIFY(edit->isVisible());
         QTest::keyClick(edit, Qt::Key_G);
     });
-    QVERIFY2(all.contains("-verifyroms g* p*"), qPrintable(all));
+    QVERIFY2(all.contains(ownFolder + " g* p*"), qPrintable(all));
     w.ShutDown();
     QCOMPARE(Settings(fx.iniPath()).ReadIniValue("Setup", "MAMEPath"), program);
 }

@@ -4,6 +4,7 @@
 #include "settings/record.h"
 #include "settings/text_case.h"
 
+#include <QSet>
 #include <algorithm>
 #include <limits>
 
@@ -416,6 +417,28 @@ bool Catalogue::RemoveSelectedGame() {
     m_selected = -1;
     endRemoveRows();
     return true;
+}
+
+qsizetype Catalogue::RemoveGamesOfDirectories(const QStringList& upperDirectories) {
+    QSet<Game*> going;
+    for (const QString& name : upperDirectories)
+        if (Game* game = m_byDirectory.value(name, nullptr))
+            going.insert(game);
+    if (going.isEmpty())
+        return 0;
+    Game* selected = SelectedGame();
+    beginResetModel();
+    for (Game* game : std::as_const(going)) {
+        UnindexDirectory(game);
+        m_order.remove(game);
+        m_shown.remove(game);
+        m_games.remove(game->key);
+        *game = Game();
+        m_free.push_back(game);
+    }
+    m_selected = selected && !going.contains(selected) ? RowOf(selected) : -1;
+    endResetModel();
+    return going.size();
 }
 
 void Catalogue::Clear() {

@@ -126,6 +126,10 @@ public:
     // their selection on the same game; so does SelectedIndex.
     bool RenameGame(qint32 key, const QString& description);
     bool RemoveSelectedGame();
+    // Removes the first game (in the order of adding) of each of these
+    // directories, given in upper case; the selection stays on its game
+    // unless that one goes. Views get one model reset. Gives how many went.
+    qsizetype RemoveGamesOfDirectories(const QStringList& upperDirectories);
 
     // Empties lstGames, and with it the whole catalogue: a game lives in all
     // three lists or in none.

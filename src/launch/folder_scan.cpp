@@ -134,7 +134,7 @@ bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& mes
 }
 
 qsizetype AutoScan(const QString& mamePath, FileSystem& fs, MessageService& messages,
-                   Catalogue& catalogue, const MameFolders& mameFolders) {
+                   Catalogue& catalogue, const MameFolders& mameFolders, QStringList* added) {
     // The new games are added together, in the folders' order: the same
     // result as adding each as it is found (a name found twice is taken
     // once either way), with one merge into the sorted list. With MAME's
@@ -155,6 +155,8 @@ qsizetype AutoScan(const QString& mamePath, FileSystem& fs, MessageService& mess
                 }
             }
             found.append({description, name, QString()});
+            if (added)
+                *added << name;
         },
         mameFolders);
     catalogue.AddGames(found);

@@ -47,8 +47,9 @@ bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& mes
 // the catalogue, with the folder's name in upper case as directory and as
 // description, or MAME's description when mameFolders.machines has it. Gives how many
 // were added, or -1 when MAME's folder could not be walked (the message has
-// been shown).
+// been shown); added, when given, gets their directories.
 qsizetype AutoScan(const QString& mamePath, FileSystem& fs, MessageService& messages,
-                   Catalogue& catalogue, const MameFolders& mameFolders = {});
+                   Catalogue& catalogue, const MameFolders& mameFolders = {},
+                   QStringList* added = nullptr);
 
 } // namespace zarvel

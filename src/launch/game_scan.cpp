@@ -1,7 +1,9 @@
 #include "game_scan.h"
 
 #include "catalogue/catalogue.h"
+#include "mame/machine_facts.h"
 #include "mame/mame.h"
+#include "settings/text_case.h"
 
 #include <QLocale>
 
@@ -49,15 +51,41 @@ void GameScan::Start() {
         return;
     m_waiting = true;
     emit waitingChanged();
-    m_mame.Prepare(Needs(), this, [this](Mame::Outcome outcome) {
+    // The list does not wait for MAME's facts, which take several seconds
+    // the first time: the games come named from MAME's list at once, and
+    // those that are no games go again once the facts are known.
+    m_mame.Prepare(Needs() & ~Mame::NeedFacts, this, [this](Mame::Outcome outcome) {
         m_waiting = false;
         emit waitingChanged();
         if (outcome == Mame::Outcome::Stopped)
             return;
-        QStringList passedOver, notGames;
-        const qsizetype added =
-            AutoScan(m_mame.Path(), m_fs, m_messages, m_catalogue, Folders(&passedOver, &notGames));
-        emit scanned(added, passedOver, notGames);
+        const bool later = (Needs() & Mame::NeedFacts) && !m_mame.Facts() && !m_takeNonGames;
+        QStringList passedOver, notGames, added;
+        const qsizetype count = AutoScan(m_mame.Path(), m_fs, m_messages, m_catalogue,
+                                         Folders(&passedOver, &notGames), later ? &added : nullptr);
+        emit scanned(count, passedOver, notGames);
+        if (later && count > 0)
+            PassOverNonGames(count, passedOver, added);
+    });
+}
+
+void GameScan::PassOverNonGames(qsizetype count, const QStringList& passedOver,
+                                const QStringList& added) {
+    m_mame.Prepare(Mame::NeedFacts, this, [=, this](Mame::Outcome outcome) {
+        const MachineFacts* facts = m_mame.Facts();
+        if (outcome == Mame::Outcome::Stopped || !facts || m_takeNonGames)
+            return;
+        QStringList notGames, machines;
+        for (const QString& directory : added) {
+            const QString machine = LowerOneToOne(directory);
+            if (const int index = facts->IndexOf(machine);
+                index >= 0 && !facts->FactAt(index).IsGame()) {
+                notGames << directory;
+                machines << machine;
+            }
+        }
+        if (const qsizetype removed = m_catalogue.RemoveGamesOfDirectories(notGames); removed > 0)
+            emit nonGamesRemoved(count - removed, passedOver, machines);
     });
 }
 

@@ -24,7 +24,8 @@ public:
              QObject* parent = nullptr);
 
     // Auto Scan: adds every new game to the catalogue; scanned() follows,
-    // unless MAME's question is stopped.
+    // unless MAME's question is stopped, and nonGamesRemoved() when MAME's
+    // facts were not known yet and told of BIOS sets or devices among them.
     void Start();
     bool IsWaiting() const { return m_waiting; }
     // The new game folders, handed to take once known (unless context is
@@ -49,10 +50,18 @@ signals:
     // that name no machine.
     // notGames: the BIOS sets, devices and machines that do not run, passed over.
     void scanned(qsizetype added, const QStringList& passedOver, const QStringList& notGames);
+    // MAME's facts came after the scan: the BIOS sets, devices and machines
+    // that do not run among the games it added went again; the scan's
+    // summary as it stands now.
+    void nonGamesRemoved(qsizetype added, const QStringList& passedOver,
+                         const QStringList& notGames);
 
 private:
     int Needs() const;
     MameFolders Folders(QStringList* passedOver, QStringList* notGames) const;
+    // Once MAME's facts are known, removes what the scan added that is no
+    // game (unless non-games are taken by then).
+    void PassOverNonGames(qsizetype count, const QStringList& passedOver, const QStringList& added);
 
     Mame& m_mame;
     FileSystem& m_fs;

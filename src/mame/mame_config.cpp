@@ -126,4 +126,15 @@ QStringList SearchedFolders(const QString& searchPath, const QString& mameFolder
     return folders;
 }
 
+QString FilledSearchPath(const QString& searchPath, const QString& mameFolder) {
+    const QDir base(mameFolder);
+    QStringList kept;
+    for (const QString& entry : searchPath.split(u';', Qt::SkipEmptyParts))
+        if (const QDir folder(base.absoluteFilePath(QDir::fromNativeSeparators(entry.trimmed())));
+            folder.exists() &&
+            !folder.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+            kept << entry;
+    return kept.isEmpty() ? searchPath : kept.join(u';');
+}
+
 } // namespace zarvel

@@ -41,4 +41,14 @@ QString SearchPath(const QString& optionValue, const QStringList& mameRomFolders
 // MAME's folder (where MAME runs).
 QStringList SearchedFolders(const QString& searchPath, const QString& mameFolder);
 
+// The entries of a -rompath value whose folders hold anything (relative
+// entries taken from MAME's folder), or the value as it is when none does.
+// MAME looks for every file of every machine in each folder it is given,
+// and a folder that is empty or not there costs it about as much as one
+// that holds the sets: Debian's MAME searches three folders, two of which
+// are empty or missing for most users, and a check of every machine took
+// twice as long with them. Nothing is found in such a folder, so MAME's
+// verdicts are the same without it.
+QString FilledSearchPath(const QString& searchPath, const QString& mameFolder);
+
 } // namespace zarvel

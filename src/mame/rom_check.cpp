@@ -9,6 +9,7 @@
 #include "platform/dos_file_system.h"
 #include "settings/text_case.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMap>
@@ -98,19 +99,34 @@ void RomCheck::Start(const QStringList& machines, const QString& rompath, Scope 
         }
         // Another MAME than the verdicts are of: every game is asked again.
         ReadKept();
-        // A verdict holds for the folders MAME searched: the stamp of a
-        // game's files is taken in each of them, so a change of the folders
-        // (another -rompath, MAME's own rompath) has the game asked again.
-        const QString searchPath = SearchPath(rompath, m_mame.Config().romPaths);
-        m_folders =
-            searchPath.isEmpty()
-                ? m_mame.RomFolders()
-                : SearchedFolders(searchPath, QFileInfo(m_mame.ProgramHostPath()).absolutePath());
-        m_command = m_mame.ProgramName() + QStringLiteral(" -verifyroms");
-        if (!searchPath.isEmpty())
-            m_command += QStringLiteral(" -rompath ") + QuotedWord(searchPath);
+        SetSearch(rompath);
         ScanFiles();
     });
+}
+
+void RomCheck::SetSearch(const QString& rompath) {
+    // A verdict holds for the folders MAME searched: the stamp of a
+    // game's files is taken in each of them, so a change of the folders
+    // (another -rompath, MAME's own rompath) has the game asked again.
+    const MameConfig& config = m_mame.Config();
+    const QString mameFolder = QFileInfo(m_mame.ProgramHostPath()).absolutePath();
+    QString searchPath = SearchPath(rompath, config.romPaths);
+    m_folders =
+        searchPath.isEmpty() ? m_mame.RomFolders() : SearchedFolders(searchPath, mameFolder);
+    // MAME is given only the folders that hold anything: the same
+    // verdicts, far sooner where its own list names empty folders.
+    const bool ownFolders = searchPath.isEmpty();
+    if (ownFolders && config.known) {
+        QStringList native;
+        for (const QString& folder : config.romPaths)
+            native << QDir::toNativeSeparators(folder);
+        searchPath = native.join(u';');
+    }
+    const QString filled = FilledSearchPath(searchPath, mameFolder);
+    searchPath = ownFolders && filled == searchPath ? QString() : filled;
+    m_command = m_mame.ProgramName() + QStringLiteral(" -verifyroms");
+    if (!searchPath.isEmpty())
+        m_command += QStringLiteral(" -rompath ") + QuotedWord(searchPath);
 }
 
 void RomCheck::ScanFiles() {

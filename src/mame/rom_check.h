@@ -79,6 +79,8 @@ private:
     };
 
     void ReadKept();
+    // The folders the check looks at and the command that asks MAME.
+    void SetSearch(const QString& rompath);
     void ScanFiles();
     void PlanBatches();
     void Pump();

@@ -339,6 +339,11 @@ void MainWindow::ConnectWork() {
                 if (added > 0)
                     QTimer::singleShot(0, this, &MainWindow::CheckRoms);
             });
+    connect(m_gameScan, &GameScan::nonGamesRemoved, this,
+            [this](qsizetype added, const QStringList& passedOver, const QStringList& notGames) {
+                const GameScan::Told told = GameScan::Summary(added, passedOver, notGames);
+                m_status->ShowOutcome(told.text, told.details);
+            });
 }
 
 // The enabled state of every command, set in this one place from the
