@@ -3,6 +3,7 @@
 #include "settings/settings_place.h"
 #include "test_support.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -580,6 +581,17 @@ void SettingsTest::readSeesChangesMadeByOthers() {
     // Same size, written at once: the stamp still tells the versions apart.
     WriteBytes(path(), "[A]\nk=2\n");
     QCOMPARE(s.ReadIniEntry("A", "k"), QStringLiteral("2"));
+    // Another program's save of the same size, its time set back to the one
+    // this reader saw: the saved file is another file, so a write here
+    // keeps the other program's value.
+    const QDateTime seen = QFileInfo(path()).lastModified();
+    QVERIFY(Settings(path()).WriteIniValue("A", "k", "3"));
+    QFile saved(path());
+    QVERIFY(saved.open(QIODevice::ReadWrite | QIODevice::ExistingOnly));
+    QVERIFY(saved.setFileTime(seen, QFileDevice::FileModificationTime));
+    saved.close();
+    QVERIFY(s.WriteIniValue("A", "j", "4"));
+    QCOMPARE(Settings(path()).ReadIniEntry("A", "k"), QStringLiteral("3"));
     QFile::remove(path());
     QCOMPARE(s.ReadIniEntry("A", "k"), QStringLiteral("END"));
 }

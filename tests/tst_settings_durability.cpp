@@ -465,8 +465,13 @@ void DurabilityTest::parallelWritersLoseNothing() {
         running << p;
         if (running.size() == 10) {
             for (QProcess* r : running) {
-                r->waitForFinished(60000);
-                QCOMPARE(r->exitCode(), 0);
+                // A writer still running (or one that crashed) would read as
+                // exit code 0: each must have ended, by itself, with 0.
+                const bool ended = r->waitForFinished(60000);
+                const QByteArray said = r->readAllStandardError();
+                QVERIFY2(ended, "a writer did not end within 60 s");
+                QCOMPARE(r->exitStatus(), QProcess::NormalExit);
+                QVERIFY2(r->exitCode() == 0, said.constData());
                 delete r;
             }
             running.clear();

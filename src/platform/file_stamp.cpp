@@ -2,7 +2,10 @@
 
 #ifdef _WIN32
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
+#include <string>
+#include <windows.h>
 #else
 #include <QFile>
 #include <sys/stat.h>
@@ -32,6 +35,35 @@ FileStamp ReadFileStamp(const QString& path) {
     stamp.device = st.st_dev;
 #endif
     return stamp;
+}
+
+FileStamp ReadExactFileStamp(const QString& path) {
+#ifdef _WIN32
+    FileStamp stamp;
+    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    const HANDLE file = CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return stamp;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = GetFileInformationByHandle(file, &info);
+    CloseHandle(file);
+    if (!known)
+        return stamp;
+    const auto join = [](DWORD high, DWORD low) { return (quint64(high) << 32) | low; };
+    stamp.exists = true;
+    stamp.size = qint64(join(info.nFileSizeHigh, info.nFileSizeLow));
+    stamp.modifiedNs =
+        qint64(join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime)) * 100;
+    stamp.changedNs =
+        qint64(join(info.ftCreationTime.dwHighDateTime, info.ftCreationTime.dwLowDateTime)) * 100;
+    stamp.inode = join(info.nFileIndexHigh, info.nFileIndexLow);
+    stamp.device = info.dwVolumeSerialNumber;
+    return stamp;
+#else
+    return ReadFileStamp(path);
+#endif
 }
 
 } // namespace zarvel

@@ -20,4 +20,12 @@ struct FileStamp {
 
 FileStamp ReadFileStamp(const QString& path);
 
+// The same, as exact as the system tells it, for telling one version of a
+// file from the next: on Windows the times in 100 ns steps and the file's
+// index on its volume (a file put in place by a rename is another file),
+// where ReadFileStamp's times stop at milliseconds, so that two saves of the
+// same size within one millisecond look alike. Its figures are compared
+// only with its own.
+FileStamp ReadExactFileStamp(const QString& path);
+
 } // namespace zarvel

@@ -60,7 +60,7 @@ const IniDocument& IniFile::Snapshot() const {
         return *m_group;
     if (m_cache && m_readGroupDepth > 0)
         return *m_cache;
-    const FileStamp stamp = ReadFileStamp(m_path);
+    const FileStamp stamp = ReadExactFileStamp(m_path);
     if (m_cache && stamp == m_cacheStamp)
         return *m_cache;
     // An unreadable file, or one that is no regular file, reads as
@@ -103,7 +103,7 @@ void IniFile::EndReadGroup() {
 WriteResult IniFile::LoadForWrite(IniDocument& doc) const {
     // The stamp is taken before the read, so a change in between makes the
     // cache look stale rather than fresh.
-    const FileStamp stamp = ReadFileStamp(m_path);
+    const FileStamp stamp = ReadExactFileStamp(m_path);
     if (stamp.exists && m_cache && stamp == m_cacheStamp && m_readResult.ok) {
         // The write takes the parse over; the cache is renewed after it.
         doc = std::move(*m_cache);
@@ -224,7 +224,7 @@ void IniFile::KeepAsCache(std::unique_ptr<IniDocument> doc, const WriteResult& s
     m_cache.reset();
     if (!saved || !doc || IsWindows1252(doc->encoding()))
         return;
-    m_cacheStamp = ReadFileStamp(m_path);
+    m_cacheStamp = ReadExactFileStamp(m_path);
     m_cache = std::move(doc);
     m_readResult = {};
 }
