@@ -24,9 +24,11 @@ GameScan::GameScan(Mame& mame, FileSystem& fs, MessageService& messages, Catalog
 int GameScan::Needs() const {
     // MAME's ROM folders and machines count where MAME is given as the
     // system names its program; the DOS layout walks MAME's folder only.
-    // MAME's facts tell games from BIOS sets and devices; a MAME that
-    // cannot tell them leaves every machine a game.
-    return m_mame.IsProgram() ? Mame::NeedConfig | Mame::NeedMachines | Mame::NeedFacts : 0;
+    // MAME's facts, which tell games from BIOS sets and devices, are not
+    // waited for (they take several seconds the first time): what they say
+    // is used when they are known; a MAME that cannot tell them leaves
+    // every machine a game.
+    return m_mame.IsProgram() ? Mame::NeedConfig | Mame::NeedMachines : 0;
 }
 
 MameFolders GameScan::Folders(QStringList* passedOver, QStringList* notGames) const {
@@ -51,15 +53,14 @@ void GameScan::Start() {
         return;
     m_waiting = true;
     emit waitingChanged();
-    // The list does not wait for MAME's facts, which take several seconds
-    // the first time: the games come named from MAME's list at once, and
-    // those that are no games go again once the facts are known.
-    m_mame.Prepare(Needs() & ~Mame::NeedFacts, this, [this](Mame::Outcome outcome) {
+    // Without MAME's facts the games come named from MAME's list at once,
+    // and those that are no games go again once the facts are known.
+    m_mame.Prepare(Needs(), this, [this](Mame::Outcome outcome) {
         m_waiting = false;
         emit waitingChanged();
         if (outcome == Mame::Outcome::Stopped)
             return;
-        const bool later = (Needs() & Mame::NeedFacts) && !m_mame.Facts() && !m_takeNonGames;
+        const bool later = m_mame.IsProgram() && !m_mame.Facts() && !m_takeNonGames;
         QStringList passedOver, notGames, added;
         const qsizetype count = AutoScan(m_mame.Path(), m_fs, m_messages, m_catalogue,
                                          Folders(&passedOver, &notGames), later ? &added : nullptr);
