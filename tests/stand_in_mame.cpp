@@ -87,6 +87,9 @@ int main(int argc, char* argv[]) {
         } else if (key == "touch") {
             std::ofstream(value, std::ios::binary);
         } else if (key == "sleep") {
+            // What was written before shows while it waits.
+            std::fflush(stdout);
+            std::fflush(stderr);
             std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(value.c_str())));
         } else if (key == "out") {
             std::printf("%s\n", value.c_str());

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeView>
@@ -379,15 +380,19 @@ void FavouritesTest::stoppedRomCheckKeepsWhatMameSaid() {
     WriteBytes(m_fx->iniPath(), kOriginal);
     const QString calls = m_fx->dir.filePath("calls.txt");
     WriteBytes(m_fx->host("MAME/MAME.EXE"), "");
-    // One name a call; the calls after the first take long.
-    QVERIFY(InstallStandInMame(m_fx->host("MAME"),
-                               VerifyAnswers(calls, "when=bravo\nsleep=20000\nwhen=\n")));
+    // The four games in one call, which prints alpha's verdict, then takes
+    // long.
+    QVERIFY(InstallStandInMame(m_fx->host("MAME"), "record=" + calls.toUtf8() +
+                                                       "\nwhen=alpha\nout=romset alpha is good\n"
+                                                       "when=bravo\nsleep=20000\n"));
     Start();
-    m_d->w->SetRomCheckBatch(1);
     QTest::keyClick(m_d->w.get(), Qt::Key_R, Qt::ControlModifier);
     auto* stop = Child<QPushButton>(m_d->w.get(), "cmdStop");
     QTRY_VERIFY(stop->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(m_d->w->VerdictFor("ALPHA").state, RomState::Good, 10000);
+    // The progress moves with the verdicts MAME prints, before the call ends.
+    auto* progress = Child<QProgressBar>(m_d->w.get(), "prgWork");
+    QTRY_COMPARE_WITH_TIMEOUT(progress->value(), 1, 10000);
+    QCOMPARE(progress->maximum(), 4);
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(stop, Qt::LeftButton);

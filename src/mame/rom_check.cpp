@@ -234,8 +234,10 @@ void RomCheck::Pump() {
         m_calls.push_back({std::move(batch), std::move(query), {}});
         connect(asked, &MameQuery::output, this, [this, asked](const QByteArray& chunk) {
             for (Running& call : m_calls)
-                if (call.query.get() == asked)
+                if (call.query.get() == asked) {
                     call.output += chunk;
+                    CountVerdicts(call);
+                }
         });
         connect(
             asked, &MameQuery::finished, this, [this, asked] { FinishBatch(asked); },
@@ -245,6 +247,32 @@ void RomCheck::Pump() {
         m_shown = {}; // every game has this MAME's verdict now
         End(QStringLiteral("ROMs checked: %1.").arg(GamesText(m_total)));
     }
+}
+
+void RomCheck::CountVerdicts(Running& call) {
+    // MAME prints "romset NAME is good" (or bad, best available) as it goes
+    // for every set it found anything of; sets it found nothing of it names
+    // only when the call ends. The progress moves with the lines printed.
+    const qsizetype end = call.output.lastIndexOf('\n') + 1;
+    qsizetype counted = 0;
+    for (qsizetype at = call.read; at < end;) {
+        const qsizetype next = call.output.indexOf('\n', at) + 1;
+        if (QByteArrayView(call.output).sliced(at, next - at).startsWith("romset "))
+            ++counted;
+        at = next;
+    }
+    call.read = std::max(call.read, end);
+    if (counted == 0)
+        return;
+    call.verdicts += counted;
+    EmitProgress();
+}
+
+void RomCheck::EmitProgress() {
+    qsizetype running = 0;
+    for (const Running& call : m_calls)
+        running += std::min(call.verdicts, call.batch.machines.size());
+    emit progress(m_done + running, m_total);
 }
 
 void RomCheck::FinishBatch(MameQuery* query) {
@@ -274,7 +302,7 @@ void RomCheck::FinishBatch(MameQuery* query) {
     }
     KeepVerdicts(call, true);
     m_done += call.batch.machines.size();
-    emit progress(m_done, m_total);
+    EmitProgress();
     Pump();
 }
 

@@ -76,6 +76,8 @@ private:
         Batch batch;
         std::unique_ptr<MameQuery> query;
         QByteArray output;
+        qsizetype read = 0;     // output looked at for verdicts
+        qsizetype verdicts = 0; // verdict lines MAME has printed so far
     };
 
     void ReadKept();
@@ -85,6 +87,10 @@ private:
     void PlanBatches();
     void Pump();
     void FinishBatch(MameQuery* query);
+    // Counts the verdicts a call has printed, for the progress while it
+    // runs (a call may ask about thousands of machines).
+    void CountVerdicts(Running& call);
+    void EmitProgress();
     void KeepVerdicts(const Running& call, bool whole);
     void CancelCalls();
     void End(const QString& told);
