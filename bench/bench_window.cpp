@@ -45,10 +45,9 @@ public:
 // A shown main window over a settings file of n games, with a keen
 // player's favourites and history.
 struct Window {
-    explicit Window(qsizetype n) {
-        const QByteArray text = SettingsText(n) + KeenPlayerSections(n);
-        const QString path = Dir().filePath(QStringLiteral("W%1.INI").arg(n));
-        WriteFile(path, text);
+    explicit Window(qsizetype n) : Window(KeenPlayersFile(n)) {}
+    // The window over the settings file at path.
+    explicit Window(const QString& path) {
         settings = std::make_unique<Settings>(path);
         fs = std::make_unique<DosFileSystem>(QMap<QChar, QString>{{u'C', Dir().path()}},
                                              Dir().path());
@@ -57,6 +56,11 @@ struct Window {
         window->StartUp();
         window->show();
         QApplication::processEvents();
+    }
+    static QString KeenPlayersFile(qsizetype n) {
+        const QString path = Dir().filePath(QStringLiteral("W%1.INI").arg(n));
+        WriteFile(path, SettingsText(n) + KeenPlayerSections(n));
+        return path;
     }
     std::unique_ptr<Settings> settings;
     std::unique_ptr<DosFileSystem> fs;
@@ -143,24 +147,15 @@ struct LibraryWindow {
             facts.Add(machines[i].name.toLower(), fact);
         }
         SaveMachineFacts(MachineFactsPath(path), program, facts);
-        settings = std::make_unique<Settings>(path);
-        fs = std::make_unique<DosFileSystem>(QMap<QChar, QString>{{u'C', Dir().path()}},
-                                             Dir().path());
-        window =
-            std::make_unique<MainWindow>(AppServices{*settings, *fs, messages, chooser, clock});
-        window->StartUp();
-        window->show();
+        shown = std::make_unique<Window>(path);
+        window = shown->window.get();
         while (!window->mame().Facts())
             QApplication::processEvents();
         QApplication::processEvents();
         list = window->findChild<QTreeView*>(QStringLiteral("lstGames"));
     }
-    std::unique_ptr<Settings> settings;
-    std::unique_ptr<DosFileSystem> fs;
-    QuietMessages messages;
-    NoChooser chooser;
-    StillClock clock;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Window> shown;
+    MainWindow* window = nullptr;
     QTreeView* list = nullptr;
 };
 

@@ -49,6 +49,20 @@ namespace zarvel {
 
 namespace {
 
+// One checkable action a choice (object name, caption) in menu and group,
+// each with its place as its data; the first is checked.
+void AddChoices(QMenu* menu, QActionGroup* group,
+                std::initializer_list<std::pair<const char*, QString>> choices) {
+    for (const auto& [name, caption] : choices) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        action->setData(int(group->actions().size()));
+        group->addAction(action);
+    }
+    group->actions().first()->setChecked(true);
+}
+
 const QString& kTitle = kProgramTitle;
 
 } // namespace
@@ -169,35 +183,19 @@ void MainWindow::BuildMenus() {
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuView"));
     m_viewFilters = new QActionGroup(this);
-    const std::pair<const char*, QString> filters[] = {
-        {"M_ViewAll", QStringLiteral("&All Games")},
-        {"M_ViewFavourites", QStringLiteral("&Favourites Only")},
-        {"M_ViewPlayed", QStringLiteral("&Played Games Only")},
-        {"M_ViewPlayable", QStringLiteral("Games That Will Pla&y")}};
-    for (const auto& [name, caption] : filters) {
-        QAction* action = view->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setCheckable(true);
-        action->setData(int(m_viewFilters->actions().size()));
-        m_viewFilters->addAction(action);
-    }
-    m_viewFilters->actions().first()->setChecked(true);
+    AddChoices(view, m_viewFilters,
+               {{"M_ViewAll", QStringLiteral("&All Games")},
+                {"M_ViewFavourites", QStringLiteral("&Favourites Only")},
+                {"M_ViewPlayed", QStringLiteral("&Played Games Only")},
+                {"M_ViewPlayable", QStringLiteral("Games That Will Pla&y")}});
     view->addSeparator();
     // Clones: each a game of its own, under its parent, or not shown where
     // their parent is in the catalogue.
     m_viewClones = new QActionGroup(this);
-    const std::pair<const char*, QString> clones[] = {
-        {"M_ViewClonesListed", QStringLiteral("C&lones as Games of Their Own")},
-        {"M_ViewClonesGrouped", QStringLiteral("Clones &Under Their Parents")},
-        {"M_ViewClonesHidden", QStringLiteral("&Hide Clones")}};
-    for (const auto& [name, caption] : clones) {
-        QAction* action = view->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setCheckable(true);
-        action->setData(int(m_viewClones->actions().size()));
-        m_viewClones->addAction(action);
-    }
-    m_viewClones->actions().first()->setChecked(true);
+    AddChoices(view, m_viewClones,
+               {{"M_ViewClonesListed", QStringLiteral("C&lones as Games of Their Own")},
+                {"M_ViewClonesGrouped", QStringLiteral("Clones &Under Their Parents")},
+                {"M_ViewClonesHidden", QStringLiteral("&Hide Clones")}});
     m_viewNonGames = view->addAction(QStringLiteral("Show BIOS Sets and &Devices"));
     m_viewNonGames->setObjectName(QStringLiteral("M_ViewNonGames"));
     m_viewNonGames->setCheckable(true);
@@ -299,11 +297,7 @@ void MainWindow::ConnectWork() {
     // A snapshot can be shown now for a game without a picture of its own.
     connect(m_mame.get(), &Mame::configKnown, this, &MainWindow::ShowSnapshot);
     // MAME's facts fill the columns, the filters and the preview.
-    connect(m_mame.get(), &Mame::factsKnown, this, [this] {
-        m_catalogue.NotesChanged();
-        ApplyView();
-        ShowFacts();
-    });
+    connect(m_mame.get(), &Mame::factsKnown, this, &MainWindow::ShowNewFacts);
     connect(m_mame.get(), &Mame::factsFailed, this,
             [this](const QString& text, const QString& details) {
                 // The list works without them; the status bar says why they
@@ -562,6 +556,12 @@ void MainWindow::ShowFacts() {
     m_lblGameFacts->setVisible(!facts.isEmpty());
 }
 
+void MainWindow::ShowNewFacts() {
+    m_catalogue.NotesChanged();
+    ApplyView();
+    ShowFacts();
+}
+
 void MainWindow::ShowSnapshot() {
     // Only a game without a picture of its own shows MAME's snapshot.
     if (m_catalogue.SelectedPreview().value_or(QStringLiteral("-")).isEmpty())
@@ -636,9 +636,7 @@ void MainWindow::OpenSetupWith(const QString& suggestion) {
     // its facts (the columns are empty until it tells them).
     m_romCheck->LoadKept();
     ShowSnapshot();
-    m_catalogue.NotesChanged();
-    ApplyView();
-    ShowFacts();
+    ShowNewFacts();
     QTimer::singleShot(0, this, &MainWindow::ReadFacts);
     UpdateCommands();
 }

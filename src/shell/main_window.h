@@ -133,6 +133,8 @@ private:
     void CheckAllRoms();
     void ShowSnapshot();
     void ShowFacts();
+    // MAME's facts came or went: the columns, the filters and the preview.
+    void ShowNewFacts();
     void StartRomCheck(RomCheck::Scope scope);
     void StopWork();
     Result SaveSettings(Settings& settings);
