@@ -4,9 +4,16 @@
 #include "test_support.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace zarvel;
 using namespace zarvel::test;
@@ -43,6 +50,47 @@ QString StandInProgram(const QString& folder) {
 #endif
 }
 
+// The most memory this process has held so far, in bytes (0 where not
+// known).
+qint64 PeakMemory() {
+#ifdef _WIN32
+    return 0;
+#else
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
+#endif
+}
+
+// Whether this test runs as root, which may act as the user nobody.
+bool IsRoot() {
+#ifdef _WIN32
+    return false;
+#else
+    return ::geteuid() == 0;
+#endif
+}
+
+// This test program again, as the user nobody, loading the kept facts at
+// path for program: 0 when they load, 1 when they are absent, anything
+// else when it could not run.
+int LoadAsNobody(const QString& path, const QString& program) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ZARVEL_KEPT_FACTS_CHILD"), path);
+    environment.insert(QStringLiteral("ZARVEL_KEPT_FACTS_PROGRAM"), program);
+    child.setProcessEnvironment(environment);
+    child.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                 QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath()});
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+        return -2; // hung
+    }
+    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+}
+
 std::optional<Mame::Outcome> Ask(Mame& mame) {
     std::optional<Mame::Outcome> outcome;
     mame.Prepare(Mame::NeedFacts, &mame, [&](Mame::Outcome o) { outcome = o; });
@@ -60,6 +108,8 @@ private slots:
     void outsideInputIsRefused_data();
     void outsideInputIsRefused();
     void keptFormRefusesDamage();
+    void damagedKeptFileIsAbsent_data();
+    void damagedKeptFileIsAbsent();
     void mameIsAskedOnceAndBounded();
     void otherQuestionsGoBeforeTheFacts();
     void endlessFactsAreStopped();
@@ -164,6 +214,64 @@ void MachineFactsTest::keptFormRefusesDamage() {
     QVERIFY(!MachineFacts::Deserialise(outside));
 }
 
+void MachineFactsTest::damagedKeptFileIsAbsent_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("as written") << "none" << true;
+    QTest::newRow("2 GB (sparse)") << "oversized" << false;
+    QTest::newRow("a pipe") << "fifo" << false;
+    QTest::newRow("a link to /dev/zero") << "dev-zero" << false;
+    QTest::newRow("another user's, mode 000") << "other-user" << false;
+}
+
+// A kept file that is not what Zarvel wrote is no facts: MAME is asked
+// again. It is refused without being read whole: the memory held stays far
+// below what its size would take, and a pipe or a device does not block.
+void MachineFactsTest::damagedKeptFileIsAbsent() {
+    QFETCH(QString, damage);
+    QFETCH(bool, loads);
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("mame"));
+    WriteBytes(program, "MAME");
+    const QString path = dir.filePath(QStringLiteral("zarvel.mamefacts"));
+    const Read read = ReadInChunks(SmallList(), 4096);
+    QVERIFY(read.finished);
+    QVERIFY(SaveMachineFacts(path, program, read.facts));
+    if (damage == u"oversized") {
+        QFile file(path);
+        QVERIFY(file.resize(qint64(2) << 30));
+    }
+#ifdef _WIN32
+    if (damage == u"fifo" || damage == u"dev-zero" || damage == u"other-user")
+        QSKIP("pipes, device files and other users' files are not Windows things");
+#else
+    if (damage == u"fifo") {
+        QFile::remove(path);
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0666) == 0);
+    } else if (damage == u"dev-zero") {
+        QFile::remove(path);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (damage == u"other-user") {
+        // Root reads any file: the load runs as the user nobody, first of
+        // a copy it may read (so that it can run here at all).
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        if (!IsRoot() || LoadAsNobody(path, program) != 0)
+            QSKIP("loading as another user needs root, setpriv and a build folder the user "
+                  "nobody can reach");
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0) == 0);
+        QCOMPARE(LoadAsNobody(path, program), 1);
+        return;
+    }
+#endif
+    const qint64 peakBefore = PeakMemory();
+    const std::optional<MachineFacts> loaded = LoadMachineFacts(path, program);
+    QCOMPARE(loaded.has_value(), loads);
+    QVERIFY2(PeakMemory() - peakBefore < (qint64(100) << 20),
+             qPrintable(QString::number((PeakMemory() - peakBefore) >> 20)));
+    if (loaded)
+        QCOMPARE(loaded->Find(u"pacman")->manufacturer, QStringLiteral("Namco (Midway license)"));
+}
+
 // MAME is asked for its facts once; they are kept beside the settings file
 // for the next start.
 void MachineFactsTest::mameIsAskedOnceAndBounded() {
@@ -265,5 +373,16 @@ void MachineFactsTest::endlessFactsAreStopped() {
     QCOMPARE(failed.size(), 1);
 }
 
-QTEST_GUILESS_MAIN(MachineFactsTest)
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    // damagedKeptFileIsAbsent starts this program again as another user to
+    // load a kept file.
+    if (qEnvironmentVariableIsSet("ZARVEL_KEPT_FACTS_CHILD"))
+        return LoadMachineFacts(qEnvironmentVariable("ZARVEL_KEPT_FACTS_CHILD"),
+                                qEnvironmentVariable("ZARVEL_KEPT_FACTS_PROGRAM"))
+                   ? 0
+                   : 1;
+    MachineFactsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_machine_facts.moc"

@@ -1,4 +1,5 @@
 #include "platform/dos_file_system.h"
+#include "platform/file_read.h"
 #include "platform/program_run.h"
 #include "platform/win_file_system.h"
 #include "test_support.h"
@@ -43,6 +44,8 @@ private slots:
     void windowsDrivesAndFolders();
     void windowsListingAndAttributes();
     void windowsStartProgram();
+    void readWithASizeLimit_data();
+    void readWithASizeLimit();
 
 private:
     QString host(const QString& rel) const { return m_dir->filePath("c/" + rel); }
@@ -398,6 +401,45 @@ void PlatformTest::windowsStartProgram() {
     QVERIFY(!missing.ok);
     QVERIFY(missing.reason.contains("zarvel-no-such-program"));
 #endif
+}
+
+void PlatformTest::readWithASizeLimit_data() {
+    QTest::addColumn<QString>("file"); // in the test's folder, or a host path
+    QTest::addColumn<qint64>("size");  // the bytes written to it
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("no limit") << "file" << qint64(100000) << kAnyFileSize << true;
+    QTest::newRow("at the limit") << "file" << qint64(100000) << qint64(100000) << true;
+    QTest::newRow("a byte over") << "file" << qint64(100001) << qint64(100000) << false;
+    QTest::newRow("empty") << "file" << qint64(0) << qint64(0) << true;
+    // A file whose size the system gives as 0 and which yields more.
+    QTest::newRow("more than its size says")
+        << "/proc/self/maps" << qint64(0) << qint64(64) << false;
+}
+
+// A file larger than the limit is refused, whether its size says so or it
+// proves larger as it is read; nothing of it is handed back.
+void PlatformTest::readWithASizeLimit() {
+    QFETCH(QString, file);
+    QFETCH(qint64, size);
+    QFETCH(qint64, limit);
+    QFETCH(bool, read);
+    QString path = file;
+    if (QDir::isRelativePath(file)) {
+        path = m_dir->filePath(file);
+        WriteBytes(path, QByteArray(qsizetype(size), 'z'));
+    } else if (!QFileInfo(path).isFile()) {
+        QSKIP("no /proc here");
+    }
+    const FileRead got = ReadRegularFile(path, limit);
+    QCOMPARE(got.outcome == FileRead::Outcome::Read, read);
+    if (read) {
+        QCOMPARE(got.bytes.size(), size);
+    } else {
+        QCOMPARE(got.outcome, FileRead::Outcome::Refused);
+        QVERIFY(got.bytes.isEmpty());
+        QVERIFY2(got.result.reason.contains(QString::number(limit)), qPrintable(got.result.reason));
+    }
 }
 
 QTEST_GUILESS_MAIN(PlatformTest)

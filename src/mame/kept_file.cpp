@@ -23,16 +23,25 @@ QByteArray KeptFileHead(QByteArrayView heading, const QString& programPath) {
     return heading.toByteArray() + '\n' + ProgramLine(programPath) + '\n';
 }
 
-bool ReadKeptFile(const QString& path, QByteArrayView heading, const QString& programPath,
-                  const std::function<void(QByteArrayView line)>& line) {
-    const FileRead read = ReadRegularFile(path);
+std::optional<QByteArray> ReadKeptContent(const QString& path, QByteArrayView heading,
+                                          const QString& programPath) {
+    FileRead read = ReadRegularFile(path, kLargestKeptFile);
     if (read.outcome != FileRead::Outcome::Read)
-        return false;
+        return std::nullopt;
     const QByteArray head = KeptFileHead(heading, programPath);
     if (!read.bytes.startsWith(head))
+        return std::nullopt;
+    read.bytes.remove(0, head.size());
+    return std::move(read.bytes);
+}
+
+bool ReadKeptFile(const QString& path, QByteArrayView heading, const QString& programPath,
+                  const std::function<void(QByteArrayView line)>& line) {
+    const std::optional<QByteArray> content = ReadKeptContent(path, heading, programPath);
+    if (!content)
         return false;
-    const QByteArrayView bytes(read.bytes);
-    qsizetype start = head.size();
+    const QByteArrayView bytes(*content);
+    qsizetype start = 0;
     while (start < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)

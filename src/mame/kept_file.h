@@ -7,6 +7,7 @@
 #include <QString>
 #include <QThreadPool>
 #include <functional>
+#include <optional>
 
 namespace zarvel {
 
@@ -26,10 +27,24 @@ QByteArray ProgramLine(const QString& programPath);
 // The heading and the program's line, each ending in a line end.
 QByteArray KeptFileHead(QByteArrayView heading, const QString& programPath);
 
-// Hands every record line after the head to line, when the file begins with
-// this heading and the program's line as it is now; false when it does not
-// (another format, another program) or cannot be read. Nothing is sized from
-// the file's content.
+// The largest kept file that is read. The real ones of MAME 0.251 (45,294
+// machines) are about 2 MB each: the facts 1.9 MB, the list of machines
+// 2.0 MB, the ROM audit of every game 3 to 4 MB; an audit that named every
+// one of MAME's 486,000 ROM files as bad would still be under 30 MB. A file
+// larger than this is no file Zarvel wrote (a damaged disk, a hostile
+// hand): it is refused by its size before anything is read, and the start
+// never holds more than this for it.
+inline constexpr qint64 kLargestKeptFile = qint64(64) << 20;
+
+// What follows the head, when the file begins with this heading and the
+// program's line as it is now; nothing when it does not (another format,
+// another program), cannot be read, is no regular file or is larger than
+// kLargestKeptFile. Nothing is sized from the file's content.
+std::optional<QByteArray> ReadKeptContent(const QString& path, QByteArrayView heading,
+                                          const QString& programPath);
+
+// Hands every record line of the content to line; false when there is no
+// content (as ReadKeptContent).
 bool ReadKeptFile(const QString& path, QByteArrayView heading, const QString& programPath,
                   const std::function<void(QByteArrayView line)>& line);
 

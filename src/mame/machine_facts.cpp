@@ -3,7 +3,6 @@
 #include "kept_file.h"
 
 #include "platform/atomic_file.h"
-#include "platform/file_read.h"
 
 #include <QSet>
 #include <QtEndian>
@@ -301,13 +300,10 @@ QString MachineFactsPath(const QString& iniFilePath) {
 }
 
 std::optional<MachineFacts> LoadMachineFacts(const QString& path, const QString& programPath) {
-    const FileRead read = ReadRegularFile(path);
-    if (read.outcome != FileRead::Outcome::Read)
+    const std::optional<QByteArray> content = ReadKeptContent(path, kHeading, programPath);
+    if (!content)
         return std::nullopt;
-    const QByteArray head = KeptFileHead(kHeading, programPath);
-    if (!read.bytes.startsWith(head))
-        return std::nullopt;
-    return MachineFacts::Deserialise(QByteArrayView(read.bytes).sliced(head.size()));
+    return MachineFacts::Deserialise(*content);
 }
 
 Result SaveMachineFacts(const QString& path, const QString& programPath,
