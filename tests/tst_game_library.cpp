@@ -1,4 +1,8 @@
+#include "catalogue/catalogue.h"
+#include "catalogue/game_filter.h"
+#include "catalogue/play_records.h"
 #include "gui_support.h"
+#include "mame/rom_audit.h"
 #include "shell/game_library.h"
 
 #include <QCheckBox>
@@ -51,6 +55,8 @@ private slots:
     }
     void columnsTellMameFactsAndSort();
     void clonesGoUnderTheirParentOrHide();
+    void brokenParentChainsMakeGamesOfTheirOwn_data();
+    void brokenParentChainsMakeGamesOfTheirOwn();
     void filtersCombineWithFindAndAreKept();
     void badFactsLeaveTheListWorking_data();
     void badFactsLeaveTheListWorking();
@@ -181,6 +187,104 @@ void GameLibraryTest::clonesGoUnderTheirParentOrHide() {
     // the active window here, so Alt+V cannot reach the menu bar again.)
     m_d->w->findChild<QAction*>("M_ViewNonGames")->trigger();
     QCOMPARE(m_d->Shown().size(), 8);
+}
+
+void GameLibraryTest::brokenParentChainsMakeGamesOfTheirOwn_data() {
+    // The catalogue holds Alpha to Echo (directories a to e); MAME's list
+    // names these machines, "b>d" a clone b of d. parents: each game's
+    // parent as the list takes it ("-" for a game of its own); then the
+    // list's order with clones under their parents, and with clones hidden.
+    QTest::addColumn<QString>("machines");
+    QTest::addColumn<QString>("parents");
+    QTest::addColumn<QString>("grouped");
+    QTest::addColumn<QString>("hidden");
+    QTest::newRow("a clone") << "a b>d c d e"
+                             << "- d - - -"
+                             << "ACDBE"
+                             << "ACDE";
+    QTest::newRow("a clone of a clone goes under the top parent") << "a b>c c>d d e"
+                                                                  << "- d d - -"
+                                                                  << "ADBCE"
+                                                                  << "ADE";
+    QTest::newRow("a clone of itself") << "a b>b c d e"
+                                       << "- - - - -"
+                                       << "ABCDE"
+                                       << "ABCDE";
+    QTest::newRow("two clones of each other") << "a b>d c d>b e"
+                                              << "- - - - -"
+                                              << "ABCDE"
+                                              << "ABCDE";
+    QTest::newRow("three in a loop, and a clone of it") << "a>b b>c c>d d>b e"
+                                                        << "- - - - -"
+                                                        << "ABCDE"
+                                                        << "ABCDE";
+    QTest::newRow("a parent MAME does not know") << "a b>zz c d e"
+                                                 << "- - - - -"
+                                                 << "ABCDE"
+                                                 << "ABCDE";
+    QTest::newRow("a parent whose parent MAME does not know") << "a b>d c d>zz e"
+                                                              << "- - - - -"
+                                                              << "ABCDE"
+                                                              << "ABCDE";
+    QTest::newRow("loops beside a clone") << "a>a b>e c>d d>c e"
+                                          << "- e - - -"
+                                          << "ACDEB"
+                                          << "ACDE";
+}
+
+// A damaged or hostile list of MAME's, whose clones' parents loop or lead
+// to no machine, leaves each such game one of its own in the list: shown
+// when clones hide, in its own place when clones go under their parents.
+void GameLibraryTest::brokenParentChainsMakeGamesOfTheirOwn() {
+    QFETCH(QString, machines);
+    QFETCH(QString, parents);
+    QFETCH(QString, grouped);
+    QFETCH(QString, hidden);
+    QByteArray xml = "<?xml version=\"1.0\"?>\n<mame>\n";
+    for (const QString& machine : machines.split(u' ')) {
+        const QStringList named = machine.split(u'>');
+        xml += "<machine name=\"" + named[0].toUtf8() + '"' +
+               (named.size() > 1 ? " cloneof=\"" + named[1].toUtf8() + '"' : QByteArray()) +
+               "><year>1981</year></machine>\n";
+    }
+    MachineFactsReader reader;
+    reader.Feed(xml + "</mame>\n");
+    QVERIFY2(reader.Finish(), qPrintable(reader.Error()));
+    // As MAME's answer gives the facts, and as the kept copy does.
+    const std::optional<MachineFacts> kept = MachineFacts::Deserialise(reader.Take().Serialise());
+    QVERIFY(kept);
+    FixedClock clock;
+    Catalogue catalogue(clock);
+    for (const char* name : {"Alpha", "Bravo", "Charlie", "Delta", "Echo"})
+        catalogue.AddGame(QString::fromLatin1(name), QString(QChar::fromLatin1(name[0])), {});
+    PlayRecords records;
+    GameLibrary library(
+        catalogue, records, [&kept] { return &*kept; },
+        [](const QString&) { return RomVerdict(); });
+    QStringList parentOf;
+    for (qsizetype row = 0; row < catalogue.Count(); ++row) {
+        const qsizetype parent = library.ParentRow(row);
+        parentOf << (parent < 0 ? QStringLiteral("-") : catalogue.DirectoryAt(parent).toLower());
+    }
+    QCOMPARE(parentOf.join(u' '), parents);
+    LibraryView view;
+    GameFilter filter(catalogue, records, {});
+    filter.SetRowTest([&](qsizetype row) { return library.Accepts(row, view); });
+    filter.SetOrder([&](int column) { return library.SortValues(GameColumn(column)); },
+                    [&](qsizetype row) { return library.ParentRow(row); });
+    const auto shown = [&] {
+        QString letters;
+        for (int row = 0; row < filter.rowCount(); ++row)
+            letters += catalogue.DescriptionAt(filter.CatalogueRow(filter.index(row, 0))).at(0);
+        return letters;
+    };
+    view.clones = LibraryView::Clones::Grouped;
+    filter.SetGrouped(true);
+    filter.sort(0);
+    QCOMPARE(shown(), grouped);
+    view.clones = LibraryView::Clones::Hidden;
+    filter.SetGrouped(false);
+    QCOMPARE(shown(), hidden);
 }
 
 // Working two-player games of the 1980s in three choices; Find searches

@@ -2,8 +2,6 @@
 
 #include "kept_file.h"
 
-#include "platform/atomic_file.h"
-
 #include <QSet>
 #include <QtEndian>
 
@@ -11,7 +9,7 @@ namespace zarvel {
 
 namespace {
 
-constexpr QByteArrayView kHeading = "Zarvel's copy of MAME's machine facts, version 1";
+constexpr QByteArrayView kHeading = "Zarvel's copy of MAME's machine facts, version 2";
 constexpr QByteArrayView kMagic = "ZMF1";
 constexpr qsizetype kRecordBytes = 5 * 4 + 2 + 1 + 1 + 2;
 // No text of MAME's facts is longer; a longer one is cut.
@@ -192,6 +190,57 @@ QStringList MachineFacts::Manufacturers() const {
     return names;
 }
 
+const QString& MachineFacts::ParentAt(int index) const {
+    if (index < 0 || size_t(index) >= m_parents.size() || m_parents[size_t(index)] < 0)
+        return m_strings[0];
+    return m_strings[m_records[size_t(m_parents[size_t(index)])].name];
+}
+
+// A list of MAME's may be damaged or hostile: a clone of itself, clones of
+// each other, a parent MAME does not name. Each machine's chain of parents
+// is followed until a parent of its own, a machine met before on this
+// chain (a loop) or a name of no machine; every machine on the way learns
+// the answer, so each is looked at once (a few ms for 45,000 machines).
+void MachineFacts::ResolveParents() {
+    constexpr qint32 kUnseen = -4, kOnChain = -3, kOwn = -2, kParent = -1;
+    const auto count = qint32(m_records.size());
+    // The record of each name, by its number in the table of strings.
+    std::vector<qint32> byText(size_t(m_strings.size()), -1);
+    for (qint32 i = 0; i < count; ++i)
+        byText[m_records[size_t(i)].name] = i;
+    const auto parentOf = [&](qint32 i) {
+        const quint32 text = m_records[size_t(i)].cloneOf;
+        if (text == 0)
+            return kParent;
+        // A kept form may hold one text twice: the name finds it then.
+        const qint32 parent = byText[text] >= 0 ? byText[text] : IndexOf(m_strings[text]);
+        return parent >= 0 ? parent : kOwn;
+    };
+    std::vector<qint32> found(size_t(count), kUnseen);
+    std::vector<qint32> chain;
+    for (qint32 start = 0; start < count; ++start) {
+        chain.clear();
+        qint32 at = start;
+        while (found[size_t(at)] == kUnseen) {
+            const qint32 parent = parentOf(at);
+            if (parent < 0) {
+                found[size_t(at)] = parent;
+                break;
+            }
+            found[size_t(at)] = kOnChain;
+            chain.push_back(at);
+            at = parent;
+        }
+        const qint32 end = found[size_t(at)];
+        const qint32 top = end == kParent ? at : end == kOnChain ? kOwn : end;
+        for (const qint32 on : chain)
+            found[size_t(on)] = top;
+    }
+    m_parents.assign(size_t(count), -1);
+    for (qint32 i = 0; i < count; ++i)
+        m_parents[size_t(i)] = std::max(found[size_t(i)], qint32(-1));
+}
+
 quint32 MachineFacts::Intern(const QString& text) {
     if (text.isEmpty())
         return 0;
@@ -283,11 +332,13 @@ std::optional<MachineFacts> MachineFacts::Deserialise(QByteArrayView bytes) {
     if (!cursor.AtEnd())
         return std::nullopt;
     // Texts added later (none are) would find the ones kept.
+    facts.ResolveParents();
     return facts;
 }
 
 qint64 MachineFacts::HeldBytes() const {
-    qint64 held = qint64(m_records.capacity() * sizeof(Record));
+    qint64 held =
+        qint64(m_records.capacity() * sizeof(Record) + m_parents.capacity() * sizeof(qint32));
     for (const QString& text : m_strings)
         held += 32 + text.capacity() * 2;
     // A hash node of either hash: its key (sharing the table's text) and value.
@@ -308,7 +359,7 @@ std::optional<MachineFacts> LoadMachineFacts(const QString& path, const QString&
 
 Result SaveMachineFacts(const QString& path, const QString& programPath,
                         const MachineFacts& facts) {
-    return ReplaceFileAtomically(path, KeptFileHead(kHeading, programPath) + facts.Serialise());
+    return SaveKeptFile(path, kHeading, programPath, facts.Serialise());
 }
 
 namespace {
@@ -405,6 +456,8 @@ bool MachineFactsReader::Finish() {
         Fail(QStringLiteral("MAME's list of machine facts ends too soon."));
     if (!Failed() && m_facts.IsEmpty())
         Fail(QStringLiteral("MAME's list of machine facts names no machine."));
+    if (!Failed())
+        m_facts.ResolveParents();
     return !Failed();
 }
 

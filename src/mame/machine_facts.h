@@ -72,8 +72,16 @@ public:
     const QString& Text(quint32 id) const { return m_strings[qsizetype(id)]; }
     // Every manufacturer named, sorted as lists are (letter case ignored).
     QStringList Manufacturers() const;
+    // The short name of the parent the machine is listed under: the top of
+    // its chain of parents (a clone of a clone goes under its parent's
+    // parent). Empty for a parent, and for a clone whose chain loops or
+    // leads to a machine MAME did not name: such a game is one of its own.
+    const QString& ParentAt(int index) const;
 
+    // Adds a machine; ResolveParents finds the parents after the last one
+    // (reading MAME's answer or the kept form does so).
     void Add(const QString& name, const MachineFact& fact);
+    void ResolveParents();
     // The kept form: a string table and fixed records (see machine_facts.cpp).
     QByteArray Serialise() const;
     // Reads the kept form; nothing when it is damaged. Nothing is sized
@@ -97,6 +105,8 @@ private:
     QHash<QString, quint32> m_stringIds;
     std::vector<Record> m_records;
     QHash<QString, int> m_byName;
+    // Each machine's parent as ResolveParents found it: its record, or -1.
+    std::vector<qint32> m_parents;
 };
 
 // The kept facts beside the settings file ("zarvel.mamefacts"), valid

@@ -312,7 +312,9 @@ qsizetype GameLibrary::ParentRow(qsizetype row) const {
     const int index = facts->IndexOf(LowerOneToOne(m_catalogue.DirectoryViewAt(row)));
     if (index < 0)
         return -1;
-    const QString parent = facts->FactAt(index).cloneOf;
+    // The parent found once when the facts came: a clone whose parents
+    // loop or lead nowhere has none.
+    const QString& parent = facts->ParentAt(index);
     return parent.isEmpty() ? -1 : m_catalogue.RowOfUpperDirectory(UpperOneToOne(parent));
 }
 
@@ -340,8 +342,7 @@ bool GameLibrary::Accepts(qsizetype row, const LibraryView& view) const {
         return false;
     if (view.controls != 0 && !(fact->controls & view.controls))
         return false;
-    if (view.clones == LibraryView::Clones::Hidden && !fact->cloneOf.isEmpty() &&
-        ParentRow(row) >= 0)
+    if (view.clones == LibraryView::Clones::Hidden && ParentRow(row) >= 0)
         return false;
     return true;
 }
@@ -373,7 +374,8 @@ QString GameLibrary::Summary(const QString& directory) const {
         lines << QStringLiteral("A device, not a game");
     else if (!fact->runnable)
         lines << QStringLiteral("MAME does not run it on its own");
-    if (!fact->cloneOf.isEmpty()) {
+    // A clone whose parents loop or lead nowhere is told as a game of its own.
+    if (!fact->cloneOf.isEmpty() && !m_facts()->ParentAt(FactIndex(directory)).isEmpty()) {
         QString parent = fact->cloneOf;
         const QString described = m_catalogue.DescriptionForDirectory(parent);
         lines << QStringLiteral("Clone of %1").arg(described.isEmpty() ? fact->cloneOf : described);
