@@ -35,8 +35,10 @@ int main(int argc, char* argv[]) {
     const QString executable = QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
     const zarvel::SettingsPlace place = zarvel::ChooseSettingsPlace(
         executable, zarvel::UserSettingsFolder(), zarvel::SystemProgramFolders());
-    const bool made =
-        zarvel::MakeInstalledSettings(place, zarvel::IniFilePathFor(executable, QDir::separator()));
+    // A file that could not be made is said by the window's start, with
+    // any other reason the settings cannot be saved.
+    (void)zarvel::MakeInstalledSettings(place,
+                                        zarvel::IniFilePathFor(executable, QDir::separator()));
     zarvel::Settings settings(place.path);
 
     const auto fs = zarvel::CreatePlatformFileSystem(zarvel::ReadDriveMap(settings));
@@ -45,22 +47,15 @@ int main(int argc, char* argv[]) {
     zarvel::SystemClock clock;
     zarvel::MainWindow window({settings, *fs, messages, chooser, clock});
     messages.SetReportOwner(&window);
-    // A configuration folder that cannot be written (a full disk, a
-    // read-only home) is said at once, not found out at the exit save.
-    if (!made)
-        messages.Show(
-            zarvel::kProgramTitle,
-            QStringLiteral("The settings file %1 could not be made. Zarvel starts without "
-                           "settings and says so again if it cannot save them.")
-                .arg(QDir::toNativeSeparators(place.path)),
-            zarvel::MessageIcon::Exclamation);
     // A logout or a shutdown ends Zarvel as Exit does: the session is saved.
+    // One that comes while a start-up question is open ends it at once.
     zarvel::TerminationWatch termination;
     QObject::connect(&termination, &zarvel::TerminationWatch::requested, &window,
                      &zarvel::MainWindow::EndSession);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                      [&window](QSessionManager&) { window.EndSession(); });
-    window.StartUp();
+    if (!window.StartUp())
+        return 0;
     window.show();
     return app.exec();
 }

@@ -1,9 +1,12 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/catalogue_store.h"
+#include "catalogue/recovery_merge.h"
+#include "settings/recovery_file.h"
 #include "settings/settings.h"
 #include "test_support.h"
 
 #include <QAbstractItemModelTester>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSignalSpy>
@@ -58,6 +61,9 @@ private slots:
     void saveOverLongerSection();
     void replacedDescriptionSortsAtNextLoad();
     void moreThan32767Games();
+
+    void bringBackMergesTheSessionsChanges_data();
+    void bringBackMergesTheSessionsChanges();
 
 private:
     FixedClock m_clock;
@@ -499,6 +505,107 @@ void CatalogueTest::moreThan32767Games() {
     QCOMPARE(loaded.Count(), 33000);
     QString last = "32999";
     QCOMPARE(loaded.DescriptionForDirectory(last), QStringLiteral("Game 32999"));
+}
+
+namespace {
+
+QByteArray GamesSection(const QStringList& games) {
+    QByteArray out = "[Games]\r\n";
+    for (qsizetype i = 0; i < games.size(); ++i)
+        out += "ITEM" + QByteArray::number(i) + "=" + games[i].toUtf8() + "\r\n";
+    return out + "ITEM" + QByteArray::number(games.size()) + "=END\r\n";
+}
+
+} // namespace
+
+void CatalogueTest::bringBackMergesTheSessionsChanges_data() {
+    // The settings file when the session ended (base), the recovery file
+    // (base with the session's writes), the settings file now (another
+    // program wrote to it since), and what Bring Back must leave.
+    QTest::addColumn<QByteArray>("base");
+    QTest::addColumn<QByteArray>("ours");
+    QTest::addColumn<QByteArray>("theirs");
+    QTest::addColumn<QStringList>("games");
+    QTest::addColumn<QStringList>("values"); // "Section/Key=value" that must read so
+    QTest::addColumn<int>("conflicts");
+    const QByteArray setup = "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n";
+    const QStringList ab = {"Alpha;ALPHA;", "Bravo;BRAVO;"};
+    QTest::newRow("another program's game and key stay")
+        << setup + GamesSection(ab)
+        << setup + GamesSection(ab) + "[Favourites]\r\nITEM0=BRAVO\r\nITEM1=END\r\n"
+        << setup + "Note=kept\r\n" + GamesSection(ab + QStringList{"Charlie;CHARLIE;"})
+        << QStringList{"Alpha;ALPHA;", "Bravo;BRAVO;", "Charlie;CHARLIE;"}
+        << QStringList{"Favourites/ITEM0=BRAVO", "Setup/Note=kept",
+                       "Setup/MAMEPath=C:\\MAME\\MAME.EXE"}
+        << 0;
+    QTest::newRow("games added, edited and deleted")
+        << GamesSection({"Alpha;ALPHA;", "Bravo;BRAVO;", "Charlie;CHARLIE;"})
+        << GamesSection({"Alpha Two;ALPHA;", "Charlie;CHARLIE;", "Delta;DELTA;"})
+        << GamesSection({"Alpha;ALPHA;", "Bravo;BRAVO;", "Charlie;CHARLIE;", "Echo;ECHO;"})
+        << QStringList{"Alpha Two;ALPHA;", "Charlie;CHARLIE;", "Delta;DELTA;", "Echo;ECHO;"}
+        << QStringList{} << 0;
+    QTest::newRow("one game changed by both: both kept")
+        << GamesSection(ab) << GamesSection({"Alpha One;ALPHA;", "Bravo;BRAVO;"})
+        << GamesSection({"Alpha Two;ALPHA;", "Bravo;BRAVO;"})
+        << QStringList{"Alpha One;ALPHA;", "Alpha Two;ALPHA;", "Bravo;BRAVO;"} << QStringList{}
+        << 1;
+    QTest::newRow("a game deleted there, unchanged here, stays deleted")
+        << GamesSection(ab) << GamesSection(ab) + "[Setup]\r\nMAMEPath=X\r\n"
+        << GamesSection({"Bravo;BRAVO;"}) << QStringList{"Bravo;BRAVO;"}
+        << QStringList{"Setup/MAMEPath=X"} << 0;
+    QTest::newRow("one value changed by both: the session's wins, said")
+        << setup << QByteArray("[Setup]\r\nMAMEPath=C:\\NEW\\MAME.EXE\r\n")
+        << QByteArray("[Setup]\r\nMAMEPath=C:\\OTHER\\MAME.EXE\r\n") << QStringList{}
+        << QStringList{"Setup/MAMEPath=C:\\NEW\\MAME.EXE"} << 1;
+    QTest::newRow("plays and favourites added to another program's")
+        << QByteArray("[Favourites]\r\nITEM0=ALPHA\r\nITEM1=BRAVO\r\nITEM2=END\r\n"
+                      "[Played]\r\nITEM0=ALPHA;1;2026-12-01T10:00:00Z;60\r\nITEM1=END\r\n")
+        << QByteArray("[Favourites]\r\nITEM0=ALPHA\r\nITEM1=END\r\n"
+                      "[Played]\r\nITEM0=ALPHA;3;2026-12-17T10:00:00Z;180\r\nITEM1=END\r\n")
+        << QByteArray("[Favourites]\r\nITEM0=ALPHA\r\nITEM1=BRAVO\r\nITEM2=CHARLIE\r\nITEM3=END\r\n"
+                      "[Played]\r\nITEM0=ALPHA;2;2026-12-10T10:00:00Z;100\r\nITEM1=END\r\n")
+        << QStringList{}
+        << QStringList{"Favourites/ITEM0=ALPHA", "Favourites/ITEM1=CHARLIE",
+                       "Played/ITEM0=ALPHA;4;2026-12-17T10:00:00Z;220"}
+        << 0;
+    QTest::newRow("no base (an earlier version's recovery file): the session's whole")
+        << QByteArray() << setup + "Note=ours\r\n" + GamesSection({"Alpha;ALPHA;"})
+        << "[Setup]\r\nNote=theirs\r\nOther=kept\r\n" + GamesSection(ab)
+        << QStringList{"Alpha;ALPHA;"} << QStringList{"Setup/Note=ours", "Setup/Other=kept"} << 0;
+}
+
+void CatalogueTest::bringBackMergesTheSessionsChanges() {
+    QFETCH(QByteArray, base);
+    QFETCH(QByteArray, ours);
+    QFETCH(QByteArray, theirs);
+    QFETCH(QStringList, games);
+    QFETCH(QStringList, values);
+    QFETCH(int, conflicts);
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("zarvel.INI");
+    WriteBytes(ini, theirs);
+    if (!base.isNull())
+        WriteBytes(RecoveryBasePath(ini), base);
+    WriteBytes(RecoveryFilePath(ini), ours);
+    Settings settings(ini);
+    const RecoveryMerge merge = BringBackRecovery(settings);
+    QVERIFY2(merge.result, qPrintable(merge.result.reason));
+    QCOMPARE(merge.conflicts.size(), conflicts);
+    QVERIFY(!QFileInfo::exists(RecoveryFilePath(ini)));
+    QVERIFY(!QFileInfo::exists(RecoveryBasePath(ini)));
+    QStringList read;
+    for (int i = 0;; ++i) {
+        const QString game = settings.ReadIniValue("Games", "ITEM" + QString::number(i));
+        if (game.isEmpty())
+            break;
+        read << game;
+    }
+    QCOMPARE(read, games);
+    for (const QString& value : values) {
+        const QString where = value.section(u'=', 0, 0);
+        const QString section = where.section(u'/', 0, 0), key = where.section(u'/', 1);
+        QCOMPARE(where + u'=' + settings.ReadIniValue(section, key), value);
+    }
 }
 
 QTEST_GUILESS_MAIN(CatalogueTest)

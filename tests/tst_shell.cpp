@@ -13,12 +13,16 @@
 #include <QKeyEvent>
 #include <QListView>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
 #include <csignal>
+#ifndef _WIN32
+#include <sys/types.h>
+#endif
 
 using namespace zarvel;
 using namespace zarvel::test;
@@ -56,6 +60,11 @@ private slots:
     void optionsOkWaitsForAHeldLockWithoutBlocking();
     void terminationSavesTheSession();
     void terminationKeepsWhatCannotBeSavedForTheNextStart();
+    void terminationCutsAWaitForAHeldLockShort();
+    void terminationDuringAStartUpQuestionWritesNothing_data();
+    void terminationDuringAStartUpQuestionWritesNothing();
+    void settingsThatCannotBeSavedAreSaidAtTheStart_data();
+    void settingsThatCannotBeSavedAreSaidAtTheStart();
     void oneStartPerIntent();
     void missingMameIsSaidAtTheStart();
 
@@ -274,17 +283,124 @@ void ShellTest::terminationKeepsWhatCannotBeSavedForTheNextStart() {
     QCOMPARE(ReadBytes(m_fx->iniPath()), before);
     const QString recovery = RecoveryFilePath(m_fx->iniPath());
     QVERIFY(ReadBytes(recovery).contains("[Favourites]\r\nITEM0=BRAVO"));
-    // The next start offers it, and brings it back.
     SetImmutable(m_fx->iniPath(), false);
-    m_fx->messages.answers = {0};
+    // The next start offers it; Esc asks again next time.
     m_d->w.reset();
     m_d->Start();
     QCOMPARE(m_fx->messages.asked.size(), 1);
     QVERIFY(m_fx->messages.shown[0].text.contains("Bring them back now?"));
+    QVERIFY(!m_d->w->playRecords().IsFavourite("BRAVO"));
+    QVERIFY(QFileInfo::exists(recovery));
+    // Meanwhile another program adds a game and a key.
+    m_d->w.reset();
+    Settings other(m_fx->iniPath());
+    QVERIFY(other.WriteIniValue("Games", "ITEM2", "Charlie;CHARLIE;"));
+    QVERIFY(other.WriteIniValue("Games", "ITEM3", "END"));
+    QVERIFY(other.WriteIniValue("Setup", "Note", "theirs"));
+    // Bring Back puts the session's favourite over what the file holds now.
+    m_fx->messages.answers = {0};
+    m_d->Start();
+    QCOMPARE(m_fx->messages.asked.size(), 2);
     QVERIFY(m_d->w->playRecords().IsFavourite("BRAVO"));
+    QCOMPARE(m_d->Shown(), QStringList({"Alpha", "Bravo", "Charlie"}));
+    QCOMPARE(m_fx->settings->ReadIniValue("Setup", "Note"), QStringLiteral("theirs"));
     QVERIFY(!QFileInfo::exists(recovery));
-    QVERIFY(ReadBytes(m_fx->iniPath()).startsWith(before.left(before.indexOf("[Games]"))));
+    QVERIFY(!QFileInfo::exists(RecoveryBasePath(m_fx->iniPath())));
 #endif
+}
+
+void ShellTest::terminationCutsAWaitForAHeldLockShort() {
+#ifdef _WIN32
+    QSKIP("SIGTERM is Linux's; Windows ends a session through Qt's session manager");
+#else
+    TerminationWatch watch;
+    StartWithAChange(watch);
+    m_d->w->SetLockWait(120000);
+    WriteLock::Outcome outcome{};
+    const auto held = WriteLock::Acquire(m_fx->iniPath(), 0, &outcome);
+    QCOMPARE(outcome, WriteLock::Outcome::Locked);
+    // Exit waits for the other program's lock; then the session ends, and
+    // the system does not wait two minutes.
+    m_d->w->ShutDown();
+    QTest::qWait(200);
+    QVERIFY(m_d->w->isVisible());
+    ::raise(SIGTERM);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_d->w->isVisible(), 30000);
+    QCOMPARE(m_fx->messages.asked.size(), 0);
+    QVERIFY(ReadBytes(RecoveryFilePath(m_fx->iniPath())).contains("[Favourites]\r\nITEM0=BRAVO"));
+#endif
+}
+
+void ShellTest::terminationDuringAStartUpQuestionWritesNothing_data() {
+    QTest::addColumn<bool>("recovery");
+    QTest::newRow("Setup asks for MAME") << false;
+    QTest::newRow("the question of the recovery file") << true;
+}
+
+void ShellTest::terminationDuringAStartUpQuestionWritesNothing() {
+    QFETCH(bool, recovery);
+#ifdef _WIN32
+    QSKIP("SIGTERM is Linux's; Windows ends a session through Qt's session manager");
+#else
+    // The real program, portable in a folder of its own, with three games
+    // and no MAME path: a start-up question stays open until answered.
+    const QString program = qEnvironmentVariable("ZARVEL_PROGRAM");
+    if (program.isEmpty())
+        QSKIP("ZARVEL_PROGRAM does not name the program");
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("zarvel"), ini = dir.filePath("zarvel.INI");
+    QVERIFY(QFile::copy(program, copy));
+    const QByteArray settings = "[Setup]\r\nMAMEPath=\r\n" + kGames.left(kGames.indexOf("ITEM2")) +
+                                "ITEM2=Charlie;CHARLIE;\r\nITEM3=END\r\n";
+    WriteBytes(ini, settings);
+    if (recovery) {
+        WriteBytes(ini, "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n" + kGames);
+        WriteBytes(RecoveryFilePath(ini), "[Favourites]\r\nITEM0=ALPHA\r\nITEM1=END\r\n");
+    }
+    const QByteArray before = ReadBytes(ini);
+    QProcess zarvel;
+    zarvel.setProgram(copy);
+    zarvel.start();
+    QVERIFY(zarvel.waitForStarted());
+    QTest::qWait(2500); // the question is open by now
+    QCOMPARE(zarvel.state(), QProcess::Running);
+    ::kill(pid_t(zarvel.processId()), SIGTERM); // a logout
+    QVERIFY2(zarvel.waitForFinished(10000), "Zarvel outlived the session");
+    QCOMPARE(zarvel.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(ReadBytes(ini), before);
+    QCOMPARE(QFileInfo::exists(RecoveryFilePath(ini)), recovery); // asked again next time
+#endif
+}
+
+void ShellTest::settingsThatCannotBeSavedAreSaidAtTheStart_data() {
+    QTest::addColumn<bool>("folder"); // the folder takes no new file, else the file is read-only
+    QTest::newRow("read-only file") << false;
+    QTest::newRow("read-only folder") << true;
+}
+
+void ShellTest::settingsThatCannotBeSavedAreSaidAtTheStart() {
+    QFETCH(bool, folder);
+    m_fx = std::make_unique<GuiFixture>();
+    WriteBytes(m_fx->iniPath(), "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n" + kGames);
+    const QString locked = folder ? m_fx->dir.path() : m_fx->iniPath();
+    if (folder) {
+        if (!SetImmutable(locked, true))
+            QSKIP("chattr +i is not available here");
+    } else {
+        QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadGroup));
+    }
+    const auto undo = qScopeGuard([&] {
+        if (folder)
+            SetImmutable(locked, false);
+        else
+            QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner);
+    });
+    m_d = std::make_unique<WindowDriver>(*m_fx);
+    m_d->Start();
+    QCOMPARE(m_fx->messages.shown.size(), 1);
+    QVERIFY2(m_fx->messages.shown[0].text.startsWith("Settings cannot be saved in"),
+             qPrintable(m_fx->messages.shown[0].text));
+    QCOMPARE(m_d->Shown(), QStringList({"Alpha", "Bravo"}));
 }
 
 void ShellTest::oneStartPerIntent() {

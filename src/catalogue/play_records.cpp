@@ -75,6 +75,31 @@ void PlayRecords::Set(QHash<QString, PlayRecord>& records, const QString& key, b
         records.erase(it);
 }
 
+PlayRecords PlayRecords::ChangesBetween(const Settings& base, const Settings& session) {
+    QHash<QString, PlayRecord> before, after;
+    Read(base, before);
+    Read(session, after);
+    PlayRecords changes;
+    const PlayRecord none;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const PlayRecord& was = before.contains(it.key()) ? before[it.key()] : none;
+        if (it->favourite != was.favourite)
+            changes.m_favouriteChanges.insert(it.key(), it->favourite);
+        if (it->plays > was.plays) {
+            PlayRecord added;
+            added.plays = it->plays - was.plays;
+            added.seconds = std::max<qint64>(it->seconds - was.seconds, 0);
+            added.lastPlayed = it->lastPlayed;
+            changes.m_playsAdded.insert(it.key(), added);
+        }
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (it->favourite && !after.contains(it.key()))
+            changes.m_favouriteChanges.insert(it.key(), false);
+    }
+    return changes;
+}
+
 void PlayRecords::Load(const Settings& settings) {
     m_records.clear();
     m_favouriteChanges.clear();

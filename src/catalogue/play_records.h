@@ -31,6 +31,10 @@ public:
     static constexpr qint64 kMinimumSeconds = 10;
 
     void Load(const Settings& settings);
+    // The changes that lead from the records of base to those of session
+    // (favourites set or cleared, plays counted since), held as a session's
+    // changes, so that Save puts them over what a third file holds.
+    static PlayRecords ChangesBetween(const Settings& base, const Settings& session);
     // Writes both sections within the caller's write group, which holds the
     // writers' lock: this session's changes (favourites set or cleared,
     // plays counted) over what the file holds at that moment, so that

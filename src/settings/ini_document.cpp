@@ -299,6 +299,17 @@ std::optional<QStringView> IniDocument::Value(QStringView section, QStringView k
     return ValueOfLine(lineText(m_lines[*keyIt]));
 }
 
+void IniDocument::ForEachValue(const std::function<void(QStringView section, QStringView key,
+                                                        QStringView value)>& take) const {
+    for (auto section = m_sectionIndex.cbegin(); section != m_sectionIndex.cend(); ++section) {
+        const Section& sec = m_sections[std::size_t(*section)];
+        for (auto key = sec.keys.cbegin(); key != sec.keys.cend(); ++key) {
+            if (const auto value = ValueOfLine(lineText(m_lines[*key])))
+                take(section.key().text, key.key().text, *value);
+        }
+    }
+}
+
 // The value of a key line: after its "=", without the blanks around it and
 // without one pair of outer quotes; nothing when the line has no "=".
 std::optional<QStringView> IniDocument::ValueOfLine(QStringView line) {

@@ -64,6 +64,10 @@ public:
     std::optional<QStringView> Value(QStringView section, QStringView key) const;
     // Whether the document has a section of that name (any case).
     bool HasSection(QStringView section) const { return sectionOf(section) >= 0; }
+    // Every key that Value finds, with its section's and its own name as
+    // stored and the value Value gives; in no particular order.
+    void ForEachValue(const std::function<void(QStringView section, QStringView key,
+                                               QStringView value)>& take) const;
 
     // Stores value under key, as WritePrivateProfileString does. The caller
     // has checked the names and the value (see ValidateWrite).

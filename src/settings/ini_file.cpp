@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace zarvel {
 
@@ -126,16 +127,32 @@ WriteResult IniFile::LoadForWrite(IniDocument& doc) const {
     return {};
 }
 
-WriteResult IniFile::Save(const IniDocument& doc) const {
+WriteResult IniFile::CheckWritable() const {
     const std::optional<QString> target = WriteTarget(m_path);
     if (!target)
         return WriteResult::Failure(m_path,
                                     QStringLiteral("Its symbolic links lead round in a loop."));
-    const QFileInfo info(*target);
+    if (WriteResult refused = RefuseTarget(*target); !refused)
+        return refused;
+    // The save makes its new file beside the old one: a read-only folder,
+    // a read-only disk or another user's folder refuses that.
+    QTemporaryFile probe(QFileInfo(*target).dir().filePath(TemporaryFilePrefix(*target) +
+                                                           QStringLiteral("probe-XXXXXX")));
+    if (!probe.open())
+        return WriteResult::Failure(
+            m_path,
+            QStringLiteral("No file can be made in the folder %1: %2")
+                .arg(QDir::toNativeSeparators(QFileInfo(*target).path()), probe.errorString()));
+    return {};
+}
+
+// Why the file at target cannot be replaced at all, or success.
+WriteResult IniFile::RefuseTarget(const QString& target) const {
+    const QFileInfo info(target);
     if (info.exists() && !info.isFile())
         return WriteResult::Failure(
             m_path, QStringLiteral("%1 is not a regular file, so it is not replaced.")
-                        .arg(QDir::toNativeSeparators(*target)));
+                        .arg(QDir::toNativeSeparators(target)));
     // A file without any write permission is read-only for everybody, root
     // included, as the profile functions refuse a read-only file.
     if (info.exists() &&
@@ -145,6 +162,16 @@ WriteResult IniFile::Save(const IniDocument& doc) const {
     if (!info.dir().exists())
         return WriteResult::Failure(m_path, QStringLiteral("The folder %1 does not exist.")
                                                 .arg(QDir::toNativeSeparators(info.path())));
+    return {};
+}
+
+WriteResult IniFile::Save(const IniDocument& doc) const {
+    const std::optional<QString> target = WriteTarget(m_path);
+    if (!target)
+        return WriteResult::Failure(m_path,
+                                    QStringLiteral("Its symbolic links lead round in a loop."));
+    if (WriteResult refused = RefuseTarget(*target); !refused)
+        return refused;
     const Result replaced = ReplaceFileAtomically(
         *target, [&](const ByteSink& write) { return doc.SerializeTo(write); });
     if (!replaced)

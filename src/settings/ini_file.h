@@ -61,6 +61,17 @@ public:
 
     // Whether the file has a section of that name (any case).
     bool HasSection(QStringView section) const { return Snapshot().HasSection(section); }
+    // Every value the file holds, as IniDocument::ForEachValue gives them.
+    void ForEachValue(const std::function<void(QStringView section, QStringView key,
+                                               QStringView value)>& take) const {
+        Snapshot().ForEachValue(take);
+    }
+
+    // Whether a save could replace the file now, without writing it: it is
+    // a regular file (or nothing yet) that is not read-only, in a folder
+    // that takes a new file. The reason when not, so that the user hears
+    // it before working rather than at the exit save.
+    WriteResult CheckWritable() const;
 
     // Why the last parse read the file as empty: it could not be read, or
     // it is no regular file. Success when it was read or is missing.
@@ -89,6 +100,7 @@ private:
     const IniDocument& Snapshot() const;
     WriteResult LoadForWrite(IniDocument& doc) const;
     WriteResult Save(const IniDocument& doc) const;
+    WriteResult RefuseTarget(const QString& target) const;
     WriteResult Refuse(const QString& reason);
     WriteResult Apply(const std::function<void(IniDocument&)>& change);
     LockAttempt AcquireLock(int waitMs, WriteResult* refusal);

@@ -1,6 +1,7 @@
 #include "locked_save.h"
 
 #include <QTimer>
+#include <algorithm>
 
 namespace zarvel {
 
@@ -17,6 +18,11 @@ void LockedSave::Start() {
     m_waited.start();
     m_retry->stop();
     Try();
+}
+
+void LockedSave::ShortenWait(int ms) {
+    const qint64 waited = m_running ? m_waited.elapsed() : 0;
+    m_longestWaitMs = int(std::min<qint64>(m_longestWaitMs, waited + ms));
 }
 
 void LockedSave::Try() {

@@ -27,6 +27,8 @@ public:
     bool IsRunning() const { return m_running; }
     // How long another program's lock is waited for (30 s; tests shorten it).
     void SetLongestWait(int ms) { m_longestWaitMs = ms; }
+    // A wait under way ends at most ms from now.
+    void ShortenWait(int ms);
 
 signals:
     // The lock is held by another program: the save waits (once a start).

@@ -17,29 +17,30 @@ QString RecoveryFilePath(const QString& iniFilePath) {
     return ini.dir().filePath(ini.completeBaseName() + QStringLiteral(".recovery"));
 }
 
+QString RecoveryBasePath(const QString& iniFilePath) {
+    return RecoveryFilePath(iniFilePath) + QStringLiteral("-base");
+}
+
 Result KeepForRecovery(const QString& iniFilePath, const std::function<Result(Settings&)>& write) {
     const QString recovery = RecoveryFilePath(iniFilePath);
     const FileRead read = ReadRegularFile(iniFilePath);
     const QByteArray bytes = read.outcome == FileRead::Outcome::Read ? read.bytes : QByteArray();
-    if (Result copied = ReplaceFileAtomically(recovery, bytes); !copied)
-        return copied;
+    // A recovery file left from an earlier session is not replaced: its
+    // changes were never brought back, and this session's go over them.
+    const bool earlier = QFileInfo::exists(recovery);
+    if (!earlier) {
+        if (Result based = ReplaceFileAtomically(RecoveryBasePath(iniFilePath), bytes); !based)
+            return based;
+        if (Result copied = ReplaceFileAtomically(recovery, bytes); !copied)
+            return copied;
+    }
     Settings settings(recovery);
     return write(settings);
 }
 
-Result RestoreFromRecovery(IniFile& file) {
-    const QString recovery = RecoveryFilePath(file.path());
-    const FileRead read = ReadRegularFile(recovery);
-    if (read.outcome != FileRead::Outcome::Read)
-        return Result::Failure(recovery, QStringLiteral("It could not be read."));
-    WriteResult refusal;
-    if (file.HoldLock(&refusal) != IniFile::LockAttempt::Held)
-        return refusal.ok ? Result::Failure(file.path(), IniFile::kLockedTooLong) : refusal;
-    Result replaced = ReplaceFileAtomically(file.path(), read.bytes);
-    file.ReleaseHeldLock();
-    if (replaced)
-        QFile::remove(recovery);
-    return replaced;
+void DiscardRecovery(const QString& iniFilePath) {
+    QFile::remove(RecoveryFilePath(iniFilePath));
+    QFile::remove(RecoveryBasePath(iniFilePath));
 }
 
 } // namespace zarvel

@@ -1,5 +1,6 @@
 #include "exit_save.h"
 
+#include "catalogue/recovery_merge.h"
 #include "platform/path_text.h"
 #include "platform/services.h"
 #include "settings/locked_save.h"
@@ -39,11 +40,19 @@ void ExitSave::Start() {
 
 void ExitSave::StartUnattended() {
     m_unattended = true;
+    // The system waits only a little: a wait under way is cut short too.
+    m_save->ShortenWait(kUnattendedWaitMs);
     if (m_running)
         return; // the save under way ends unattended: never a second save
     m_running = true;
-    m_save->SetLongestWait(std::min(m_longestWaitMs, kUnattendedWaitMs));
     m_save->Start();
+}
+
+void ExitSave::KeepUnsaved() {
+    // Nobody is there to ask: the work goes to the recovery file.
+    (void)KeepForRecovery(m_settings.IniFilePath(), m_write);
+    m_running = false;
+    emit done();
 }
 
 void ExitSave::Saved(const Result& result) {
@@ -53,10 +62,7 @@ void ExitSave::Saved(const Result& result) {
         return;
     }
     if (m_unattended) {
-        // Nobody is there to ask: the work goes to the recovery file.
-        (void)KeepForRecovery(m_settings.IniFilePath(), m_write);
-        m_running = false;
-        emit done();
+        KeepUnsaved();
         return;
     }
     const int choice = m_messages.Ask(
@@ -67,6 +73,12 @@ void ExitSave::Saved(const Result& result) {
         MessageIcon::Stop,
         {QStringLiteral("&Try Again"), QStringLiteral("&Quit Without Saving"),
          QStringLiteral("&Go Back")});
+    // The session ended while the question was open (it was closed
+    // unanswered): the work is kept as at any session's end.
+    if (m_unattended) {
+        KeepUnsaved();
+        return;
+    }
     if (choice == 0) {
         QTimer::singleShot(0, m_save, &LockedSave::Start);
         return;
@@ -82,20 +94,30 @@ void OfferRecovery(Settings& settings, MessageService& messages) {
     const QString recovery = RecoveryFilePath(settings.IniFilePath());
     if (!QFileInfo::exists(recovery))
         return;
+    // Esc (or a question ended by the session's end) is "Ask Later": only
+    // an explicit choice lets the work go.
     const int choice = messages.Ask(
         kProgramTitle,
         QStringLiteral("Your last session ended with the system before its changes could be "
                        "saved in %1. They were kept in %2.\n\nBring them back now?")
             .arg(PathForMessage(settings.IniFilePath()), PathForMessage(recovery)),
-        MessageIcon::Exclamation, {QStringLiteral("&Bring Back"), QStringLiteral("&Discard")});
+        MessageIcon::Exclamation,
+        {QStringLiteral("&Bring Back"), QStringLiteral("&Discard"), QStringLiteral("Ask &Later")});
     if (choice == 1) {
-        QFile::remove(recovery);
+        DiscardRecovery(settings.IniFilePath());
         return;
     }
     if (choice != 0)
         return; // asked again next time
-    if (const Result restored = RestoreFromRecovery(settings.file()); !restored)
-        ReportSaveFailure(messages, restored);
+    const RecoveryMerge merge = BringBackRecovery(settings);
+    if (!merge.result)
+        ReportSaveFailure(messages, merge.result);
+    else if (!merge.conflicts.isEmpty())
+        messages.Show(kProgramTitle,
+                      QStringLiteral("Your changes are back. Another program had changed some of "
+                                     "the same things since:\n\n%1")
+                          .arg(merge.conflicts.join(u'\n')),
+                      MessageIcon::Information);
 }
 
 } // namespace zarvel

@@ -44,6 +44,7 @@ signals:
 
 private:
     void Saved(const Result& result);
+    void KeepUnsaved();
 
     Settings& m_settings;
     MessageService& m_messages;

@@ -29,6 +29,7 @@
 #include "settings/settings.h"
 #include "ui/artwork.h"
 #include "ui/picture_box.h"
+#include "ui/qt_services.h"
 #include "ui/twips.h"
 
 #include <QAction>
@@ -399,8 +400,10 @@ void MainWindow::ReportMameFailure(const QString& text, const QString& details) 
         m_services.messages.ShowReport(kTitle, text, details);
 }
 
-void MainWindow::StartUp() {
+bool MainWindow::StartUp() {
     OfferRecovery(m_services.settings, m_services.messages);
+    if (m_abandoned)
+        return false;
     // A settings file that cannot be read (or is a device, a pipe, a
     // folder) is not read at all; the user hears why, and the exit save
     // will refuse to replace it.
@@ -412,8 +415,19 @@ void MainWindow::StartUp() {
                            "without them.")
                 .arg(PathForMessage(read.path), read.reason),
             MessageIcon::Exclamation);
-    if (!m_mame->IsSet())
+    // So is a file that cannot be written (a read-only program folder, a
+    // full or read-only disk): before any work is done that would be lost.
+    else if (const Result writable = m_services.settings.file().CheckWritable(); !writable)
+        m_services.messages.Show(
+            kTitle,
+            QStringLiteral("Settings cannot be saved in %1.\n\n%2\n\nZarvel starts, but what "
+                           "you change is not kept until this is put right.")
+                .arg(PathForMessage(writable.path), writable.reason),
+            MessageIcon::Exclamation);
+    if (!m_mame->IsSet() && !m_abandoned)
         OpenSetupWith(FindInstalledMame(m_mamePlaces));
+    if (m_abandoned)
+        return false;
     m_autoScanAllowed = m_mame->IsSet();
     // A MAME that is gone (uninstalled, a moved folder) is said at once,
     // not found out at the first Run.
@@ -431,6 +445,7 @@ void MainWindow::StartUp() {
     SetView(ReadLibraryView(m_services.settings));
     SetFilter(Filter(filter));
     LoadGames(m_catalogue, m_services.settings, kGamesSection);
+    m_loaded = true;
     if (!state.selected.isEmpty())
         SelectGame(state.selected);
     m_lstGames->scrollTo(m_lstGames->currentIndex(), QAbstractItemView::PositionAtCenter);
@@ -448,9 +463,14 @@ void MainWindow::StartUp() {
     UpdateCommands();
     // After the Setup of a first start too, the keyboard is in the list.
     FocusList();
+    return true;
 }
 
 void MainWindow::ShutDown() {
+    if (!m_loaded) {
+        EndSession(); // nothing loaded, nothing to save
+        return;
+    }
     if (m_shutDown || m_exitSave->IsRunning())
         return;
     PrepareExit();
@@ -461,6 +481,18 @@ void MainWindow::ShutDown() {
 void MainWindow::EndSession() {
     if (m_shutDown)
         return;
+    // Nobody is there to answer a dialog, and an open one must not keep the
+    // program alive.
+    CloseModalDialogs();
+    if (!m_loaded) {
+        // A start-up question was open: the catalogue was never loaded, so
+        // the exit save would write an empty one. Every event loop ends
+        // (also those of dialogs opened after this), and StartUp returns.
+        m_abandoned = true;
+        m_shutDown = true;
+        QCoreApplication::exit(0);
+        return;
+    }
     if (!m_exitSave->IsRunning())
         PrepareExit();
     m_exitSave->StartUnattended();

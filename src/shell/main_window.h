@@ -54,14 +54,19 @@ public:
     ~MainWindow() override;
 
     // Reads MAME's path (asking for it when there is none) and the catalogue.
-    void StartUp();
+    // False when the session ended before the catalogue was loaded (a
+    // logout while a start-up question was open): the program ends at once,
+    // and nothing was written.
+    bool StartUp();
     // Saves the session in one write, then closes. Runs once, whichever
     // exit started it; see ExitSave.
     void ShutDown();
     // The system ends the session (SIGTERM, SIGHUP, the session manager):
-    // the exit save without asking anyone; what it cannot save is kept in
-    // the recovery file, which the next start offers to bring back. MAME
-    // games started are left running.
+    // the exit save without asking anyone, any open dialog closed as by
+    // Esc; what it cannot save is kept in the recovery file, which the next
+    // start offers to bring back. MAME games started are left running.
+    // Before the catalogue is loaded there is nothing to save: the program
+    // ends without writing.
     void EndSession();
     // How long a save (at exit, of the options) waits for another
     // program's lock before the user is asked (30 s; tests shorten it).
@@ -161,6 +166,10 @@ private:
     GameStarter* m_starter = nullptr;
     GameEditorDialog::Mode m_editMode = GameEditorDialog::Adding;
     bool m_shutDown = false;
+    // The catalogue is loaded: from then on the session's end saves it.
+    bool m_loaded = false;
+    // The session ended before that.
+    bool m_abandoned = false;
     int m_lockWaitMs = 30000;
     // Auto Scan is refused from a start without MAME's path until the
     // setup dialog gives one.

@@ -3,6 +3,7 @@
 #include "platform/file_system.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -96,6 +97,19 @@ std::optional<QString> QtFileChooser::ChooseOpenFile(const FileChooserOptions& o
         QFileInfo(chosen).fileName().compare(options.dosName, Qt::CaseInsensitive) != 0)
         return QDir::toNativeSeparators(chosen);
     return m_fs.ToDosPath(chosen);
+}
+
+void CloseModalDialogs() {
+    // A dialog that refuses to close is passed over after a few tries.
+    for (int tries = 0; tries < 32; ++tries) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
 }
 
 } // namespace zarvel

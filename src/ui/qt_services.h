@@ -35,4 +35,8 @@ private:
     const FileSystem& m_fs;
 };
 
+// Closes every modal dialog and message box that is open, the innermost
+// first, as Esc would: the session ends and no one is there to answer.
+void CloseModalDialogs();
+
 } // namespace zarvel
