@@ -46,15 +46,19 @@ if len(sys.argv) > 3:
     program = os.path.join(os.path.dirname(os.path.abspath(sys.argv[3])), 'MAME', 'MAME.EXE')
     st = os.stat(program)
     states = ['good', 'bad', 'best', 'good', 'noroms', 'good']
-    lines = ["Zarvel's ROM audit, version 2",
-             '%s\t%d\t%d\t%d' % (program, st.st_size, st.st_mtime_ns, st.st_ino)]
+    lines = []
     for i, (_, name) in enumerate(games):
         # MAME's words are kept where they say more than the state.
         words = '' if states[i % 6] in ('good', 'best') else \
             '%s : %s.1 (4096 bytes) - NOT FOUND\\nromset %s is %s' % (
                 name.lower(), name.lower(), name.lower(), states[i % 6])
         lines.append('%s\t%s\t%x\t%s' % (name.lower(), states[i % 6], 0x9e3779b97f4a7c15 ^ i, words))
-    with open(sys.argv[3], 'w', encoding='utf-8') as f:
-        f.write('\n'.join(lines) + '\n')
+    # The head: the format, the program's line, the content's CRC-32.
+    import zlib
+    content = ('\n'.join(lines) + '\n').encode('utf-8')
+    head = "Zarvel's ROM audit, version 3\n%s\t%d\t%d\t%d\nCRC-32 %08x\n" % (
+        program, st.st_size, st.st_mtime_ns, st.st_ino, zlib.crc32(content))
+    with open(sys.argv[3], 'wb') as f:
+        f.write(head.encode('utf-8') + content)
 out.append('')
 sys.stdout.buffer.write('\r\n'.join(out).encode('utf-8'))

@@ -711,6 +711,13 @@ void LaunchTest::romAuditCacheIsTheProgramsOwn() {
     WriteBytes(host("MAME/pacman.zip"), "another zip");
     QVERIFY(loaded["pacman"].stamp != RomFilesStamp("pacman", {host("MAME")}));
     QVERIFY(LoadRomAudit(cache, host("MAME.EXE")).isEmpty());
+    // One bit flipped in MAME's words ("OOT FOUND"): no verdicts, rather
+    // than wrong ones.
+    QByteArray flipped = ReadBytes(cache);
+    const qsizetype n = flipped.indexOf("NOT FOUND");
+    flipped[n] = char(flipped[n] ^ 1);
+    WriteBytes(cache, flipped);
+    QVERIFY(LoadRomAudit(cache, host("MAME/MAME.EXE")).isEmpty());
     WriteBytes(cache, "damaged");
     QVERIFY(LoadRomAudit(cache, host("MAME/MAME.EXE")).isEmpty());
 }

@@ -1,3 +1,4 @@
+#include "mame/kept_file.h"
 #include "mame/machine_facts.h"
 #include "mame/mame.h"
 #include "platform/platform.h"
@@ -218,6 +219,11 @@ void MachineFactsTest::damagedKeptFileIsAbsent_data() {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<bool>("loads");
     QTest::newRow("as written") << "none" << true;
+    QTest::newRow("the format before its checksum") << "older" << false;
+    QTest::newRow("cut short by a byte") << "cut-byte" << false;
+    QTest::newRow("cut in half") << "cut-half" << false;
+    QTest::newRow("a byte added") << "added" << false;
+    QTest::newRow("each of its bits flipped") << "flips" << false;
     QTest::newRow("2 GB (sparse)") << "oversized" << false;
     QTest::newRow("a pipe") << "fifo" << false;
     QTest::newRow("a link to /dev/zero") << "dev-zero" << false;
@@ -237,9 +243,34 @@ void MachineFactsTest::damagedKeptFileIsAbsent() {
     const Read read = ReadInChunks(SmallList(), 4096);
     QVERIFY(read.finished);
     QVERIFY(SaveMachineFacts(path, program, read.facts));
-    if (damage == u"oversized") {
+    const QByteArray bytes = ReadBytes(path);
+    if (damage == u"older") {
+        WriteBytes(path, "Zarvel's copy of MAME's machine facts, version 1\n" +
+                             ProgramLine(program) + '\n' + read.facts.Serialise());
+    } else if (damage == u"cut-byte") {
+        WriteBytes(path, bytes.first(bytes.size() - 1));
+    } else if (damage == u"cut-half") {
+        WriteBytes(path, bytes.first(bytes.size() / 2));
+    } else if (damage == u"added") {
+        WriteBytes(path, bytes + '\0');
+    } else if (damage == u"oversized") {
         QFile file(path);
         QVERIFY(file.resize(qint64(2) << 30));
+    } else if (damage == u"flips") {
+        // Every one of the file's bits, one at a time.
+        QStringList loaded;
+        for (qsizetype bit = 0; bit < bytes.size() * 8; ++bit) {
+            QByteArray flipped = bytes;
+            flipped[bit / 8] = char(flipped[bit / 8] ^ (1 << (bit % 8)));
+            WriteBytes(path, flipped);
+            if (LoadMachineFacts(path, program))
+                loaded << QStringLiteral("byte %1 bit %2").arg(bit / 8).arg(bit % 8);
+        }
+        QVERIFY2(loaded.isEmpty(), qPrintable(QStringLiteral("%1 of %2 flips load, first %3")
+                                                  .arg(loaded.size())
+                                                  .arg(bytes.size() * 8)
+                                                  .arg(loaded.value(0))));
+        return;
     }
 #ifdef _WIN32
     if (damage == u"fifo" || damage == u"dev-zero" || damage == u"other-user")

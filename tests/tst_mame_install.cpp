@@ -138,6 +138,12 @@ void MameInstallTest::listIsKeptUntilTheProgramChanges() {
     const auto kept = LoadMameList(cache, Home("bin/mame"));
     QVERIFY(kept);
     QCOMPARE(kept->value("pacman"), QStringLiteral("Pac-Man (Midway)"));
+    // One bit flipped ("Pac-Mao"): no list, rather than a wrong name.
+    QByteArray flipped = ReadBytes(cache);
+    const qsizetype n = flipped.indexOf("Pac-Man") + 6;
+    flipped[n] = char(flipped[n] ^ 1);
+    WriteBytes(cache, flipped);
+    QVERIFY(!LoadMameList(cache, Home("bin/mame")));
     // A new MAME program: the kept list no longer counts.
     QTest::qWait(20);
     WriteBytes(Home("bin/mame"), "#!/bin/sh\n# a newer MAME\n");

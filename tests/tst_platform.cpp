@@ -1,3 +1,4 @@
+#include "platform/crc32.h"
 #include "platform/dos_file_system.h"
 #include "platform/file_read.h"
 #include "platform/program_run.h"
@@ -46,6 +47,8 @@ private slots:
     void windowsStartProgram();
     void readWithASizeLimit_data();
     void readWithASizeLimit();
+    void crc32AsZipComputesIt_data();
+    void crc32AsZipComputesIt();
 
 private:
     QString host(const QString& rel) const { return m_dir->filePath("c/" + rel); }
@@ -440,6 +443,28 @@ void PlatformTest::readWithASizeLimit() {
         QVERIFY(got.bytes.isEmpty());
         QVERIFY2(got.result.reason.contains(QString::number(limit)), qPrintable(got.result.reason));
     }
+}
+
+void PlatformTest::crc32AsZipComputesIt_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<quint32>("crc");
+    QTest::newRow("nothing") << QByteArray() << 0u;
+    QTest::newRow("the check string") << QByteArray("123456789") << 0xCBF43926u;
+    QTest::newRow("a sentence") << QByteArray("The quick brown fox jumps over the lazy dog")
+                                << 0x414FA339u;
+    QTest::newRow("every byte value") << [] {
+        QByteArray all;
+        for (int value = 0; value < 256; ++value)
+            all += char(value);
+        return all;
+    }() << 0x29058C73u;
+}
+
+// The values zlib's crc32() and every ZIP archive give.
+void PlatformTest::crc32AsZipComputesIt() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(quint32, crc);
+    QCOMPARE(Crc32(bytes), crc);
 }
 
 QTEST_GUILESS_MAIN(PlatformTest)

@@ -1,5 +1,7 @@
 #include "kept_file.h"
 
+#include "platform/atomic_file.h"
+#include "platform/crc32.h"
 #include "platform/file_read.h"
 #include "platform/file_stamp.h"
 
@@ -19,8 +21,32 @@ QByteArray ProgramLine(const QString& programPath) {
            QByteArray::number(stamp.modifiedNs) + '\t' + QByteArray::number(stamp.inode);
 }
 
-QByteArray KeptFileHead(QByteArrayView heading, const QString& programPath) {
-    return heading.toByteArray() + '\n' + ProgramLine(programPath) + '\n';
+namespace {
+
+// The head up to the checksum: the heading, the program's line, and the
+// checksum's name.
+QByteArray HeadBeforeChecksum(QByteArrayView heading, const QString& programPath) {
+    return heading.toByteArray() + '\n' + ProgramLine(programPath) + "\nCRC-32 ";
+}
+
+// The end of the head: the content's checksum, eight hexadecimal digits in
+// lower case, and a line end.
+QByteArray ChecksumLine(QByteArrayView content) {
+    return QByteArray::number(Crc32(content), 16).rightJustified(8, '0') + '\n';
+}
+constexpr qsizetype kChecksumLineSize = 9;
+
+} // namespace
+
+Result SaveKeptFile(const QString& path, QByteArrayView heading, const QString& programPath,
+                    QByteArrayView content) {
+    QByteArray bytes = HeadBeforeChecksum(heading, programPath) + ChecksumLine(content);
+    bytes.append(content);
+    if (bytes.size() > kLargestKeptFile)
+        return Result::Failure(path, QStringLiteral("It would be larger than %1 bytes, which "
+                                                    "Zarvel does not read back.")
+                                         .arg(kLargestKeptFile));
+    return ReplaceFileAtomically(path, bytes);
 }
 
 std::optional<QByteArray> ReadKeptContent(const QString& path, QByteArrayView heading,
@@ -28,10 +54,15 @@ std::optional<QByteArray> ReadKeptContent(const QString& path, QByteArrayView he
     FileRead read = ReadRegularFile(path, kLargestKeptFile);
     if (read.outcome != FileRead::Outcome::Read)
         return std::nullopt;
-    const QByteArray head = KeptFileHead(heading, programPath);
-    if (!read.bytes.startsWith(head))
+    // Every byte of the head must be what Zarvel writes now, the
+    // checksum's digits and their case too; the checksum covers the rest.
+    const QByteArray before = HeadBeforeChecksum(heading, programPath);
+    const qsizetype headSize = before.size() + kChecksumLineSize;
+    const QByteArrayView bytes(read.bytes);
+    if (bytes.size() < headSize || !bytes.startsWith(before) ||
+        bytes.sliced(before.size(), kChecksumLineSize) != ChecksumLine(bytes.sliced(headSize)))
         return std::nullopt;
-    read.bytes.remove(0, head.size());
+    read.bytes.remove(0, headSize);
     return std::move(read.bytes);
 }
 

@@ -12,9 +12,11 @@
 namespace zarvel {
 
 // The files in which Zarvel keeps what a MAME program answered (its list of
-// machines, its ROM verdicts) beside the settings file: a heading that names
-// the format, the identity line of the program that answered, then one
-// record a line. They are derived data and may be deleted at any time.
+// machines, its facts, its ROM verdicts): a heading that names the format,
+// the identity line of the program that answered, a line with the CRC-32 of
+// what follows, then the content (one record a line, or the facts' own
+// form). They are derived data and may be deleted at any time: a file that
+// is not as Zarvel wrote it is treated as absent, and MAME is asked again.
 
 // "zarvel.mamelist" beside "zarvel.INI" for the extension "mamelist".
 QString KeptFilePath(const QString& iniFilePath, const QString& extension);
@@ -24,22 +26,25 @@ QString KeptFilePath(const QString& iniFilePath, const QString& extension);
 // is of another program and is asked again.
 QByteArray ProgramLine(const QString& programPath);
 
-// The heading and the program's line, each ending in a line end.
-QByteArray KeptFileHead(QByteArrayView heading, const QString& programPath);
-
 // The largest kept file that is read. The real ones of MAME 0.251 (45,294
 // machines) are about 2 MB each: the facts 1.9 MB, the list of machines
-// 2.0 MB, the ROM audit of every game 3 to 4 MB; an audit that named every
-// one of MAME's 486,000 ROM files as bad would still be under 30 MB. A file
-// larger than this is no file Zarvel wrote (a damaged disk, a hostile
-// hand): it is refused by its size before anything is read, and the start
-// never holds more than this for it.
+// 2.0 MB, a ROM audit of every game 2.6 MB; an audit that named every one of
+// MAME's 486,000 ROM files as bad would still be under 30 MB. A file larger
+// than this is no file Zarvel wrote (a damaged disk, a hostile hand): it is
+// refused by its size before anything is read, and the start never holds
+// more than this for it. Zarvel does not write a larger one.
 inline constexpr qint64 kLargestKeptFile = qint64(64) << 20;
 
-// What follows the head, when the file begins with this heading and the
-// program's line as it is now; nothing when it does not (another format,
-// another program), cannot be read, is no regular file or is larger than
-// kLargestKeptFile. Nothing is sized from the file's content.
+// Writes a kept file of this heading for the program at programPath, its
+// checksum and content, replacing the file atomically.
+Result SaveKeptFile(const QString& path, QByteArrayView heading, const QString& programPath,
+                    QByteArrayView content);
+
+// The content, when the file begins with this heading and the program's
+// line as it is now and the content's checksum matches; nothing when it
+// does not (another format, another program, damaged), cannot be read, is
+// no regular file or is larger than kLargestKeptFile. Nothing is sized from
+// the file's content.
 std::optional<QByteArray> ReadKeptContent(const QString& path, QByteArrayView heading,
                                           const QString& programPath);
 

@@ -2,13 +2,11 @@
 
 #include "kept_file.h"
 
-#include "platform/atomic_file.h"
-
 namespace zarvel {
 
 namespace {
 
-constexpr QByteArrayView kHeading = "Zarvel's copy of MAME's list of machines, version 1";
+constexpr QByteArrayView kHeading = "Zarvel's copy of MAME's list of machines, version 2";
 
 } // namespace
 
@@ -32,14 +30,14 @@ std::optional<QHash<QString, QString>> LoadMameList(const QString& cachePath,
 
 Result SaveMameList(const QString& cachePath, const QString& programPath,
                     const QHash<QString, QString>& machines) {
-    QByteArray bytes = KeptFileHead(kHeading, programPath);
-    bytes.reserve(bytes.size() + machines.size() * 48);
+    QByteArray bytes;
+    bytes.reserve(machines.size() * 48);
     for (auto it = machines.cbegin(); it != machines.cend(); ++it) {
         QString description = it.value();
         description.replace(u'\n', u' ').replace(u'\t', u' ');
         bytes += it.key().toUtf8() + '\t' + description.toUtf8() + '\n';
     }
-    return ReplaceFileAtomically(cachePath, bytes);
+    return SaveKeptFile(cachePath, kHeading, programPath, bytes);
 }
 
 void MameListReader::Feed(const QByteArray& bytes) {

@@ -2,7 +2,6 @@
 
 #include "kept_file.h"
 
-#include "platform/atomic_file.h"
 #include "platform/file_stamp.h"
 
 #include <QDir>
@@ -12,7 +11,7 @@ namespace zarvel {
 
 namespace {
 
-constexpr QByteArrayView kHeading = "Zarvel's ROM audit, version 2";
+constexpr QByteArrayView kHeading = "Zarvel's ROM audit, version 3";
 
 struct StateName {
     RomState state;
@@ -198,7 +197,7 @@ QHash<QString, RomVerdict> LoadRomAudit(const QString& cachePath, const QString&
 
 Result SaveRomAudit(const QString& cachePath, const QString& programPath,
                     const QHash<QString, RomVerdict>& verdicts) {
-    QByteArray bytes = KeptFileHead(kHeading, programPath);
+    QByteArray bytes;
     for (auto it = verdicts.cbegin(); it != verdicts.cend(); ++it) {
         const char* key = nullptr;
         for (const StateName& s : kStates)
@@ -209,7 +208,7 @@ Result SaveRomAudit(const QString& cachePath, const QString& programPath,
         bytes += it.key().toUtf8() + '\t' + key + '\t' + QByteArray::number(it->stamp, 16) + '\t' +
                  Escape(it->details).toUtf8() + '\n';
     }
-    return ReplaceFileAtomically(cachePath, bytes);
+    return SaveKeptFile(cachePath, kHeading, programPath, bytes);
 }
 
 } // namespace zarvel
