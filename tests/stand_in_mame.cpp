@@ -9,6 +9,10 @@
 //   forever=TEXT  writes TEXT to standard output again and again, with no
 //                 line break, until it is stopped
 //   then=FILE     writes "yes" to FILE (after the sleep: it outlived its starter)
+//   pid=FILE      appends its process id as a line to FILE
+//   spawn=ARG     starts a copy of itself with the one argument ARG and goes
+//                 on without waiting for it (a process MAME starts)
+//   await=FILE    waits until FILE exists (a minute at most)
 //   exit=N        the exit code
 //   crash         ends as a crashed program does
 //   terminate     ends by SIGTERM (Linux)
@@ -26,20 +30,60 @@
 #include <vector>
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <spawn.h>
+#include <unistd.h>
+
+extern char** environ;
 #endif
 
 namespace {
 
-std::filesystem::path OwnFolder(const char* argv0) {
+long long ProcessId() {
+#ifdef _WIN32
+    return static_cast<long long>(GetCurrentProcessId());
+#else
+    return static_cast<long long>(getpid());
+#endif
+}
+
+// Starts this program again with one argument; its standard handles are
+// the ones this one has (on Windows, none are handed down).
+void Spawn(const std::filesystem::path& self, const std::string& argument) {
+#ifdef _WIN32
+    std::wstring command =
+        L"\"" + self.wstring() + L"\" " + std::filesystem::path(argument).wstring();
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    if (CreateProcessW(self.wstring().c_str(), command.data(), nullptr, nullptr, FALSE,
+                       CREATE_NO_WINDOW, nullptr, nullptr, &startup, &process)) {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+#else
+    const std::string program = self.string();
+    std::vector<char*> argv = {const_cast<char*>(program.c_str()),
+                               const_cast<char*>(argument.c_str()), nullptr};
+    pid_t child = 0;
+    posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ);
+#endif
+}
+
+std::filesystem::path OwnProgram(const char* argv0) {
 #ifdef _WIN32
     wchar_t buffer[32768];
     const DWORD n = GetModuleFileNameW(nullptr, buffer, 32768);
     if (n > 0 && n < 32768)
-        return std::filesystem::path(std::wstring(buffer, n)).parent_path();
+        return std::filesystem::path(std::wstring(buffer, n));
 #endif
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (error ? std::filesystem::path(argv0) : self).parent_path();
+    return error ? std::filesystem::path(argv0) : self;
+}
+
+std::filesystem::path OwnFolder(const char* argv0) {
+    return OwnProgram(argv0).parent_path();
 }
 
 [[noreturn]] void Crash() {
@@ -109,6 +153,15 @@ int main(int argc, char* argv[]) {
                 std::fputs(value.c_str(), stdout);
         } else if (key == "then") {
             std::ofstream(value, std::ios::binary) << "yes\n";
+        } else if (key == "pid") {
+            std::ofstream(value, std::ios::app | std::ios::binary) << ProcessId() << "\n";
+        } else if (key == "spawn") {
+            std::fflush(stdout);
+            std::fflush(stderr);
+            Spawn(OwnProgram(argv[0]), value);
+        } else if (key == "await") {
+            for (int i = 0; i < 6000 && !std::filesystem::exists(value); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
         } else if (key == "exit") {
             code = std::atoi(value.c_str());
         } else if (key == "crash") {

@@ -1,8 +1,10 @@
 #include "catalogue/catalogue.h"
 #include "launch/folder_scan.h"
 #include "launch/launcher.h"
+#include "mame/mame.h"
 #include "mame/mame_location.h"
 #include "mame/rom_audit.h"
+#include "mame/rom_check.h"
 #include "options/option_schema.h"
 #include "platform/dos_file_system.h"
 #include "platform/path_text.h"
@@ -19,6 +21,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+#include <csignal>
+#endif
 
 using namespace zarvel;
 using namespace zarvel::test;
@@ -52,6 +61,56 @@ QString MameFolderIn(const QString& cDrive) {
 #endif
 }
 
+// Whether the process with this id still runs; one that ended and that
+// nobody collected yet (a zombie) does not.
+bool Runs(qint64 pid) {
+#ifdef _WIN32
+    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, DWORD(pid));
+    if (!process)
+        return false;
+    const bool runs = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return runs;
+#else
+    if (::kill(pid_t(pid), 0) != 0 && errno != EPERM)
+        return false;
+    const QByteArray stat = ReadBytes(QStringLiteral("/proc/%1/stat").arg(pid));
+    const qsizetype state = stat.lastIndexOf(')') + 2;
+    return state < 2 || state >= stat.size() || (stat[state] != 'Z' && stat[state] != 'X');
+#endif
+}
+
+// The process ids the stand-in wrote to a file, one a line.
+QList<qint64> Pids(const QString& file) {
+    QList<qint64> pids;
+    for (const QByteArray& line : ReadBytes(file).split('\n'))
+        if (const qint64 pid = line.trimmed().toLongLong(); pid > 0)
+            pids << pid;
+    return pids;
+}
+
+// A stand-in MAME that does what instructions say, behind a script that
+// starts it without exec (as a wrapper script may start the real MAME):
+// MAME is then a child of what Zarvel started. On Windows the stand-in
+// itself, which has no scripts. Gives the program to set as MAME's path.
+QString StandInBehindScript(const QString& dir, const QByteArray& instructions) {
+    const QString folder = dir + QStringLiteral("/mame");
+#ifdef _WIN32
+    return InstallStandInMame(folder, instructions) ? folder + QStringLiteral("/mame.exe")
+                                                    : QString();
+#else
+    const QString real = dir + QStringLiteral("/real");
+    if (!InstallStandInMame(real, instructions))
+        return {};
+    QDir().mkpath(folder);
+    const QString script = folder + QStringLiteral("/mame");
+    WriteBytes(script,
+               "#!/bin/sh\n'" + QFile::encodeName(real + QStringLiteral("/mame")) + "' \"$@\"\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return script;
+#endif
+}
+
 } // namespace
 
 class LaunchTest : public QObject {
@@ -80,6 +139,8 @@ private slots:
     void keptOutputIsBounded();
     void mameRunningDoesNotBlock();
     void mameOutlivesZarvel();
+    void questionsLeaveNothingRunning_data();
+    void questionsLeaveNothingRunning();
     void realMameFailuresAreExplained();
     void archivesAreGames();
     void realMameLooksInTheArchive();
@@ -525,6 +586,66 @@ void LaunchTest::mameOutlivesZarvel() {
     QCOMPARE(zarvel.exitCode(), 0);
     QVERIFY(!QFileInfo::exists(done));
     QTRY_COMPARE_WITH_TIMEOUT(ReadBytes(done), QByteArray("yes\n"), 10000);
+}
+
+void LaunchTest::questionsLeaveNothingRunning_data() {
+    QTest::addColumn<bool>("romCheck"); // else MAME's configuration is asked
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("a question stopped") << false << "stop";
+    QTest::newRow("a question past its time") << false << "time";
+    QTest::newRow("a question past its output") << false << "output";
+    QTest::newRow("a question whose MAME object goes") << false << "gone";
+    QTest::newRow("a ROM check of two calls stopped") << true << "stop";
+    QTest::newRow("a ROM check of two calls that goes") << true << "gone";
+}
+
+// MAME started through a script that does not exec, and a process MAME
+// starts of its own, end with the question: when it is stopped, when it
+// passes a bound, and when its owner goes (as at Zarvel's end).
+void LaunchTest::questionsLeaveNothingRunning() {
+    QFETCH(bool, romCheck);
+    QFETCH(QString, ending);
+    const QDir dir(m_dir->filePath("q"));
+    const QString pids = dir.filePath(QStringLiteral("pids.txt"));
+    const QString ready = dir.filePath(QStringLiteral("ready"));
+    // Each question's MAME writes its pid, starts a child that writes its
+    // own, and then answers nothing (or without end).
+    const QByteArray asked = romCheck ? "-verifyroms" : "-showconfig";
+    const QString program = StandInBehindScript(
+        dir.path(),
+        "when=-showconfig\nout=rompath roms\nwhen=-listfull\n"
+        "out=alpha \"Alpha\"\nout=bravo \"Bravo\"\nwhen=" +
+            asked + "\npid=" + pids.toUtf8() + "\nspawn=child\nawait=" + ready.toUtf8() +
+            (ending == "output" ? "\nforever=x" : "\nsleep=60000") +
+            "\nwhen=child\npid=" + pids.toUtf8() + "\ntouch=" + ready.toUtf8() + "\nsleep=60000");
+    QVERIFY(!program.isEmpty());
+    const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
+    auto mame = std::make_unique<Mame>(*fs, dir.filePath(QStringLiteral("zarvel.INI")));
+    mame->SetPath(QDir::toNativeSeparators(program));
+    mame->SetLimits({1 << 20, ending == "time" ? 3 : 120});
+    auto check = std::make_unique<RomCheck>(*mame, *fs, dir.filePath(QStringLiteral("zarvel.INI")));
+    check->SetBatchSize(1);
+    check->SetParallelCalls(2);
+    std::optional<Mame::Outcome> outcome;
+    if (romCheck)
+        check->Start({QStringLiteral("alpha"), QStringLiteral("bravo")}, QString());
+    else
+        mame->Prepare(Mame::NeedConfig, mame.get(), [&](Mame::Outcome o) { outcome = o; });
+    // Every MAME and child has written its pid (or the bound came first).
+    const qsizetype started = romCheck ? 4 : 2;
+    QTRY_VERIFY_WITH_TIMEOUT(Pids(pids).size() == started || outcome, 20000);
+    if (ending == "stop")
+        romCheck ? check->Stop() : mame->Stop();
+    if (ending == "gone") {
+        check.reset();
+        mame.reset();
+    }
+    if (ending == "time" || ending == "output")
+        QTRY_COMPARE_WITH_TIMEOUT(outcome, std::optional(Mame::Outcome::Failed), 20000);
+    const QList<qint64> left = Pids(pids);
+    QVERIFY(!left.isEmpty());
+    for (const qint64 pid : left)
+        QTRY_VERIFY2_WITH_TIMEOUT(!Runs(pid), qPrintable(QString::number(pid)), 10000);
 }
 
 void LaunchTest::realMameFailuresAreExplained() {

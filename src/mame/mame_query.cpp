@@ -1,6 +1,7 @@
 #include "mame_query.h"
 
 #include "platform/file_system.h"
+#include "platform/grouped_process.h"
 
 #include <QLocale>
 #include <QProcess>
@@ -10,13 +11,14 @@ namespace zarvel {
 
 std::unique_ptr<MameQuery> MameQuery::Start(FileSystem& fs, const QString& commandLine,
                                             QString* reason, Limits limits) {
-    QProcess* process = fs.StartReadingProgram(commandLine, reason);
+    GroupedProcess* process = fs.StartReadingProgram(commandLine, reason);
     if (!process)
         return nullptr;
     return std::unique_ptr<MameQuery>(new MameQuery(process, limits));
 }
 
-MameQuery::MameQuery(QProcess* process, Limits limits) : m_process(process), m_limits(limits) {
+MameQuery::MameQuery(GroupedProcess* process, Limits limits)
+    : m_process(process), m_limits(limits) {
     connect(m_process.get(), &QProcess::readyReadStandardOutput, this, &MameQuery::ReadOutput);
     connect(m_process.get(), &QProcess::readyReadStandardError, this, [this] {
         m_end.errors += m_process->readAllStandardError();
@@ -67,7 +69,7 @@ void MameQuery::StopBecause(const QString& reason) {
     if (m_finished || !m_stopReason.isEmpty())
         return;
     m_stopReason = reason;
-    m_process->kill(); // finished() follows from the event loop
+    m_process->KillGroup(); // finished() follows from the event loop
 }
 
 void MameQuery::Cancel() {
@@ -75,11 +77,11 @@ void MameQuery::Cancel() {
     m_process->disconnect(this);
     if (m_process->state() == QProcess::NotRunning)
         return;
-    // MAME is killed and its end collected from the event loop, so that
-    // nothing waits for it here.
-    QProcess* process = m_process.release();
+    // MAME and what it started are killed, and MAME's end collected from
+    // the event loop, so that nothing waits for it here.
+    GroupedProcess* process = m_process.release();
     connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    process->kill();
+    process->KillGroup();
 }
 
 void MameQuery::Finish() {

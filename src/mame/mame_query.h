@@ -7,12 +7,12 @@
 #include <QString>
 #include <memory>
 
-class QProcess;
 class QTimer;
 
 namespace zarvel {
 
 class FileSystem;
+class GroupedProcess;
 
 // One question to MAME (-showconfig, -listfull, -verifyroms): MAME runs in
 // the current folder of the platform layer, where a game would start, and
@@ -20,7 +20,9 @@ class FileSystem;
 // (output()); finished() comes once when MAME has ended, and end() then
 // tells how. MAME's answer is outside input: past the output bound or the
 // time limit, MAME is stopped and stopReason() says why. Cancel() stops
-// MAME at once; nothing comes after it.
+// MAME at once; nothing comes after it. MAME is stopped with every process
+// it started (a script's MAME, MAME's own helpers): when it is stopped,
+// when it passes a bound, when it ends, and when this object goes.
 class MameQuery : public QObject {
     Q_OBJECT
 public:
@@ -47,12 +49,12 @@ signals:
     void finished();
 
 private:
-    MameQuery(QProcess* process, Limits limits);
+    MameQuery(GroupedProcess* process, Limits limits);
     void ReadOutput();
     void StopBecause(const QString& reason);
     void Finish();
 
-    std::unique_ptr<QProcess> m_process;
+    std::unique_ptr<GroupedProcess> m_process;
     QTimer* m_timeLimit = nullptr;
     Limits m_limits;
     qint64 m_outputSeen = 0;

@@ -1,5 +1,6 @@
 #include "dos_file_system.h"
 
+#include "grouped_process.h"
 #include "program_run.h"
 
 #include <QDir>
@@ -345,8 +346,8 @@ StartResult StartFoundProgram(const QString& commandLine, const QString& folder,
     return started;
 }
 
-QProcess* StartReadingFoundProgram(const QString& commandLine, const QString& folder,
-                                   const ProgramFinder& find, QString* reason) {
+GroupedProcess* StartReadingFoundProgram(const QString& commandLine, const QString& folder,
+                                         const ProgramFinder& find, QString* reason) {
     QStringList args = SplitCommandLine(commandLine);
     if (args.isEmpty()) {
         if (reason)
@@ -356,7 +357,7 @@ QProcess* StartReadingFoundProgram(const QString& commandLine, const QString& fo
     const QString program = find(args.takeFirst(), reason);
     if (program.isEmpty())
         return nullptr;
-    auto* process = new QProcess;
+    auto* process = new GroupedProcess;
     process->setProgram(program);
     process->setArguments(args);
     process->setWorkingDirectory(folder);
@@ -366,7 +367,7 @@ QProcess* StartReadingFoundProgram(const QString& commandLine, const QString& fo
     // CreateProcess has started the program (or failed) when start()
     // returns; waitForStarted only collects that outcome, which QProcess
     // needs there to release the process cleanly.
-    process->start();
+    process->Begin();
 #ifdef _WIN32
     if (!process->waitForStarted()) {
         if (reason)
@@ -384,7 +385,7 @@ StartResult DosFileSystem::StartProgram(const QString& commandLine) {
         [this](const QString& name, QString* reason) { return FindProgram(name, reason); });
 }
 
-QProcess* DosFileSystem::StartReadingProgram(const QString& commandLine, QString* reason) {
+GroupedProcess* DosFileSystem::StartReadingProgram(const QString& commandLine, QString* reason) {
     return StartReadingFoundProgram(
         commandLine, CurrentHostFolder(),
         [this](const QString& name, QString* why) { return FindProgram(name, why); }, reason);

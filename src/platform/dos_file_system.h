@@ -25,7 +25,7 @@ public:
     std::optional<QList<FolderEntry>> ListFolder(const QString& folder, bool directories) override;
     std::optional<int> Attributes(const QString& path) override;
     StartResult StartProgram(const QString& commandLine) override;
-    QProcess* StartReadingProgram(const QString& commandLine, QString* reason) override;
+    GroupedProcess* StartReadingProgram(const QString& commandLine, QString* reason) override;
     QString ToHostPath(const QString& dosPath) const override;
     QString ToDosPath(const QString& hostPath) const override;
 
@@ -60,10 +60,10 @@ QString QuotedWord(const QString& word);
 using ProgramFinder = std::function<QString(const QString& name, QString* reason)>;
 // A command line started in folder as every platform starts one: split at
 // blanks, its program found by find, watched through ProgramRun (or, for
-// StartReadingFoundProgram, a QProcess whose output the caller reads).
+// StartReadingFoundProgram, a GroupedProcess whose output the caller reads).
 StartResult StartFoundProgram(const QString& commandLine, const QString& folder,
                               const ProgramFinder& find);
-QProcess* StartReadingFoundProgram(const QString& commandLine, const QString& folder,
-                                   const ProgramFinder& find, QString* reason);
+GroupedProcess* StartReadingFoundProgram(const QString& commandLine, const QString& folder,
+                                         const ProgramFinder& find, QString* reason);
 
 } // namespace zarvel

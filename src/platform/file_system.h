@@ -5,8 +5,6 @@
 #include <QStringList>
 #include <optional>
 
-class QProcess;
-
 namespace zarvel {
 
 // File attribute bits, as the program tests them.
@@ -27,6 +25,7 @@ struct FolderEntry {
     friend bool operator==(const FolderEntry&, const FolderEntry&) = default;
 };
 
+class GroupedProcess;
 class ProgramRun;
 
 struct StartResult {
@@ -76,11 +75,13 @@ public:
 
     // Starts a command line in the current folder, as StartProgram finds the
     // program, as a child whose output the caller reads while it runs (the
-    // front end shows its progress, with a Stop button). The caller owns the
-    // started process; nullptr and the reason when the program cannot be
-    // found. A found program that fails to start reports it through the
-    // process's errorOccurred signal.
-    virtual QProcess* StartReadingProgram(const QString& commandLine, QString* reason) = 0;
+    // front end shows its progress, with a Stop button). Unlike a program
+    // StartProgram starts, it does not outlive its owner: it runs with every
+    // process it starts in a group that ends with it (GroupedProcess). The
+    // caller owns the started process; nullptr and the reason when the
+    // program cannot be found. A found program that fails to start reports
+    // it through the process's errorOccurred signal.
+    virtual GroupedProcess* StartReadingProgram(const QString& commandLine, QString* reason) = 0;
 
     // The host path that a DOS path names (empty when it names no drive),
     // and the DOS path of a host path, for pictures and file choosers.

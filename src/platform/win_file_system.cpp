@@ -3,6 +3,7 @@
 #include "win_file_system.h"
 
 #include "dos_file_system.h"
+#include "grouped_process.h"
 #include "program_run.h"
 
 #include <QDir>
@@ -146,7 +147,7 @@ QString WinFileSystem::FindProgram(const QString& name, QString* reason) const {
     return {};
 }
 
-QProcess* WinFileSystem::StartReadingProgram(const QString& commandLine, QString* reason) {
+GroupedProcess* WinFileSystem::StartReadingProgram(const QString& commandLine, QString* reason) {
     return StartReadingFoundProgram(
         commandLine, CurrentDirectory(),
         [this](const QString& name, QString* why) { return FindProgram(name, why); }, reason);

@@ -20,7 +20,7 @@ public:
     std::optional<QList<FolderEntry>> ListFolder(const QString& folder, bool directories) override;
     std::optional<int> Attributes(const QString& path) override;
     StartResult StartProgram(const QString& commandLine) override;
-    QProcess* StartReadingProgram(const QString& commandLine, QString* reason) override;
+    GroupedProcess* StartReadingProgram(const QString& commandLine, QString* reason) override;
     QString ToHostPath(const QString& dosPath) const override { return dosPath; }
     QString ToDosPath(const QString& hostPath) const override;
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QProcess>
+
+namespace zarvel {
+
+// A program whose output the caller reads while it runs (a question to
+// MAME), run together with every process it starts: on Linux in a process
+// group of its own, on Windows in a job object of its own. KillGroup() ends
+// them all without waiting; so does the program's own end (nothing it left
+// behind runs on) and this object's destruction. On Windows the job also
+// ends them when Zarvel ends in any way, crashes included, as the last
+// handle to the job closes with it.
+class GroupedProcess : public QProcess {
+    Q_OBJECT
+public:
+    GroupedProcess();
+    ~GroupedProcess() override;
+
+    // Starts program() with arguments() in the working folder; the outcome
+    // is QProcess's (a failure to start comes as errorOccurred).
+    void Begin();
+    // Ends the program and everything it started, at once; its end is
+    // collected later through finished(), as QProcess::kill() leaves it.
+    void KillGroup();
+
+private:
+    void EndLeftovers();
+
+#ifdef _WIN32
+    void JoinJob();
+    void* m_job = nullptr;     // the job's handle
+    void* m_started = nullptr; // QProcess's PROCESS_INFORMATION, during start()
+#else
+    qint64 m_group = 0; // the process group's id while it may hold processes
+#endif
+};
+
+} // namespace zarvel
