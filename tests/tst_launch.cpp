@@ -148,6 +148,10 @@ private slots:
     void verifyRomsVerdicts();
     void romAuditCacheIsTheProgramsOwn();
     void realMameVerifiesRoms();
+    void verdictLinesWhateverTheBlanks_data();
+    void verdictLinesWhateverTheBlanks();
+    void romCheckProgressCountsWhatItAsked_data();
+    void romCheckProgressCountsWhatItAsked();
 
 private:
     QString host(const QString& rel) const { return m_dir->filePath("c/" + rel); }
@@ -852,6 +856,108 @@ void LaunchTest::realMameVerifiesRoms() {
     const QString roms = m_dir->filePath("roms");
     QDir().mkpath(roms + "/pacman");
     WriteBytes(roms + "/pacman/pacman.6e", "not a rom");
+void LaunchTest::verdictLinesWhateverTheBlanks_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("state"); // pacman's, asked with the line's call
+    QTest::newRow("as MAME writes it")
+        << QByteArray("romset pacman is good\n") << int(RomState::Good);
+    QTest::newRow("runs of blanks")
+        << QByteArray("romset   pacman    is  good\n") << int(RomState::Good);
+    QTest::newRow("tabs") << QByteArray("romset\tpacman\tis\tgood\n") << int(RomState::Good);
+    QTest::newRow("blanks at either end")
+        << QByteArray("  romset pacman is good \t \n") << int(RomState::Good);
+    QTest::newRow("CRLF") << QByteArray("romset pacman is good\r\n") << int(RomState::Good);
+    QTest::newRow("its parent, blanks and CRLF")
+        << QByteArray("romset  pacman\t[puckman]  is   best  available \r\n")
+        << int(RomState::BestAvailable);
+    QTest::newRow("needs no ROMs, runs of blanks")
+        << QByteArray("romset  \"pacman\"  has  no  roms!\r\n") << int(RomState::NoRoms);
+    QTest::newRow("another machine's verdict")
+        << QByteArray("romset   pacmania   is good\n") << int(RomState::Bad);
+    QTest::newRow("no verdict") << QByteArray("romset pacman is goodish\n") << int(RomState::Bad);
+}
+
+// MAME's verdict is read whatever blanks, tabs and line ends come between
+// its words: a good game is never taken for one whose files were not found.
+void LaunchTest::verdictLinesWhateverTheBlanks() {
+    QFETCH(QByteArray, line);
+    QFETCH(int, state);
+    const QHash<QString, RomVerdict> verdicts = ParseVerifyRoms(line, {"pacman"});
+    QCOMPARE(int(verdicts.value("pacman").state), state);
+}
+
+void LaunchTest::romCheckProgressCountsWhatItAsked_data() {
+    // What MAME prints of a call asking about alpha, apple and avocado
+    // (by their names, or by the pattern "a*"), before its last line,
+    // avocado's verdict; then the machines asked that have a verdict,
+    // as many as the progress counts.
+    QTest::addColumn<bool>("byPattern");
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QString>("answered");
+    QTest::newRow("a verdict") << false << QByteArray("romset alpha is good") << "alpha avocado";
+    QTest::newRow("runs of blanks and tabs")
+        << false << QByteArray("romset   alpha    is good\nromset\tapple\tis bad")
+        << "alpha apple avocado";
+    QTest::newRow("a parent named besides")
+        << false << QByteArray("romset alpha [zeta] is good\nromset zeta is good")
+        << "alpha avocado";
+    QTest::newRow("by pattern, the asked")
+        << true << QByteArray("romset alpha is good\nromset apple [zeta] is bad")
+        << "alpha apple avocado";
+    QTest::newRow("by pattern, others the pattern names")
+        << true << QByteArray("romset aardvark is good\nromset axe is bad\nromset apple is good")
+        << "apple avocado";
+}
+
+// The progress of a ROM check counts the verdicts MAME prints on the
+// machines the call asked about, named or found by a pattern: not the
+// others MAME names (a parent, the rest of a pattern's machines).
+void LaunchTest::romCheckProgressCountsWhatItAsked() {
+    QFETCH(bool, byPattern);
+    QFETCH(QByteArray, lines);
+    QFETCH(QString, answered);
+    // MAME's list: the three asked and, where they are to be named, so
+    // many others of their letter that a pattern would cost more.
+    QByteArray listed = "out=alpha \"A\"\nout=apple \"A\"\nout=avocado \"A\"\n";
+    for (int i = 0; i < (byPattern ? 0 : 10); ++i)
+        listed += "out=aa" + QByteArray::number(i) + " \"A\"\n";
+    QByteArray verify;
+    for (const QByteArray& line : lines.split('\n'))
+        verify += "out=" + line + '\n';
+    const QString calls = m_dir->filePath("calls.txt");
+    const QString folder = m_dir->filePath("check");
+    QVERIFY(InstallStandInMame(folder, "record=" + calls.toUtf8() +
+                                           "\nwhen=-showconfig\nout=rompath roms\n"
+                                           "when=-listfull\n" +
+                                           listed + "when=-verifyroms\n" + verify +
+                                           "out=romset avocado is good\nsleep=60000"));
+    const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
+    Mame mame(*fs, m_dir->path());
+#ifdef _WIN32
+    mame.SetPath(QDir::toNativeSeparators(folder + "/mame.exe"));
+#else
+    mame.SetPath(folder + "/mame");
+#endif
+    RomCheck check(mame, *fs, m_dir->path());
+    check.SetParallelCalls(1);
+    QList<qsizetype> progress;
+    connect(&check, &RomCheck::progress, this,
+            [&progress](qsizetype done, qsizetype) { progress << done; });
+    check.Start({"alpha", "apple", "avocado"}, QString());
+    const qsizetype done = answered.split(u' ').size();
+    QTRY_COMPARE_WITH_TIMEOUT(progress.value(progress.size() - 1), done, 20000);
+    QCOMPARE(*std::max_element(progress.cbegin(), progress.cend()), done);
+    QVERIFY2(ConsoleText(ReadBytes(calls)).contains(byPattern ? " a*\n" : " alpha apple avocado\n"),
+             ReadBytes(calls).constData());
+    // What MAME said of the machines asked is kept when the check stops.
+    check.Stop();
+    QStringList kept;
+    for (const char* machine : {"alpha", "apple", "avocado", "zeta", "axe"})
+        if (check.VerdictFor(QString::fromLatin1(machine)).state != RomState::Unchecked)
+            kept << QString::fromLatin1(machine);
+    QCOMPARE(kept.join(u' '), answered);
+}
+
     QProcess mame;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", m_dir->path());

@@ -61,13 +61,56 @@ QString RomStateText(RomState state) {
     return QStringLiteral("not checked");
 }
 
+std::optional<RomsetLine> ReadRomsetLine(QStringView line) {
+    // The words of the line, split at runs of blanks, tabs and line ends;
+    // no line of MAME's on a set has more.
+    constexpr qsizetype kMostWords = 8;
+    QStringView words[kMostWords];
+    qsizetype count = 0;
+    for (qsizetype at = 0; at < line.size();) {
+        while (at < line.size() && line[at].isSpace())
+            ++at;
+        const qsizetype start = at;
+        while (at < line.size() && !line[at].isSpace())
+            ++at;
+        if (at > start) {
+            if (count == kMostWords)
+                return std::nullopt;
+            words[count++] = line.sliced(start, at - start);
+        }
+    }
+    if (count < 3 || words[0] != u"romset")
+        return std::nullopt;
+    // "romset pacman [puckman] is good": the parent in brackets is passed over.
+    const qsizetype next = words[2].startsWith(u'[') && words[2].endsWith(u']') ? 3 : 2;
+    const auto rest = [&](std::initializer_list<const char16_t*> expected) {
+        if (count - next != qsizetype(expected.size()))
+            return false;
+        qsizetype at = next;
+        for (const char16_t* word : expected)
+            if (words[at++] != QStringView(word))
+                return false;
+        return true;
+    };
+    RomsetLine read;
+    QStringView name = words[1];
+    if (name.size() > 2 && name.startsWith(u'"') && name.endsWith(u'"'))
+        name = name.sliced(1, name.size() - 2);
+    read.machine = name.toString().toLower();
+    if (rest({u"is", u"good"}))
+        read.state = RomState::Good;
+    else if (rest({u"is", u"bad"}) || rest({u"not", u"found!"}))
+        read.state = RomState::Bad;
+    else if (rest({u"is", u"best", u"available"}))
+        read.state = RomState::BestAvailable;
+    else if (rest({u"has", u"no", u"roms!"}))
+        read.state = RomState::NoRoms;
+    else
+        return std::nullopt;
+    return read;
+}
+
 QHash<QString, RomVerdict> ParseVerifyRoms(const QByteArray& output, const QStringList& asked) {
-    static const QRegularExpression verdictLine(
-        QStringLiteral(R"re(^romset (\S+)(?: \[(\S+)\])? is (good|bad|best available)\s*$)re"));
-    static const QRegularExpression notFound(
-        QStringLiteral(R"re(^romset "(\S+)" not found!\s*$)re"));
-    static const QRegularExpression noRoms(
-        QStringLiteral(R"re(^romset "?([^"\s]+)"? has no roms!)re"));
     static const QRegularExpression unknown(
         QStringLiteral(R"re(^No matching systems found for '([^']+)')re"));
     static const QRegularExpression fileLine(QStringLiteral(R"re(^(\S+)\s+: (.+)$)re"));
@@ -78,20 +121,9 @@ QHash<QString, RomVerdict> ParseVerifyRoms(const QByteArray& output, const QStri
     for (QString line : lines) {
         line = line.trimmed();
         QRegularExpressionMatch m;
-        if ((m = verdictLine.match(line)).hasMatch()) {
-            const QString state = m.captured(3);
-            RomVerdict& v = verdicts[m.captured(1).toLower()];
-            v.state = state == u"good"  ? RomState::Good
-                      : state == u"bad" ? RomState::Bad
-                                        : RomState::BestAvailable;
-            v.details = line;
-        } else if ((m = notFound.match(line)).hasMatch()) {
-            RomVerdict& v = verdicts[m.captured(1).toLower()];
-            v.state = RomState::Bad;
-            v.details = line;
-        } else if ((m = noRoms.match(line)).hasMatch()) {
-            RomVerdict& v = verdicts[m.captured(1).toLower()];
-            v.state = RomState::NoRoms;
+        if (const std::optional<RomsetLine> read = ReadRomsetLine(line)) {
+            RomVerdict& v = verdicts[read->machine];
+            v.state = read->state;
             v.details = line;
         } else if ((m = unknown.match(line)).hasMatch()) {
             RomVerdict& v = verdicts[m.captured(1).toLower()];

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace zarvel {
 
@@ -29,6 +30,15 @@ struct RomVerdict {
 bool WillPlay(RomState state);
 // "good", "best available", ... for tooltips and screen readers.
 QString RomStateText(RomState state);
+
+// One of MAME's lines on a set ("romset pacman [puckman] is good",
+// "romset \"pong\" has no roms!"), read whatever blanks, tabs or line ends
+// come between and around its words; nothing for any other line.
+struct RomsetLine {
+    QString machine; // lower case
+    RomState state = RomState::Unchecked;
+};
+std::optional<RomsetLine> ReadRomsetLine(QStringView line);
 
 // Reads what mame -verifyroms said (its standard output and error) of the
 // machines asked (lower case), and of any other it named. A

@@ -231,7 +231,11 @@ void RomCheck::Pump() {
             return;
         }
         MameQuery* asked = query.get();
-        m_calls.push_back({std::move(batch), std::move(query), {}});
+        Running running;
+        running.waiting = QSet<QString>(batch.machines.cbegin(), batch.machines.cend());
+        running.batch = std::move(batch);
+        running.query = std::move(query);
+        m_calls.push_back(std::move(running));
         connect(asked, &MameQuery::output, this, [this, asked](const QByteArray& chunk) {
             for (Running& call : m_calls)
                 if (call.query.get() == asked) {
@@ -252,13 +256,17 @@ void RomCheck::Pump() {
 void RomCheck::CountVerdicts(Running& call) {
     // MAME prints "romset NAME is good" (or bad, best available) as it goes
     // for every set it found anything of; sets it found nothing of it names
-    // only when the call ends. The progress moves with the lines printed.
+    // only when the call ends. The progress moves with the lines printed on
+    // the machines asked, each counted once: a pattern names others too, and
+    // a clone's line may be followed by its parent's.
     const qsizetype end = call.output.lastIndexOf('\n') + 1;
     qsizetype counted = 0;
     for (qsizetype at = call.read; at < end;) {
         const qsizetype next = call.output.indexOf('\n', at) + 1;
-        if (QByteArrayView(call.output).sliced(at, next - at).startsWith("romset "))
-            ++counted;
+        const QByteArrayView line = QByteArrayView(call.output).sliced(at, next - at);
+        if (line.trimmed().startsWith("romset"))
+            if (const auto read = ReadRomsetLine(QString::fromUtf8(line)))
+                counted += call.waiting.remove(read->machine) ? 1 : 0;
         at = next;
     }
     call.read = std::max(call.read, end);

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -77,7 +78,8 @@ private:
         std::unique_ptr<MameQuery> query;
         QByteArray output;
         qsizetype read = 0;     // output looked at for verdicts
-        qsizetype verdicts = 0; // verdict lines MAME has printed so far
+        qsizetype verdicts = 0; // machines asked that MAME has given a verdict on
+        QSet<QString> waiting;  // machines asked that it has not yet
     };
 
     void ReadKept();
