@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +28,7 @@
 #else
 #include <cerrno>
 #include <csignal>
+#include <unistd.h>
 #endif
 
 using namespace zarvel;
@@ -141,6 +143,7 @@ private slots:
     void mameOutlivesZarvel();
     void questionsLeaveNothingRunning_data();
     void questionsLeaveNothingRunning();
+    void questionEndsWhenZarvelIsKilled();
     void realMameFailuresAreExplained();
     void archivesAreGames();
     void realMameLooksInTheArchive();
@@ -652,6 +655,46 @@ void LaunchTest::questionsLeaveNothingRunning() {
         QTRY_VERIFY2_WITH_TIMEOUT(!Runs(pid), qPrintable(QString::number(pid)), 10000);
 }
 
+// Zarvel killed while it asks MAME (no destructor runs): the MAME it
+// started goes with it. On Windows the job's last handle closes with
+// Zarvel and ends MAME's child too; on Linux nothing of Zarvel's is left
+// to reach the rest of MAME's group (MAME's child ends when it next writes
+// into the pipe nobody reads; this one sleeps, and the test ends it).
+void LaunchTest::questionEndsWhenZarvelIsKilled() {
+    const QString folder = m_dir->filePath("k");
+    const QString pids = m_dir->filePath("pids.txt");
+    const QString ready = m_dir->filePath("ready");
+    QVERIFY(InstallStandInMame(folder, "when=-showconfig\npid=" + pids.toUtf8() +
+                                           "\nspawn=child\nawait=" + ready.toUtf8() +
+                                           "\nsleep=60000\nwhen=child\npid=" + pids.toUtf8() +
+                                           "\ntouch=" + ready.toUtf8() + "\nsleep=60000"));
+#ifdef _WIN32
+    const QString program = QDir::toNativeSeparators(folder + "/mame.exe");
+#else
+    const QString program = folder + "/mame";
+#endif
+    QProcess zarvel;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ZARVEL_QUESTION_CHILD", program);
+    env.insert("ZARVEL_QUESTION_PIDS", pids);
+    zarvel.setProcessEnvironment(env);
+    zarvel.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(zarvel.waitForFinished(30000));
+    const QList<qint64> started = Pids(pids);
+#ifndef _WIN32
+    const auto endAll = qScopeGuard([&] {
+        for (const qint64 pid : started)
+            if (Runs(pid))
+                ::kill(pid_t(pid), SIGKILL);
+    });
+#endif
+    QCOMPARE(started.size(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!Runs(started[0]), 10000);
+#ifdef _WIN32
+    QTRY_VERIFY_WITH_TIMEOUT(!Runs(started[1]), 10000);
+#endif
+}
+
 void LaunchTest::realMameFailuresAreExplained() {
     if (!WriteRealMame())
         QSKIP("Debian's mame package is not installed (/usr/games/mame)");
@@ -991,6 +1034,24 @@ int main(int argc, char* argv[]) {
         c.SetSelectedIndex(0);
         RunSelectedGame(MameFolderIn(cDrive) + "\\MAME.EXE", *fs, messages, c, options);
         return messages.shown.isEmpty() ? 0 : 1;
+    }
+    // questionEndsWhenZarvelIsKilled: ask MAME, and be killed once MAME and
+    // its child run.
+    if (qEnvironmentVariableIsSet("ZARVEL_QUESTION_CHILD")) {
+        // (Killed, it leaves nothing of its own behind: its files are the
+        // test's.)
+        const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
+        const QString pids = qEnvironmentVariable("ZARVEL_QUESTION_PIDS");
+        Mame mame(*fs, QFileInfo(pids).absolutePath() + "/Z.INI");
+        mame.SetPath(qEnvironmentVariable("ZARVEL_QUESTION_CHILD"));
+        mame.Prepare(Mame::NeedConfig, &mame, [](Mame::Outcome) {});
+        if (!QTest::qWaitFor([&] { return Pids(pids).size() == 2; }, 20000))
+            return 1;
+#ifdef _WIN32
+        TerminateProcess(GetCurrentProcess(), 9);
+#else
+        ::kill(::getpid(), SIGKILL);
+#endif
     }
     LaunchTest test;
     return QTest::qExec(&test, argc, argv);

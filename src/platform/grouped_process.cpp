@@ -8,6 +8,9 @@
 #include <csignal>
 #include <sys/types.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 #endif
 
 namespace zarvel {
@@ -81,8 +84,18 @@ void GroupedProcess::EndLeftovers() {
 
 GroupedProcess::GroupedProcess() {
     // The program leads a process group of its own, so that what it starts
-    // (the MAME a script starts, MAME's own helpers) ends with it.
-    setChildProcessModifier([] { ::setpgid(0, 0); });
+    // (the MAME a script starts, MAME's own helpers) ends with it. Out of
+    // Zarvel's group it no longer gets the terminal's Ctrl+C with Zarvel:
+    // should Zarvel die without ending it (killed, crashed), the program
+    // Zarvel started is killed all the same.
+    setChildProcessModifier([parent = ::getpid()] {
+        ::setpgid(0, 0);
+#ifdef __linux__
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127); // Zarvel died before the request was made
+#endif
+    });
     connect(this, &QProcess::finished, this, &GroupedProcess::EndLeftovers);
     connect(this, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
