@@ -31,11 +31,11 @@ double MameAlone(const QString& mame) {
     return timer.elapsed() / 1000.0;
 }
 
-double ZarvelReads(const QString& mame, const QString& ini, const MachineFacts** facts,
+double ZarvelReads(const QString& mame, const QString& folder, const MachineFacts** facts,
                    Mame** kept) {
     static std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
-    QFile::remove(MachineFactsPath(ini));
-    auto* asker = new Mame(*fs, ini);
+    QFile::remove(MachineFactsPath(folder));
+    auto* asker = new Mame(*fs, folder);
     asker->SetPath(mame);
     QElapsedTimer timer;
     timer.start();
@@ -62,12 +62,12 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     QTemporaryDir home;
-    const QString ini = home.filePath(QStringLiteral("zarvel.INI"));
+    const QString folder = home.path();
     const MachineFacts* facts = nullptr;
     Mame* kept = nullptr;
     for (int run = 1; run <= 2; ++run) {
         const double alone = MameAlone(mame);
-        const double read = ZarvelReads(mame, ini, &facts, &kept);
+        const double read = ZarvelReads(mame, folder, &facts, &kept);
         std::printf("run %d: mame -listxml > /dev/null %.2f s; Zarvel's facts ready %.2f s "
                     "(%.2f x)\n",
                     run, alone, read, read / alone);
@@ -82,9 +82,9 @@ int main(int argc, char* argv[]) {
     const QString program = mame;
     QElapsedTimer timer;
     timer.start();
-    const auto loaded = LoadMachineFacts(MachineFactsPath(ini), program);
+    const auto loaded = LoadMachineFacts(MachineFactsPath(folder), program);
     std::printf("kept facts (%.1f MB file) read in %.1f ms%s\n",
-                QFileInfo(MachineFactsPath(ini)).size() / 1048576.0, timer.nsecsElapsed() / 1e6,
+                QFileInfo(MachineFactsPath(folder)).size() / 1048576.0, timer.nsecsElapsed() / 1e6,
                 loaded ? "" : " (not read!)");
     return 0;
 }

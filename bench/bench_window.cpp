@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -51,8 +52,8 @@ struct Window {
         settings = std::make_unique<Settings>(path);
         fs = std::make_unique<DosFileSystem>(QMap<QChar, QString>{{u'C', Dir().path()}},
                                              Dir().path());
-        window =
-            std::make_unique<MainWindow>(AppServices{*settings, *fs, messages, chooser, clock});
+        window = std::make_unique<MainWindow>(
+            AppServices{*settings, *fs, messages, chooser, clock, QFileInfo(path).absolutePath()});
         window->StartUp();
         window->show();
         QApplication::processEvents();
@@ -146,7 +147,7 @@ struct LibraryWindow {
                 fact.cloneOf = machines[i - 1].name.toLower();
             facts.Add(machines[i].name.toLower(), fact);
         }
-        SaveMachineFacts(MachineFactsPath(path), program, facts);
+        SaveMachineFacts(MachineFactsPath(QFileInfo(path).absolutePath()), program, facts);
         shown = std::make_unique<Window>(path);
         window = shown->window.get();
         while (!window->mame().Facts())

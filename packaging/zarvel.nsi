@@ -1,7 +1,9 @@
 ; The Windows installer: Zarvel into Program Files (all users) or into the
 ; user's own programs folder (this user), a Start-menu entry, and an
-; uninstaller listed in Windows' Apps list. The user's settings
-; (%APPDATA%\Zarvel) are never removed.
+; uninstaller listed in Windows' Apps list. The uninstaller removes the
+; program's own files and leaves the user's: the settings in the
+; configuration folder (%APPDATA%\Zarvel) and the copies of MAME's answers in
+; the cache folder (%LOCALAPPDATA%\Zarvel); its confirmation page says so.
 ;   makensis -DSTAGE=folder -DVERSION=1.0.0 -DOUTFILE=setup.exe -DICON=zarvel.ico zarvel.nsi
 ; Silent: setup.exe /S [/AllUsers | /CurrentUser]; uninstall.exe /S likewise.
 ; A 64-bit installer, as the program is (and as Wine without 32-bit support runs it).
@@ -28,6 +30,7 @@ OutFile "${OUTFILE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "Zarvel will be removed. Your settings in %APPDATA%\Zarvel and the copies of MAME's answers in %LOCALAPPDATA%\Zarvel are kept; delete those folders to remove them too."
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
@@ -67,7 +70,8 @@ Section "Zarvel"
 SectionEnd
 
 Section "Uninstall"
-    ; The program's own files only: the user's settings live elsewhere.
+    ; The program's own files only: the user's settings (%APPDATA%\Zarvel)
+    ; and the copies of MAME's answers (%LOCALAPPDATA%\Zarvel) stay.
     Delete "$SMPROGRAMS\${APPNAME}.lnk"
     Delete "$INSTDIR\zarvel.exe"
     Delete "$INSTDIR\zarvel-ini.exe"

@@ -45,7 +45,10 @@ int main(int argc, char* argv[]) {
     zarvel::QtMessageService messages;
     zarvel::QtFileChooser chooser(*fs);
     zarvel::SystemClock clock;
-    zarvel::MainWindow window({settings, *fs, messages, chooser, clock});
+    // MAME's answers that Zarvel keeps go to the user's cache folder when
+    // installed, beside the settings file when portable.
+    zarvel::MainWindow window({settings, *fs, messages, chooser, clock,
+                               zarvel::KeptFilesFolder(place, zarvel::UserCacheFolder())});
     messages.SetReportOwner(&window);
     // A logout or a shutdown ends Zarvel as Exit does: the session is saved.
     // One that comes while a start-up question is open ends it at once.

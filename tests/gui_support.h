@@ -82,8 +82,11 @@ struct GuiFixture {
                                            dir.filePath("c"));
     }
     QString iniPath() const { return dir.filePath("ZARVEL.INI"); }
+    // The kept files' folder: apart from the settings file, as installed,
+    // and not made yet.
+    QString keptFolder() const { return dir.filePath("cache/zarvel"); }
     QString host(const QString& rel) const { return dir.filePath("c/" + rel); }
-    AppServices services() { return {*settings, *fs, messages, chooser, clock}; }
+    AppServices services() { return {*settings, *fs, messages, chooser, clock, keptFolder()}; }
 };
 
 template <typename T> T* Child(QWidget* parent, const char* name) {

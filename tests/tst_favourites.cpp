@@ -263,8 +263,8 @@ void FavouritesTest::playHistoryCountsWhatMameRan() {
     QVERIFY(InstallStandInMame(m_fx->host("MAME"), "exit=0"));
     DosFileSystem fs(QMap<QChar, QString>{{u'C', m_fx->host("")}}, m_fx->host(""));
     m_d = std::make_unique<WindowDriver>(*m_fx);
-    m_d->w = std::make_unique<MainWindow>(
-        AppServices{*m_fx->settings, fs, m_fx->messages, m_fx->chooser, m_fx->clock});
+    m_d->w = std::make_unique<MainWindow>(AppServices{
+        *m_fx->settings, fs, m_fx->messages, m_fx->chooser, m_fx->clock, m_fx->keptFolder()});
     m_d->w->StartUp();
     m_d->w->show();
     QVERIFY(QTest::qWaitForWindowActive(m_d->w.get()));

@@ -326,7 +326,7 @@ void GameLibraryTest::filtersCombineWithFindAndAreKept() {
     QCOMPARE(m_fx->settings->ReadIniValue("List", "Manufacturer"),
              QStringLiteral("Namco (Midway license)"));
     // The kept facts serve the start: MAME is not asked again.
-    QVERIFY(QFileInfo::exists(MachineFactsPath(m_fx->iniPath())));
+    QVERIFY(QFileInfo::exists(MachineFactsPath(m_fx->keptFolder())));
 }
 
 void GameLibraryTest::badFactsLeaveTheListWorking_data() {

@@ -627,10 +627,10 @@ void LaunchTest::questionsLeaveNothingRunning() {
             "\nwhen=child\npid=" + pids.toUtf8() + "\ntouch=" + ready.toUtf8() + "\nsleep=60000");
     QVERIFY(!program.isEmpty());
     const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
-    auto mame = std::make_unique<Mame>(*fs, dir.filePath(QStringLiteral("zarvel.INI")));
+    auto mame = std::make_unique<Mame>(*fs, dir.path());
     mame->SetPath(QDir::toNativeSeparators(program));
     mame->SetLimits({1 << 20, ending == "time" ? 3 : 120});
-    auto check = std::make_unique<RomCheck>(*mame, *fs, dir.filePath(QStringLiteral("zarvel.INI")));
+    auto check = std::make_unique<RomCheck>(*mame, *fs, dir.path());
     check->SetBatchSize(1);
     check->SetParallelCalls(2);
     std::optional<Mame::Outcome> outcome;
@@ -863,8 +863,8 @@ void LaunchTest::verifyRomsVerdicts() {
 }
 
 void LaunchTest::romAuditCacheIsTheProgramsOwn() {
-    const QString cache = RomAuditCachePath(m_dir->filePath("ZARVEL.INI"));
-    QCOMPARE(QFileInfo(cache).fileName(), QStringLiteral("ZARVEL.romaudit"));
+    const QString cache = RomAuditCachePath(m_dir->path());
+    QCOMPARE(QFileInfo(cache).fileName(), QStringLiteral("zarvel.romaudit"));
     WriteBytes(host("MAME/pacman.zip"), "zip");
     QHash<QString, RomVerdict> verdicts = ParseVerifyRoms(kVerifyOutput, {"pacman", "puckman"});
     verdicts["pacman"].stamp = RomFilesStamp("pacman", {host("MAME")});

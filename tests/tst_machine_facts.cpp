@@ -257,14 +257,19 @@ void MachineFactsTest::damagedKeptFileIsAbsent() {
         QFile file(path);
         QVERIFY(file.resize(qint64(2) << 30));
     } else if (damage == u"flips") {
-        // Every one of the file's bits, one at a time.
+        // Every one of the file's bits, one at a time, flipped in place (a
+        // file written anew each time would be synced by the file system).
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const auto put = [&file](qsizetype at, char byte) {
+            return file.seek(at) && file.write(&byte, 1) == 1 && file.flush();
+        };
         QStringList loaded;
         for (qsizetype bit = 0; bit < bytes.size() * 8; ++bit) {
-            QByteArray flipped = bytes;
-            flipped[bit / 8] = char(flipped[bit / 8] ^ (1 << (bit % 8)));
-            WriteBytes(path, flipped);
+            QVERIFY(put(bit / 8, char(bytes[bit / 8] ^ (1 << (bit % 8)))));
             if (LoadMachineFacts(path, program))
                 loaded << QStringLiteral("byte %1 bit %2").arg(bit / 8).arg(bit % 8);
+            QVERIFY(put(bit / 8, bytes[bit / 8]));
         }
         QVERIFY2(loaded.isEmpty(), qPrintable(QStringLiteral("%1 of %2 flips load, first %3")
                                                   .arg(loaded.size())
@@ -303,8 +308,8 @@ void MachineFactsTest::damagedKeptFileIsAbsent() {
         QCOMPARE(loaded->Find(u"pacman")->manufacturer, QStringLiteral("Namco (Midway license)"));
 }
 
-// MAME is asked for its facts once; they are kept beside the settings file
-// for the next start.
+// MAME is asked for its facts once; they are kept in the kept files' folder
+// (made when missing) for the next start.
 void MachineFactsTest::mameIsAskedOnceAndBounded() {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("mame"));
@@ -312,11 +317,11 @@ void MachineFactsTest::mameIsAskedOnceAndBounded() {
     QVERIFY(InstallStandInMame(folder,
                                "record=" + record.toUtf8() + "\nwhen=-listxml\ncat=listxml.xml"));
     WriteBytes(folder + QStringLiteral("/listxml.xml"), SmallList());
-    const QString ini = dir.filePath(QStringLiteral("zarvel.INI"));
+    const QString kept = dir.filePath(QStringLiteral("cache/zarvel")); // not made yet
     const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
     const QString program = StandInProgram(folder);
     {
-        Mame mame(*fs, ini);
+        Mame mame(*fs, kept);
         mame.SetPath(QDir::toNativeSeparators(program));
         QSignalSpy known(&mame, &Mame::factsKnown);
         QCOMPARE(Ask(mame), Mame::Outcome::Ready);
@@ -324,9 +329,9 @@ void MachineFactsTest::mameIsAskedOnceAndBounded() {
         QVERIFY(mame.Facts());
         QCOMPARE(mame.Facts()->Find(u"pacmod")->cloneOf, QStringLiteral("pacman"));
     }
-    QVERIFY(QFileInfo::exists(MachineFactsPath(ini)));
+    QVERIFY(QFileInfo::exists(MachineFactsPath(kept)));
     {
-        Mame mame(*fs, ini);
+        Mame mame(*fs, kept);
         mame.SetPath(QDir::toNativeSeparators(program));
         QCOMPARE(Ask(mame), Mame::Outcome::Ready);
         QCOMPARE(mame.Facts()->Count(), 9);
@@ -352,7 +357,7 @@ void MachineFactsTest::otherQuestionsGoBeforeTheFacts() {
                                            "when=-showconfig\nout=rompath roms"));
     WriteBytes(folder + QStringLiteral("/listxml.xml"), SmallList());
     const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
-    Mame mame(*fs, dir.filePath(QStringLiteral("zarvel.INI")));
+    Mame mame(*fs, dir.path());
     mame.SetPath(QDir::toNativeSeparators(StandInProgram(folder)));
     std::optional<Mame::Outcome> facts, config;
     QStringList failures;
@@ -386,11 +391,10 @@ void MachineFactsTest::otherQuestionsGoBeforeTheFacts() {
 void MachineFactsTest::endlessFactsAreStopped() {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("mame"));
-    const QString ini = dir.filePath(QStringLiteral("zarvel.INI"));
     const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
     const QString program = StandInProgram(folder);
     QVERIFY(InstallStandInMame(folder, "out=<mame>\nforever=<machine name=\"a\"></machine>"));
-    Mame mame(*fs, ini);
+    Mame mame(*fs, dir.path());
     mame.SetPath(QDir::toNativeSeparators(program));
     mame.SetLimits({1 << 20, 60});
     QSignalSpy failed(&mame, &Mame::factsFailed);

@@ -132,8 +132,8 @@ void MameInstallTest::snapshotIsTheNewestPicture() {
 
 void MameInstallTest::listIsKeptUntilTheProgramChanges() {
     WriteStandIn();
-    const QString cache = MameListCachePath(Home("zarvel.INI"));
-    QCOMPARE(cache, Home("zarvel.mamelist"));
+    const QString cache = MameListCachePath(Home("cache/zarvel"));
+    QCOMPARE(cache, Home("cache/zarvel/zarvel.mamelist"));
     QVERIFY(SaveMameList(cache, Home("bin/mame"), {{"pacman", "Pac-Man (Midway)"}}));
     const auto kept = LoadMameList(cache, Home("bin/mame"));
     QVERIFY(kept);
@@ -190,8 +190,10 @@ void MameInstallTest::firstStartToARunningGame() {
              QStringList({"Galaga (Namco rev. B)|GALAGA", "Pac-Man (Midway)|PACMAN"}));
     QVERIFY2(told.join(u'|').contains("1 file in MAME's ROM folders is no machine"),
              qPrintable(told.join(u'|')));
-    // Kept for next time, written off the window's thread.
-    QTRY_VERIFY(QFileInfo::exists(MameListCachePath(fx.iniPath())));
+    // Kept for next time, written off the window's thread, in the kept
+    // files' folder, which is made for it.
+    QTRY_VERIFY(QFileInfo::exists(MameListCachePath(fx.keptFolder())));
+    QVERIFY(!QFileInfo::exists(fx.dir.filePath("zarvel.mamelist")));
 
     // Pac-Man has no preview of its own: MAME's snapshot shows.
     auto* list = Child<QTreeView>(&w, "lstGames");
@@ -228,7 +230,7 @@ void MameInstallTest::realMameLooksInItsRomFolder() {
                                  "ITEM1=4;Game folders;1;0;-rompath;In MAME's folder;.\r\n");
     // A real start, through the platform layer.
     auto fs = std::make_unique<DosFileSystem>(QMap<QChar, QString>{}, QDir::rootPath());
-    AppServices services{*fx.settings, *fs, fx.messages, fx.chooser, fx.clock};
+    AppServices services{*fx.settings, *fs, fx.messages, fx.chooser, fx.clock, fx.keptFolder()};
     MainWindow w(services);
     w.StartUp();
     w.show();
@@ -301,7 +303,7 @@ void MameInstallTest::anotherMameInSetupForgetsTheFirstOnesFolders() {
     WriteBytes(fx.iniPath(), "[Setup]\r\nMAMEPath=" + Home("bin/mame").toUtf8() +
                                  "\r\n[Games]\r\nITEM0=Pac-Man;PACMAN;\r\nITEM1=END\r\n");
     auto fs = std::make_unique<DosFileSystem>(QMap<QChar, QString>{}, QDir::rootPath());
-    AppServices services{*fx.settings, *fs, fx.messages, fx.chooser, fx.clock};
+    AppServices services{*fx.settings, *fs, fx.messages, fx.chooser, fx.clock, fx.keptFolder()};
     MainWindow w(services);
     w.StartUp();
     w.show();
@@ -364,7 +366,7 @@ void MameInstallTest::mameFolderAsMameShipsIt() {
     QVERIFY(QFile::copy(QStringLiteral(ZARVEL_SOURCE_DIR "/data/zarvel.INI"), fx.iniPath()));
     QFile::setPermissions(fx.iniPath(), QFile::ReadOwner | QFile::WriteOwner);
     const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
-    MainWindow w({*fx.settings, *fs, fx.messages, fx.chooser, fx.clock});
+    MainWindow w({*fx.settings, *fs, fx.messages, fx.chooser, fx.clock, fx.keptFolder()});
     w.SetMamePlaces({Home("elsewhere/mame"), program});
     w.SetMinimumPlaySeconds(0);
     w.SetRomCheckBatch(200, 1);

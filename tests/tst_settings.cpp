@@ -20,6 +20,8 @@ private slots:
     void init();
     void settingsPlace_data();
     void settingsPlace();
+    void userCacheFolder_data();
+    void userCacheFolder();
     void installedSettingsAreMadeFromTheSample();
     void largeFilesAreWrittenAsEncodedAtOnce_data();
     void largeFilesAreWrittenAsEncodedAtOnce();
@@ -691,6 +693,52 @@ void SettingsTest::settingsPlace() {
     QCOMPARE(QDir::cleanPath(QDir::fromNativeSeparators(place.path)),
              QDir::cleanPath((installed ? root.filePath("config/zarvel") : programFolder) +
                              "/zarvel.INI"));
+    // MAME's answers that Zarvel keeps go to the user's cache folder when
+    // installed, and travel with a portable folder.
+    const QString cache = QDir::toNativeSeparators(root.filePath("cache/zarvel"));
+    QCOMPARE(QDir::cleanPath(QDir::fromNativeSeparators(KeptFilesFolder(place, cache))),
+             QDir::cleanPath(installed ? root.filePath("cache/zarvel") : programFolder));
+}
+
+void SettingsTest::userCacheFolder_data() {
+    QTest::addColumn<QByteArray>("variable"); // empty: unset
+    QTest::addColumn<QString>("folder");      // below the home folder, or absolute
+#ifdef _WIN32
+    QTest::newRow("LOCALAPPDATA") << QByteArray("C:\\Users\\me\\AppData\\Local")
+                                  << "C:\\Users\\me\\AppData\\Local\\Zarvel";
+    QTest::newRow("LOCALAPPDATA unset") << QByteArray() << "AppData\\Local\\Zarvel";
+#else
+    QTest::newRow("XDG_CACHE_HOME") << QByteArray("/var/cache/me") << "/var/cache/me/zarvel";
+    QTest::newRow("XDG_CACHE_HOME unset") << QByteArray() << ".cache/zarvel";
+    // The base directory specification ignores a relative path.
+    QTest::newRow("XDG_CACHE_HOME relative") << QByteArray("cache") << ".cache/zarvel";
+#endif
+}
+
+void SettingsTest::userCacheFolder() {
+    QFETCH(QByteArray, variable);
+    QFETCH(QString, folder);
+#ifdef _WIN32
+    const char* name = "LOCALAPPDATA";
+#else
+    const char* name = "XDG_CACHE_HOME";
+#endif
+    const QByteArray before = qgetenv(name);
+    const bool wasSet = qEnvironmentVariableIsSet(name);
+    const auto restore = qScopeGuard([&] {
+        if (wasSet)
+            qputenv(name, before);
+        else
+            qunsetenv(name);
+    });
+    if (variable.isEmpty())
+        qunsetenv(name);
+    else
+        qputenv(name, variable);
+    const QString expected = QDir::isAbsolutePath(QDir::fromNativeSeparators(folder))
+                                 ? folder
+                                 : QDir::toNativeSeparators(QDir::homePath() + u'/' + folder);
+    QCOMPARE(UserCacheFolder(), expected);
 }
 
 void SettingsTest::installedSettingsAreMadeFromTheSample() {

@@ -119,7 +119,7 @@ void ShellTest::noCommandActsOnAHiddenGame() {
     Start(records, "exit=0", false, [this] {
         QHash<QString, RomVerdict> verdicts;
         verdicts.insert(QStringLiteral("alpha"), {RomState::Good, QString(), 0});
-        QVERIFY(SaveRomAudit(RomAuditCachePath(m_fx->iniPath()), m_fx->host("MAME/MAME.EXE"),
+        QVERIFY(SaveRomAudit(RomAuditCachePath(m_fx->keptFolder()), m_fx->host("MAME/MAME.EXE"),
                              verdicts));
     });
     QTRY_COMPARE(m_d->w->VerdictFor("ALPHA").state, RomState::Good);

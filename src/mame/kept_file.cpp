@@ -10,9 +10,9 @@
 
 namespace zarvel {
 
-QString KeptFilePath(const QString& iniFilePath, const QString& extension) {
-    const QFileInfo ini(iniFilePath);
-    return ini.dir().filePath(ini.completeBaseName() + u'.' + extension);
+QString KeptFilePath(const QString& keptFolder, const QString& extension) {
+    return QDir(QDir::fromNativeSeparators(keptFolder))
+        .filePath(QStringLiteral("zarvel.") + extension);
 }
 
 QByteArray ProgramLine(const QString& programPath) {
@@ -46,6 +46,9 @@ Result SaveKeptFile(const QString& path, QByteArrayView heading, const QString& 
         return Result::Failure(path, QStringLiteral("It would be larger than %1 bytes, which "
                                                     "Zarvel does not read back.")
                                          .arg(kLargestKeptFile));
+    // The cache folder is made at the first write; should that fail, the
+    // replacement says why.
+    (void)QDir().mkpath(QFileInfo(path).absolutePath());
     return ReplaceFileAtomically(path, bytes);
 }
 

@@ -18,8 +18,10 @@ namespace zarvel {
 // form). They are derived data and may be deleted at any time: a file that
 // is not as Zarvel wrote it is treated as absent, and MAME is asked again.
 
-// "zarvel.mamelist" beside "zarvel.INI" for the extension "mamelist".
-QString KeptFilePath(const QString& iniFilePath, const QString& extension);
+// "zarvel.mamelist" in keptFolder for the extension "mamelist". The folder
+// (KeptFilesFolder in src/settings/settings_place.h) is the user's cache
+// folder when Zarvel is installed, the settings file's own when portable.
+QString KeptFilePath(const QString& keptFolder, const QString& extension);
 
 // The identity of a MAME program as the kept files record it: its path and
 // its stamp (size, time, inode), one line. A kept answer whose line differs
@@ -36,7 +38,8 @@ QByteArray ProgramLine(const QString& programPath);
 inline constexpr qint64 kLargestKeptFile = qint64(64) << 20;
 
 // Writes a kept file of this heading for the program at programPath, its
-// checksum and content, replacing the file atomically.
+// checksum and content, replacing the file atomically; its folder is made
+// when it is missing (a cache folder nobody made yet).
 Result SaveKeptFile(const QString& path, QByteArrayView heading, const QString& programPath,
                     QByteArrayView content);
 

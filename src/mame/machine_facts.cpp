@@ -346,8 +346,8 @@ qint64 MachineFacts::HeldBytes() const {
     return held;
 }
 
-QString MachineFactsPath(const QString& iniFilePath) {
-    return KeptFilePath(iniFilePath, QStringLiteral("mamefacts"));
+QString MachineFactsPath(const QString& keptFolder) {
+    return KeptFilePath(keptFolder, QStringLiteral("mamefacts"));
 }
 
 std::optional<MachineFacts> LoadMachineFacts(const QString& path, const QString& programPath) {

@@ -109,9 +109,9 @@ private:
     std::vector<qint32> m_parents;
 };
 
-// The kept facts beside the settings file ("zarvel.mamefacts"), valid
+// The kept facts ("zarvel.mamefacts" in the kept files' folder), valid
 // while the MAME program that told them is as it was.
-QString MachineFactsPath(const QString& iniFilePath);
+QString MachineFactsPath(const QString& keptFolder);
 std::optional<MachineFacts> LoadMachineFacts(const QString& path, const QString& programPath);
 Result SaveMachineFacts(const QString& path, const QString& programPath, const MachineFacts& facts);
 

@@ -48,8 +48,8 @@ constexpr int kFactsSeconds = 600;
 
 } // namespace
 
-Mame::Mame(FileSystem& fs, QString iniFilePath, QObject* parent)
-    : QObject(parent), m_fs(fs), m_iniFilePath(std::move(iniFilePath)) {}
+Mame::Mame(FileSystem& fs, QString keptFolder, QObject* parent)
+    : QObject(parent), m_fs(fs), m_keptFolder(std::move(keptFolder)) {}
 
 Mame::~Mame() {
     if (m_query)
@@ -187,7 +187,7 @@ std::optional<Mame::Question> Mame::Missing(int needs) const {
 }
 
 bool Mame::LoadKeptMachines() {
-    auto kept = LoadMameList(MameListCachePath(m_iniFilePath), ProgramHostPath());
+    auto kept = LoadMameList(MameListCachePath(m_keptFolder), ProgramHostPath());
     if (!kept)
         return false;
     m_machines = std::move(*kept);
@@ -196,7 +196,7 @@ bool Mame::LoadKeptMachines() {
 }
 
 bool Mame::LoadKeptFacts() {
-    auto kept = LoadMachineFacts(MachineFactsPath(m_iniFilePath), ProgramHostPath());
+    auto kept = LoadMachineFacts(MachineFactsPath(m_keptFolder), ProgramHostPath());
     if (!kept)
         return false;
     m_facts = std::move(*kept);
@@ -347,16 +347,16 @@ void Mame::Answered(Question question, const QString& command) {
         } else if (question == Question::Facts) {
             m_facts = m_factsReader->Take();
             m_factsIdentity = m_askedIdentity;
-            m_writer.Write([path = MachineFactsPath(m_iniFilePath), program = ProgramHostPath(),
+            m_writer.Write([path = MachineFactsPath(m_keptFolder), program = ProgramHostPath(),
                             facts = *m_facts] { SaveMachineFacts(path, program, facts); });
             emit factsKnown();
         } else {
             m_listReader->Finish();
             m_machines = m_listReader->descriptions();
             m_machinesIdentity = m_askedIdentity;
-            // The copy beside the settings file is a convenience: a failure
-            // to write it only means MAME is asked again next time.
-            m_writer.Write([path = MameListCachePath(m_iniFilePath), program = ProgramHostPath(),
+            // The kept copy is a convenience: a failure to write it only
+            // means MAME is asked again next time.
+            m_writer.Write([path = MameListCachePath(m_keptFolder), program = ProgramHostPath(),
                             machines = *m_machines] { SaveMameList(path, program, machines); });
         }
     }

@@ -24,12 +24,12 @@ class MameListReader;
 // said of itself (where it keeps its files, which machines it knows). Its
 // questions run in the background, one at a time, each bounded and
 // cancellable; what they learn is kept while the program and its ini files
-// stay the same, and the list of machines also in a file beside the
-// settings file.
+// stay the same, and the list of machines and the facts also in files in
+// the kept files' folder (keptFolder).
 class Mame : public QObject {
     Q_OBJECT
 public:
-    Mame(FileSystem& fs, QString iniFilePath, QObject* parent = nullptr);
+    Mame(FileSystem& fs, QString keptFolder, QObject* parent = nullptr);
     ~Mame() override;
 
     // Another path is another MAME: what the last one said no longer holds,
@@ -114,7 +114,7 @@ private:
     bool Visible() const;
 
     FileSystem& m_fs;
-    QString m_iniFilePath;
+    QString m_keptFolder;
     QString m_path;
     MameConfig m_config;
     QString m_configIdentity;

@@ -10,8 +10,8 @@ constexpr QByteArrayView kHeading = "Zarvel's copy of MAME's list of machines, v
 
 } // namespace
 
-QString MameListCachePath(const QString& iniFilePath) {
-    return KeptFilePath(iniFilePath, QStringLiteral("mamelist"));
+QString MameListCachePath(const QString& keptFolder) {
+    return KeptFilePath(keptFolder, QStringLiteral("mamelist"));
 }
 
 std::optional<QHash<QString, QString>> LoadMameList(const QString& cachePath,

@@ -10,10 +10,10 @@
 namespace zarvel {
 
 // MAME's list of machines (short name -> description) is kept in a file of
-// Zarvel's own beside the settings file ("zarvel.mamelist" beside
-// "zarvel.INI"), so that it is asked of MAME (1.5 s) only once for each
-// MAME program. It may be deleted at any time: the list is asked again.
-QString MameListCachePath(const QString& iniFilePath);
+// Zarvel's own ("zarvel.mamelist" in the kept files' folder), so that it is
+// asked of MAME (1.5 s) only once for each MAME program. It may be deleted
+// at any time: the list is asked again.
+QString MameListCachePath(const QString& keptFolder);
 
 // The kept list, if it was made by the MAME program at programPath as it is
 // now (same size, times and inode); nothing otherwise.

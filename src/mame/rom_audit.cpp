@@ -179,8 +179,8 @@ quint64 RomFilesStamp(const QString& machine, const QStringList& romFolders) {
     return digest;
 }
 
-QString RomAuditCachePath(const QString& iniFilePath) {
-    return KeptFilePath(iniFilePath, QStringLiteral("romaudit"));
+QString RomAuditCachePath(const QString& keptFolder) {
+    return KeptFilePath(keptFolder, QStringLiteral("romaudit"));
 }
 
 namespace {

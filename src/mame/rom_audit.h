@@ -51,10 +51,10 @@ QHash<QString, RomVerdict> ParseVerifyRoms(const QByteArray& output, const QStri
 // its size and time. A game whose stamp changed is checked again.
 quint64 RomFilesStamp(const QString& machine, const QStringList& romFolders);
 
-// The verdicts are derived data, kept beside the settings file
-// ("zarvel.romaudit" beside "zarvel.INI") for the MAME program that gave
-// them; the file may be deleted at any time.
-QString RomAuditCachePath(const QString& iniFilePath);
+// The verdicts are derived data, kept ("zarvel.romaudit" in the kept files'
+// folder) for the MAME program that gave them; the file may be deleted at
+// any time.
+QString RomAuditCachePath(const QString& keptFolder);
 QHash<QString, RomVerdict> LoadRomAudit(const QString& cachePath, const QString& programPath);
 Result SaveRomAudit(const QString& cachePath, const QString& programPath,
                     const QHash<QString, RomVerdict>& verdicts);

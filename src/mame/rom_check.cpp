@@ -32,8 +32,8 @@ QString GamesText(qsizetype count) {
 
 } // namespace
 
-RomCheck::RomCheck(Mame& mame, FileSystem& fs, QString iniFilePath, QObject* parent)
-    : QObject(parent), m_mame(mame), m_fs(fs), m_cachePath(RomAuditCachePath(iniFilePath)),
+RomCheck::RomCheck(Mame& mame, FileSystem& fs, const QString& keptFolder, QObject* parent)
+    : QObject(parent), m_mame(mame), m_fs(fs), m_cachePath(RomAuditCachePath(keptFolder)),
       m_parallel(std::max(1, QThread::idealThreadCount())) {}
 
 RomCheck::~RomCheck() {

@@ -20,13 +20,13 @@ class Mame;
 class MameQuery;
 
 // The ROM check: MAME's verdicts on the games' ROMs, kept for the MAME
-// program that gave them (in a file beside the settings file), and the
+// program that gave them (in a file in the kept files' folder), and the
 // check that asks MAME (-verifyroms, many names a call) in the background
 // about the games not checked yet and those whose files changed since.
 class RomCheck : public QObject {
     Q_OBJECT
 public:
-    RomCheck(Mame& mame, FileSystem& fs, QString iniFilePath, QObject* parent = nullptr);
+    RomCheck(Mame& mame, FileSystem& fs, const QString& keptFolder, QObject* parent = nullptr);
     ~RomCheck() override;
 
     // The kept verdicts of the MAME that Setup names, unless they are held

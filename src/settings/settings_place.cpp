@@ -69,6 +69,27 @@ QString UserSettingsFolder() {
 #endif
 }
 
+QString UserCacheFolder() {
+#ifdef _WIN32
+    QString base = qEnvironmentVariable("LOCALAPPDATA");
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/AppData/Local");
+    return QDir::toNativeSeparators(base + QStringLiteral("/Zarvel"));
+#else
+    QString base = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base))
+        base = QDir::homePath() + QStringLiteral("/.cache");
+    return base + QStringLiteral("/zarvel");
+#endif
+}
+
+QString KeptFilesFolder(const SettingsPlace& place, const QString& cacheFolder) {
+    if (place.installed)
+        return cacheFolder;
+    return QDir::toNativeSeparators(
+        QFileInfo(QDir::fromNativeSeparators(place.path)).absolutePath());
+}
+
 bool MakeInstalledSettings(const SettingsPlace& place, const QString& besideProgram) {
     if (!place.installed || QFileInfo::exists(place.path))
         return true;

@@ -28,6 +28,16 @@ QStringList SystemProgramFolders();
 // The user's folder for Zarvel's settings: $XDG_CONFIG_HOME/zarvel (or
 // ~/.config/zarvel) on Linux, %APPDATA%\Zarvel on Windows.
 QString UserSettingsFolder();
+// The user's folder for what Zarvel can make again: $XDG_CACHE_HOME/zarvel
+// (or ~/.cache/zarvel) on Linux, %LOCALAPPDATA%\Zarvel on Windows.
+QString UserCacheFolder();
+
+// Where Zarvel keeps MAME's answers (its list, its facts, its ROM verdicts):
+// derived data, which may be deleted at any time. Installed, in the user's
+// cache folder (cacheFolder), apart from the settings and out of backups
+// and roaming profiles; portable, beside the settings file, so that the
+// folder carries everything with it.
+QString KeptFilesFolder(const SettingsPlace& place, const QString& cacheFolder);
 
 // Makes an installed settings file on its first start: its folder, and the
 // file as a copy of the sample (the settings file beside the program when

@@ -71,9 +71,8 @@ const QString& kTitle = kProgramTitle;
 MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     : QMainWindow(parent), m_services(services), m_catalogue(services.clock),
       m_options(services.settings),
-      m_mame(std::make_unique<Mame>(services.fs, services.settings.IniFilePath())),
-      m_romCheck(
-          std::make_unique<RomCheck>(*m_mame, services.fs, services.settings.IniFilePath())) {
+      m_mame(std::make_unique<Mame>(services.fs, services.keptFolder)),
+      m_romCheck(std::make_unique<RomCheck>(*m_mame, services.fs, services.keptFolder)) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(kTitle);
     setWindowIcon(ProgramIcon());

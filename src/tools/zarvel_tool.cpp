@@ -25,6 +25,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QLineEdit>
 #include <QListView>
@@ -113,7 +114,10 @@ int Screenshots(const QString& iniPath, const QString& out, bool mainOnly) {
     TerminalMessages messages;
     NoChooser chooser;
     SystemClock clock;
-    MainWindow window({settings, *fs, messages, chooser, clock});
+    // MAME's answers kept beside the settings file, as a portable Zarvel does.
+    const QString keptFolder = QFileInfo(iniPath).absolutePath();
+    const AppServices services{settings, *fs, messages, chooser, clock, keptFolder};
+    MainWindow window(services);
     window.StartUp();
     window.show();
     // Show the first game that has a preview picture.
@@ -129,8 +133,8 @@ int Screenshots(const QString& iniPath, const QString& out, bool mainOnly) {
     if (mainOnly)
         return ok ? 0 : 1;
 
-    GameEditorDialog editor(GameEditorDialog::Editing, window.catalogue(),
-                            {settings, *fs, messages, chooser, clock}, {}, {}, &window);
+    GameEditorDialog editor(GameEditorDialog::Editing, window.catalogue(), services, {}, {},
+                            &window);
     editor.show();
     ok &= Save(&editor, out + "/game-editor.png");
     editor.hide();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace zarvel {
 
 class Clock;
@@ -16,6 +18,9 @@ struct AppServices {
     MessageService& messages;
     FileChooser& chooser;
     Clock& clock;
+    // The folder of the files in which MAME's answers are kept
+    // (KeptFilesFolder): the user's cache folder, or the settings file's.
+    QString keptFolder;
 };
 
 } // namespace zarvel
