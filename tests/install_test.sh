@@ -25,6 +25,9 @@ set +e
 status=$?
 set -e
 [ "$status" -eq 124 ] || { echo "the program ended with $status instead of running"; exit 1; }
+# The writers' lock file goes with the last writer: none is left beside the
+# settings once the program and the tool have ended.
+[ ! -e "$prefix/zarvel.INI.lock" ] || { echo "the lock file stayed after the program ended"; exit 1; }
 
 # A second install keeps the user's settings.
 "$prefix/zarvel-ini" set "$prefix/zarvel.INI" Games ITEM0 'Mine;MINE;'

@@ -2,6 +2,7 @@
 // save, damaged bytes, encodings, links, owners and writers in parallel.
 
 #include "platform/atomic_file.h"
+#include "platform/write_lock.h"
 #include "settings/record.h"
 #include "settings/settings.h"
 #include "test_support.h"
@@ -15,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <atomic>
+#include <thread>
+#include <vector>
 #ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -98,6 +102,7 @@ private slots:
     void ownerAndGroupAreKept();
     void parallelWritersLoseNothing_data();
     void parallelWritersLoseNothing();
+    void lockHoldersNeverOverlap();
     void hostileEnvironments_data();
     void hostileEnvironments();
     void unreadableFileIsReportedByTheTool();
@@ -482,6 +487,49 @@ void DurabilityTest::parallelWritersLoseNothing() {
         QCOMPARE(s.ReadIniEntry("Parallel", "KEY" + QString::number(i)), QStringLiteral("v"));
     QCOMPARE(s.ReadIniEntry("Games", "ITEM0"), QStringLiteral("END"));
     QVERIFY(Leftovers(m_dir->path(), path()).isEmpty());
+#ifndef _WIN32
+    // The last writer removed the lock file, root's too (in a folder the
+    // writers may change). Windows keeps it, harmless.
+    QVERIFY(!QFileInfo::exists(path() + ".lock"));
+#endif
+}
+
+// Many takers of the lock at once, each with a handle of its own as another
+// process has, while each holder removes the lock file as it lets go: one
+// holder at a time, always, however the takers meet the file's removal
+// (one that waited on the file removed takes the new one instead).
+void DurabilityTest::lockHoldersNeverOverlap() {
+#ifdef _WIN32
+    QSKIP("Windows keeps the lock file: there is no removal to race with");
+#endif
+    std::atomic<int> holders{0}, most{0}, failures{0};
+    int turns = 0; // changed only by a holder
+    const QString file = path();
+    const auto take = [&] {
+        for (int i = 0; i < 200; ++i) {
+            WriteLock::Outcome outcome{};
+            auto lock = WriteLock::Acquire(file, 60000, &outcome);
+            if (!lock) {
+                ++failures;
+                return;
+            }
+            const int now = ++holders;
+            most = std::max(most.load(), now);
+            const int seen = turns;
+            std::this_thread::yield();
+            turns = seen + 1;
+            --holders;
+        }
+    };
+    std::vector<std::thread> takers;
+    for (int i = 0; i < 8; ++i)
+        takers.emplace_back(take);
+    for (std::thread& taker : takers)
+        taker.join();
+    QCOMPARE(failures.load(), 0);
+    QCOMPARE(most.load(), 1);
+    QCOMPARE(turns, 8 * 200);
+    QVERIFY(!QFileInfo::exists(file + ".lock"));
 }
 
 void DurabilityTest::hostileEnvironments_data() {
@@ -615,6 +663,11 @@ void DurabilityTest::hostileEnvironments() {
     }
     QCOMPARE(Listing(outside), outsideBefore);
     QVERIFY(Leftovers(folder, file).isEmpty());
+#ifndef _WIN32
+    // The lock file is gone once the writers let go; a folder, a link or a
+    // pipe of its name stays as it was.
+    QCOMPARE(QFileInfo(lock).exists() || QFileInfo(lock).isSymLink(), setup.startsWith("lock-"));
+#endif
 }
 
 void DurabilityTest::unreadableFileIsReportedByTheTool() {

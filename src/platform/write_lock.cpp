@@ -24,6 +24,11 @@ namespace zarvel {
 
 // Windows: a byte-range lock (LockFileEx) on the lock file, which the system
 // lets go of when the process ends however it ends, as flock does on Linux.
+// The lock file stays here: removing a file that another writer holds open
+// leaves it "delete pending" on Windows, so that the next writer could not
+// open it and its save would be refused. A lock file left is harmless (it
+// holds nothing and locks nothing once its holder has gone), and the
+// uninstaller removes it.
 struct WriteLock::Handle {
     HANDLE file = INVALID_HANDLE_VALUE;
     bool locked = false;
@@ -95,12 +100,21 @@ std::unique_ptr<WriteLock> WriteLock::Acquire(const QString& path, int waitMs, O
 
 #else
 
+// Linux: the kernel's lock (flock) on the lock file, which it lets go of
+// when the process ends however it ends. The holder removes the file as it
+// lets go, so that none is left beside the settings file. Removing a locked
+// file is safe only with a check on the taker's side: one that opened the
+// file before it was removed, and got its lock after, holds the lock of a
+// file that is no longer there while a third process makes a new one and
+// locks that. So a taker, once it has the lock, checks that the file it
+// opened is still the one at the path (device and inode), and opens the
+// path again when it is not; and the file is removed only by its holder,
+// while it still holds it.
 struct WriteLock::Handle {
     int fd = -1;
-    ~Handle() {
-        if (fd >= 0)
-            ::close(fd); // releases the lock
-    }
+    QByteArray name;
+    bool locked = false;
+    ~Handle();
 };
 
 namespace {
@@ -146,39 +160,76 @@ int OpenLockFile(const QByteArray& name, const QString& shownName, QString* reas
     return fd;
 }
 
+// Whether the open file is the one at the path now (no link followed).
+bool IsAtPath(int fd, const QByteArray& name) {
+    struct stat open {};
+    struct stat there {};
+    return ::fstat(fd, &open) == 0 && ::lstat(name.constData(), &there) == 0 &&
+           open.st_dev == there.st_dev && open.st_ino == there.st_ino;
+}
+
+// Waits up to waitMs in all (the clock runs from the first try) for the
+// lock of the open file: Locked, TimedOut or Unavailable with errno set.
+WriteLock::Outcome TakeLock(int fd, const QElapsedTimer& clock, int waitMs) {
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return WriteLock::Outcome::Locked;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return WriteLock::Outcome::Unavailable; // a file system without locks
+        if (clock.elapsed() >= waitMs)
+            return WriteLock::Outcome::TimedOut;
+        QThread::msleep(5);
+    }
+}
+
 } // namespace
+
+WriteLock::Handle::~Handle() {
+    if (fd < 0)
+        return;
+    // Removed while still held, and only when it is the file at the path.
+    // A folder of its name is never removed, nor a file that cannot be (a
+    // folder this user may not change): the next holder finds it there and
+    // locks it as ever.
+    struct stat open {};
+    if (locked && ::fstat(fd, &open) == 0 && S_ISREG(open.st_mode) && IsAtPath(fd, name))
+        ::unlink(name.constData());
+    ::close(fd); // releases the lock
+}
 
 std::unique_ptr<WriteLock> WriteLock::Acquire(const QString& path, int waitMs, Outcome* outcome,
                                               QString* reason) {
     QString why;
     const QString lockPath = path + QStringLiteral(".lock");
-    auto handle = std::make_unique<Handle>();
-    handle->fd = OpenLockFile(QFile::encodeName(lockPath), lockPath, &why);
-    if (handle->fd < 0) {
-        *outcome = Outcome::Unavailable;
-        if (reason)
-            *reason = why;
-        return nullptr;
-    }
     QElapsedTimer clock;
     clock.start();
     for (;;) {
-        if (::flock(handle->fd, LOCK_EX | LOCK_NB) == 0) {
-            *outcome = Outcome::Locked;
-            return std::unique_ptr<WriteLock>(new WriteLock(std::move(handle)));
-        }
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            *outcome = Outcome::Unavailable; // a file system without locks
+        auto handle = std::make_unique<Handle>();
+        handle->name = QFile::encodeName(lockPath);
+        handle->fd = OpenLockFile(handle->name, lockPath, &why);
+        if (handle->fd < 0) {
+            *outcome = Outcome::Unavailable;
             if (reason)
-                *reason = QStringLiteral("The lock file %1 cannot be locked: %2")
-                              .arg(lockPath, SystemReason(errno));
+                *reason = why;
             return nullptr;
         }
+        *outcome = TakeLock(handle->fd, clock, waitMs);
+        const int error = errno;
+        if (*outcome == Outcome::Unavailable && reason)
+            *reason = QStringLiteral("The lock file %1 cannot be locked: %2")
+                          .arg(lockPath, SystemReason(error));
+        if (*outcome != Outcome::Locked)
+            return nullptr;
+        if (IsAtPath(handle->fd, handle->name)) {
+            handle->locked = true;
+            return std::unique_ptr<WriteLock>(new WriteLock(std::move(handle)));
+        }
+        // The holder before removed the file this one opened: the lock to
+        // take is that of the file at the path now.
         if (clock.elapsed() >= waitMs) {
             *outcome = Outcome::TimedOut;
             return nullptr;
         }
-        QThread::msleep(5);
     }
 }
 

@@ -8,8 +8,11 @@ namespace zarvel {
 // The lock that writers of one settings file take turns with: held while a
 // writer reads, changes and replaces the file, so that no update of another
 // process is lost. It lives in a small file beside the settings file
-// ("zarvel.INI.lock") that stays there; on Linux the lock is the kernel's
-// (flock), so a writer that crashes or is killed cannot leave it held.
+// ("zarvel.INI.lock"). On Linux the lock is the kernel's (flock), so a
+// writer that crashes or is killed cannot leave it held, and the file is
+// there only while a writer holds it: its holder removes it as it lets go
+// (one killed while holding it leaves it, and the next writer removes it).
+// On Windows the file stays (see write_lock.cpp).
 class WriteLock {
 public:
     enum class Outcome { Locked, TimedOut, Unavailable };
