@@ -84,4 +84,10 @@ Section "Uninstall"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+    ; The writers' lock file, which Zarvel on Windows leaves beside the
+    ; settings (it holds nothing once Zarvel has ended), goes too; nothing
+    ; else of the settings folder is touched. It is in this user's own
+    ; %APPDATA%, however Zarvel was installed (last: this changes $APPDATA).
+    SetShellVarContext current
+    Delete "$APPDATA\${APPNAME}\zarvel.INI.lock"
 SectionEnd
