@@ -63,13 +63,10 @@ qint64 PeakMemory() {
 #endif
 }
 
+#ifndef _WIN32
 // Whether this test runs as root, which may act as the user nobody.
 bool IsRoot() {
-#ifdef _WIN32
-    return false;
-#else
     return ::geteuid() == 0;
-#endif
 }
 
 // This test program again, as the user nobody, loading the kept facts at
@@ -91,6 +88,7 @@ int LoadAsNobody(const QString& path, const QString& program) {
     }
     return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
 }
+#endif
 
 std::optional<Mame::Outcome> Ask(Mame& mame) {
     std::optional<Mame::Outcome> outcome;

@@ -407,14 +407,14 @@ void PlatformTest::windowsStartProgram() {
 }
 
 void PlatformTest::readWithASizeLimit_data() {
-    QTest::addColumn<QString>("file"); // in the test's folder, or a host path
+    QTest::addColumn<QString>("file"); // a host path; empty: a file in the test's folder
     QTest::addColumn<qint64>("size");  // the bytes written to it
     QTest::addColumn<qint64>("limit");
     QTest::addColumn<bool>("read");
-    QTest::newRow("no limit") << "file" << qint64(100000) << kAnyFileSize << true;
-    QTest::newRow("at the limit") << "file" << qint64(100000) << qint64(100000) << true;
-    QTest::newRow("a byte over") << "file" << qint64(100001) << qint64(100000) << false;
-    QTest::newRow("empty") << "file" << qint64(0) << qint64(0) << true;
+    QTest::newRow("no limit") << QString() << qint64(100000) << kAnyFileSize << true;
+    QTest::newRow("at the limit") << QString() << qint64(100000) << qint64(100000) << true;
+    QTest::newRow("a byte over") << QString() << qint64(100001) << qint64(100000) << false;
+    QTest::newRow("empty") << QString() << qint64(0) << qint64(0) << true;
     // A file whose size the system gives as 0 and which yields more.
     QTest::newRow("more than its size says")
         << "/proc/self/maps" << qint64(0) << qint64(64) << false;
@@ -428,11 +428,15 @@ void PlatformTest::readWithASizeLimit() {
     QFETCH(qint64, limit);
     QFETCH(bool, read);
     QString path = file;
-    if (QDir::isRelativePath(file)) {
-        path = m_dir->filePath(file);
+    if (file.isEmpty()) {
+        path = m_dir->filePath("file");
         WriteBytes(path, QByteArray(qsizetype(size), 'z'));
-    } else if (!QFileInfo(path).isFile()) {
-        QSKIP("no /proc here");
+    } else {
+#ifdef _WIN32
+        QSKIP("/proc, whose files give no size, is Linux's");
+#endif
+        if (!QFileInfo(path).isFile())
+            QSKIP("no /proc here");
     }
     const FileRead got = ReadRegularFile(path, limit);
     QCOMPARE(got.outcome == FileRead::Outcome::Read, read);
