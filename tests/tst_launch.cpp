@@ -149,12 +149,12 @@ private slots:
     void realMameLooksInTheArchive();
     void verifyRomsVerdicts_data();
     void verifyRomsVerdicts();
-    void romAuditCacheIsTheProgramsOwn();
-    void realMameVerifiesRoms();
     void verdictLinesWhateverTheBlanks_data();
     void verdictLinesWhateverTheBlanks();
     void romCheckProgressCountsWhatItAsked_data();
     void romCheckProgressCountsWhatItAsked();
+    void romAuditCacheIsTheProgramsOwn();
+    void realMameVerifiesRoms();
 
 private:
     QString host(const QString& rel) const { return m_dir->filePath("c/" + rel); }
@@ -862,43 +862,6 @@ void LaunchTest::verifyRomsVerdicts() {
                                             state == int(RomState::NoRoms));
 }
 
-void LaunchTest::romAuditCacheIsTheProgramsOwn() {
-    const QString cache = RomAuditCachePath(m_dir->path());
-    QCOMPARE(QFileInfo(cache).fileName(), QStringLiteral("zarvel.romaudit"));
-    WriteBytes(host("MAME/pacman.zip"), "zip");
-    QHash<QString, RomVerdict> verdicts = ParseVerifyRoms(kVerifyOutput, {"pacman", "puckman"});
-    verdicts["pacman"].stamp = RomFilesStamp("pacman", {host("MAME")});
-    QVERIFY(SaveRomAudit(cache, host("MAME/MAME.EXE"), verdicts).ok);
-    const auto loaded = LoadRomAudit(cache, host("MAME/MAME.EXE"));
-    QCOMPARE(loaded.size(), verdicts.size()); // all that MAME named
-    QCOMPARE(loaded["pacman"].state, RomState::Bad);
-    QCOMPARE(loaded["pacman"].details, verdicts["pacman"].details); // with its line breaks
-    QCOMPARE(loaded["pacman"].stamp, RomFilesStamp("pacman", {host("MAME")}));
-    // Another archive: another stamp. Another MAME: nothing is taken.
-    QTest::qWait(20);
-    WriteBytes(host("MAME/pacman.zip"), "another zip");
-    QVERIFY(loaded["pacman"].stamp != RomFilesStamp("pacman", {host("MAME")}));
-    QVERIFY(LoadRomAudit(cache, host("MAME.EXE")).isEmpty());
-    // One bit flipped in MAME's words ("OOT FOUND"): no verdicts, rather
-    // than wrong ones.
-    QByteArray flipped = ReadBytes(cache);
-    const qsizetype n = flipped.indexOf("NOT FOUND");
-    flipped[n] = char(flipped[n] ^ 1);
-    WriteBytes(cache, flipped);
-    QVERIFY(LoadRomAudit(cache, host("MAME/MAME.EXE")).isEmpty());
-    WriteBytes(cache, "damaged");
-    QVERIFY(LoadRomAudit(cache, host("MAME/MAME.EXE")).isEmpty());
-}
-
-void LaunchTest::realMameVerifiesRoms() {
-    // Debian's MAME on a ROM folder of one wrong archive: pacman is bad
-    // (its parent's files missing too), an absent set is bad, a name that is
-    // no machine is said to be none.
-    if (!QFileInfo("/usr/games/mame").isExecutable())
-        QSKIP("Debian's mame package is not installed (/usr/games/mame)");
-    const QString roms = m_dir->filePath("roms");
-    QDir().mkpath(roms + "/pacman");
-    WriteBytes(roms + "/pacman/pacman.6e", "not a rom");
 void LaunchTest::verdictLinesWhateverTheBlanks_data() {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<int>("state"); // pacman's, asked with the line's call
@@ -1001,6 +964,43 @@ void LaunchTest::romCheckProgressCountsWhatItAsked() {
     QCOMPARE(kept.join(u' '), answered);
 }
 
+void LaunchTest::romAuditCacheIsTheProgramsOwn() {
+    const QString cache = RomAuditCachePath(m_dir->path());
+    QCOMPARE(QFileInfo(cache).fileName(), QStringLiteral("zarvel.romaudit"));
+    WriteBytes(host("MAME/pacman.zip"), "zip");
+    QHash<QString, RomVerdict> verdicts = ParseVerifyRoms(kVerifyOutput, {"pacman", "puckman"});
+    verdicts["pacman"].stamp = RomFilesStamp("pacman", {host("MAME")});
+    QVERIFY(SaveRomAudit(cache, host("MAME/MAME.EXE"), verdicts).ok);
+    const auto loaded = LoadRomAudit(cache, host("MAME/MAME.EXE"));
+    QCOMPARE(loaded.size(), verdicts.size()); // all that MAME named
+    QCOMPARE(loaded["pacman"].state, RomState::Bad);
+    QCOMPARE(loaded["pacman"].details, verdicts["pacman"].details); // with its line breaks
+    QCOMPARE(loaded["pacman"].stamp, RomFilesStamp("pacman", {host("MAME")}));
+    // Another archive: another stamp. Another MAME: nothing is taken.
+    QTest::qWait(20);
+    WriteBytes(host("MAME/pacman.zip"), "another zip");
+    QVERIFY(loaded["pacman"].stamp != RomFilesStamp("pacman", {host("MAME")}));
+    QVERIFY(LoadRomAudit(cache, host("MAME.EXE")).isEmpty());
+    // One bit flipped in MAME's words ("OOT FOUND"): no verdicts, rather
+    // than wrong ones.
+    QByteArray flipped = ReadBytes(cache);
+    const qsizetype n = flipped.indexOf("NOT FOUND");
+    flipped[n] = char(flipped[n] ^ 1);
+    WriteBytes(cache, flipped);
+    QVERIFY(LoadRomAudit(cache, host("MAME/MAME.EXE")).isEmpty());
+    WriteBytes(cache, "damaged");
+    QVERIFY(LoadRomAudit(cache, host("MAME/MAME.EXE")).isEmpty());
+}
+
+void LaunchTest::realMameVerifiesRoms() {
+    // Debian's MAME on a ROM folder of one wrong archive: pacman is bad
+    // (its parent's files missing too), an absent set is bad, a name that is
+    // no machine is said to be none.
+    if (!QFileInfo("/usr/games/mame").isExecutable())
+        QSKIP("Debian's mame package is not installed (/usr/games/mame)");
+    const QString roms = m_dir->filePath("roms");
+    QDir().mkpath(roms + "/pacman");
+    WriteBytes(roms + "/pacman/pacman.6e", "not a rom");
     QProcess mame;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", m_dir->path());
