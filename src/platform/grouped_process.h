@@ -8,9 +8,10 @@ namespace zarvel {
 // MAME), run together with every process it starts: on Linux in a process
 // group of its own, on Windows in a job object of its own. KillGroup() ends
 // them all without waiting; so does the program's own end (nothing it left
-// behind runs on) and this object's destruction. On Windows the job also
-// ends them when Zarvel ends in any way, crashes included, as the last
-// handle to the job closes with it.
+// behind runs on) and this object's destruction. Should Zarvel be killed
+// or crash, no destructor runs: on Windows the job still ends them all, as
+// its last handle closes with Zarvel; on Linux the program itself is killed
+// with Zarvel (it asked for that before it began), not what it started.
 class GroupedProcess : public QProcess {
     Q_OBJECT
 public:
