@@ -55,6 +55,8 @@ private slots:
     }
     void columnsTellMameFactsAndSort();
     void clonesGoUnderTheirParentOrHide();
+    void whatTheListShowsOutlivesARestart_data();
+    void whatTheListShowsOutlivesARestart();
     void brokenParentChainsMakeGamesOfTheirOwn_data();
     void brokenParentChainsMakeGamesOfTheirOwn();
     void filtersCombineWithFindAndAreKept();
@@ -187,6 +189,46 @@ void GameLibraryTest::clonesGoUnderTheirParentOrHide() {
     // the active window here, so Alt+V cannot reach the menu bar again.)
     m_d->w->findChild<QAction*>("M_ViewNonGames")->trigger();
     QCOMPARE(m_d->Shown().size(), 8);
+}
+
+void GameLibraryTest::whatTheListShowsOutlivesARestart_data() {
+    QTest::addColumn<bool>("factsKept"); // at the restart, or asked of MAME again
+    QTest::newRow("facts kept") << true;
+    QTest::newRow("facts asked again") << false;
+}
+
+// Clones under their parents, restarted: still grouped, whether MAME's
+// facts come at once from their file or later from MAME. Hidden clones
+// then grouped: the preview follows the selection, or shows nothing.
+void GameLibraryTest::whatTheListShowsOutlivesARestart() {
+    SKIP_ON_WINDOWS();
+    QFETCH(bool, factsKept);
+    Start();
+    WaitForFacts();
+    m_d->ViewMenu(Qt::Key_U); // Clones Under Their Parents
+    const QStringList grouped = {"Broken",     "Flipper",      "Galaga",           "Pac-Man",
+                                 "Hangly-Man", "Pac-Man Plus", "Street Fighter II"};
+    QTRY_COMPARE(m_d->Shown(), grouped);
+    m_d->w->ShutDown();
+    QTRY_VERIFY(!m_d->w->isVisible());
+    m_d->w.reset();
+    if (!factsKept)
+        QVERIFY(QFile::remove(m_fx->keptFolder() + "/zarvel.mamefacts"));
+    m_d->Start();
+    QVERIFY(m_d->w->findChild<QAction*>("M_ViewClonesGrouped")->isChecked());
+    WaitForFacts();
+    QTRY_COMPARE(m_d->Shown(), grouped);
+    // Hide Clones with a clone selected, then group them again: the clone
+    // shows and is selected again, and the preview tells its facts.
+    m_d->ClickRow(4); // Hangly-Man
+    m_d->ViewMenu(Qt::Key_H);
+    auto* facts = Child<QLabel>(m_d->w.get(), "lblGameFacts");
+    QVERIFY(!m_d->w->catalogue().SelectedKey());
+    QVERIFY2(facts->text().isEmpty() || !facts->isVisible(), qPrintable(facts->text()));
+    m_d->ViewMenu(Qt::Key_U);
+    QCOMPARE(m_d->w->catalogue().SelectedDescription(), std::optional<QString>("Hangly-Man"));
+    QTRY_VERIFY2(facts->isVisible() && facts->text().contains("Clone of"),
+                 qPrintable(facts->text()));
 }
 
 void GameLibraryTest::brokenParentChainsMakeGamesOfTheirOwn_data() {

@@ -224,20 +224,27 @@ GameListView::GameListView(GameFilter& filter, QWidget* parent)
                     emit chosen();
             });
     // A selected game that the filter hides is no longer selected (no
-    // command acts on a hidden game); shown again, it is selected again.
-    connect(&filter, &GameFilter::rowsInserted, this, [this] {
-        if (!m_keptHidden || selectionModel()->hasSelection())
-            return;
-        const qsizetype row =
-            m_filter.catalogue().FindIndexByKey(Catalogue::List::Games, *m_keptHidden);
-        if (row >= 0 && m_filter.IsShown(row)) {
-            m_keptHidden.reset();
-            RestoreSelection(row);
-            scrollTo(m_filter.Shown(row));
-        }
-    });
+    // command acts on a hidden game); shown again, it is selected again,
+    // whether it came back as an inserted row or in a new layout (a filter
+    // looked again, clones grouped).
+    connect(&filter, &GameFilter::rowsInserted, this, &GameListView::SelectKeptHidden);
+    connect(&filter, &GameFilter::layoutChanged, this, &GameListView::SelectKeptHidden);
     connect(&filter, &GameFilter::modelAboutToBeReset, this, &GameListView::KeepPlace);
     connect(&filter, &GameFilter::modelReset, this, &GameListView::RestorePlace);
+}
+
+void GameListView::SelectKeptHidden() {
+    if (!m_keptHidden || selectionModel()->hasSelection())
+        return;
+    const qsizetype row =
+        m_filter.catalogue().FindIndexByKey(Catalogue::List::Games, *m_keptHidden);
+    // Kept until the list holds its row: a filter that looks again may tell
+    // of a new order before it shows the rows it lets through.
+    if (row >= 0 && m_filter.IsShown(row) && m_filter.Shown(row).isValid()) {
+        m_keptHidden.reset();
+        RestoreSelection(row);
+        scrollTo(m_filter.Shown(row));
+    }
 }
 
 void GameListView::KeepPlace() {

@@ -89,6 +89,8 @@ protected:
 
 private:
     void KeepPlace();
+    // A selected game that a filter hid is selected again once shown.
+    void SelectKeptHidden();
     void RestorePlace();
 
     GameFilter& m_filter;

@@ -109,7 +109,9 @@ void MainWindow::BuildWidgets() {
     m_filter = new GameFilter(
         m_catalogue, m_playRecords,
         [this](const QString& directory) { return WillPlay(VerdictFor(directory).state); }, this);
-    m_filter->SetRowTest([this](qsizetype row) { return m_library->Accepts(row, m_view); });
+    m_state = new ListState(this);
+    m_filter->SetRowTest(
+        [this](qsizetype row) { return m_library->Accepts(row, m_state->view()); });
     m_filter->SetOrder([this](int column) { return m_library->SortValues(GameColumn(column)); },
                        [this](qsizetype row) { return m_library->ParentRow(row); });
     m_bar = new LibraryBar(this);
@@ -124,7 +126,7 @@ void MainWindow::BuildWidgets() {
     m_imgGamePrev = widgets.imgGamePrev;
     m_lblGameFacts = widgets.lblGameFacts;
     m_status = new StatusPanel(statusBar());
-    m_lstGames->ShowColumns(m_view.columns, m_view.widths);
+    m_lstGames->ShowColumns(m_state->view().columns, m_state->view().widths);
 }
 
 QAction* MainWindow::AddCommand(QMenu* menu, const char* name, const QString& caption,
@@ -212,24 +214,29 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::ConnectRooms() {
+    // The menu, the filter bar and the header edit the list's state; its
+    // every change is shown by ShowListState.
+    connect(m_state, &ListState::changed, this, &MainWindow::ShowListState);
     connect(m_viewFilters, &QActionGroup::triggered, this, [this](QAction* action) {
-        SetFilter(Filter(action->data().toInt()));
+        m_state->SetFilter(Filter(action->data().toInt()));
         FocusList();
     });
-    const auto viewChanged = [this] {
-        m_view = CurrentView();
-        ApplyView();
+    connect(m_viewClones, &QActionGroup::triggered, this, [this](QAction* action) {
+        m_state->SetClones(LibraryView::Clones(action->data().toInt()));
         FocusList();
-    };
-    connect(m_viewClones, &QActionGroup::triggered, this, viewChanged);
-    connect(m_viewNonGames, &QAction::triggered, this, viewChanged);
-    connect(m_bar, &LibraryBar::changed, this, [this] {
-        m_view = CurrentView();
-        ApplyView();
     });
+    connect(m_viewNonGames, &QAction::triggered, this, [this](bool shown) {
+        m_state->SetNonGames(shown);
+        FocusList();
+    });
+    connect(m_bar, &LibraryBar::changed, this,
+            [this] { m_state->SetBarFilters(m_bar->Apply(m_state->view())); });
+    connect(m_lstGames->header(), &QHeaderView::sortIndicatorChanged, this,
+            [this](int column, Qt::SortOrder order) {
+                m_state->SetSort(column, order == Qt::DescendingOrder);
+            });
     connect(m_lstGames, &GameListView::columnsChanged, this, [this] {
-        m_view = CurrentView();
-        UpdateCommands();
+        m_state->SetColumns(m_lstGames->ShownColumns(), m_lstGames->ColumnWidths());
     });
     connect(m_viewRecent, &RecentMenu::chosen, this, [this](const QString& directory) {
         SelectGame(directory);
@@ -244,8 +251,22 @@ void MainWindow::ConnectRooms() {
     connect(m_lstGames, &GameListView::chosen, this, &MainWindow::ShowPreview);
     // The selection is the list's; the catalogue's selected game (which the
     // editor and the launcher act on) follows it here, and only here.
+    // The preview shows the selected game, or nothing.
     const auto follow = [this] {
         m_catalogue.SetSelectedIndex(m_lstGames->SelectedRow());
+        if (!m_catalogue.SelectedKey() && m_previewKey && !m_shutDown) {
+            m_previewKey.reset();
+            m_imgGamePrev->ClearPicture();
+            ShowFacts();
+        }
+        // A game selected again without being chosen (shown again by a
+        // filter) is shown once the selection settles; one chosen is shown
+        // at once (GameListView::chosen).
+        QTimer::singleShot(0, this, [this] {
+            if (m_catalogue.SelectedKey() && m_catalogue.SelectedKey() != m_previewKey &&
+                !m_shutDown)
+                ShowPreview();
+        });
         UpdateCommands();
     };
     connect(m_lstGames, &GameListView::selectionMoved, this, follow);
@@ -263,7 +284,7 @@ void MainWindow::ConnectRooms() {
     // filter look again, once the change is made.
     for (const auto signal : {&Catalogue::rowsInserted, &Catalogue::rowsRemoved})
         connect(&m_catalogue, signal, this, [this] {
-            if (m_view.clones != LibraryView::Clones::Listed && m_mame->Facts())
+            if (m_state->view().clones != LibraryView::Clones::Listed && m_mame->Facts())
                 QTimer::singleShot(0, this, [this] { m_filter->Refresh(); });
         });
     ConnectWork();
@@ -320,7 +341,6 @@ void MainWindow::ConnectWork() {
     connect(m_starter, &GameStarter::played, m_status,
             [this](const QString& text) { m_status->ShowOutcome(text); });
     m_gameScan = new GameScan(*m_mame, m_services.fs, m_services.messages, m_catalogue, this);
-    connect(m_viewNonGames, &QAction::toggled, m_gameScan, &GameScan::SetTakeNonGames);
     connect(m_gameScan, &GameScan::waitingChanged, this, &MainWindow::UpdateCommands);
     connect(m_gameScan, &GameScan::scanned, this,
             [this](qsizetype added, const QStringList& passedOver, const QStringList& notGames) {
@@ -357,8 +377,9 @@ void MainWindow::UpdateCommands() {
     m_editCheckAllRoms->setEnabled(m_editCheckRoms->isEnabled());
     m_editFavourite->setChecked(
         selected && m_playRecords.IsFavourite(m_catalogue.SelectedDirectory().value_or(QString())));
-    m_filter->SetNarrowed(m_view.NarrowsByFacts() ||
-                          (!m_view.nonGames && m_filter->rowCount() < m_catalogue.Count()));
+    const LibraryView& view = m_state->view();
+    m_filter->SetNarrowed(view.NarrowsByFacts() ||
+                          (!view.nonGames && m_filter->rowCount() < m_catalogue.Count()));
     m_status->SetCount(m_catalogue.Count(), m_filter->rowCount(), m_filter->IsNarrowed());
 }
 
@@ -377,18 +398,9 @@ void MainWindow::SelectGame(const QString& directory) {
         return;
     // A game that the filters hide is shown with all games.
     if (!m_filter->IsShown(row))
-        SetFilter(Filter::All);
-    if (!m_filter->IsShown(row)) {
-        LibraryView all;
-        all.columns = m_view.columns;
-        all.widths = m_view.widths;
-        all.sortColumn = m_view.sortColumn;
-        all.descending = m_view.descending;
-        all.clones = m_view.clones == LibraryView::Clones::Hidden ? LibraryView::Clones::Listed
-                                                                  : m_view.clones;
-        all.nonGames = true;
-        SetView(all);
-    }
+        m_state->SetFilter(Filter::All);
+    if (!m_filter->IsShown(row))
+        m_state->Set(ShowingAll(m_state->view()), Filter::All);
     m_lstGames->SelectRow(row);
 }
 
@@ -435,14 +447,11 @@ bool MainWindow::StartUp() {
                                   .arg(PathForMessage(m_mame->ProgramHostPath())));
     // Read from the same parse as the games: the load lets that parse go.
     const WindowState state = RestoreWindowState(*this, m_services.settings);
-    const int filter =
-        state.filter >= 0 && state.filter <= int(Filter::Playable) ? state.filter : 0;
     m_options.LoadOptionSchema(kDefaultSection);
     m_playRecords.Load(m_services.settings);
-    // The list's view is set while it is empty, so that the games are
-    // filtered and sorted once, as they load.
-    SetView(ReadLibraryView(m_services.settings));
-    SetFilter(Filter(filter));
+    // The list's state is read while the list is empty, so that the games
+    // are filtered and sorted once, as they load.
+    m_state->Load(m_services.settings);
     LoadGames(m_catalogue, m_services.settings, kGamesSection);
     m_loaded = true;
     if (!state.selected.isEmpty())
@@ -517,12 +526,9 @@ Result MainWindow::SaveSettings(Settings& settings) {
     SettingsWriteGroup group(settings);
     settings.WriteIniValue(kSetupSection, kMamePathKey, m_mame->Path());
     SaveGames(m_catalogue, settings);
-    SaveWindowState(
-        *this,
-        {m_catalogue.SelectedDirectory().value_or(QString()), int(m_filter->CurrentFilter())},
-        settings);
+    SaveWindowState(*this, {m_catalogue.SelectedDirectory().value_or(QString())}, settings);
     m_playRecords.Save(settings);
-    WriteLibraryView(CurrentView(), settings);
+    m_state->Save(settings);
     // The sample's options, offered to a settings file that had none, are
     // kept now like any other change.
     if (m_options.FromSample() && &settings == &m_services.settings)
@@ -565,6 +571,7 @@ void MainWindow::ShowPreview() {
     const std::optional<QString> preview = m_catalogue.SelectedPreview();
     if (!preview)
         return; // nothing selected: the picture stays as it is
+    m_previewKey = m_catalogue.SelectedKey();
     ShowFacts();
     // Without a picture of its own, MAME's snapshot shows once MAME has
     // told where it keeps them (configKnown() shows it then).
@@ -589,7 +596,7 @@ void MainWindow::ShowFacts() {
 
 void MainWindow::ShowNewFacts() {
     m_catalogue.NotesChanged();
-    ApplyView();
+    ShowListState(ListState::Change::Rows);
     ShowFacts();
 }
 
@@ -599,40 +606,34 @@ void MainWindow::ShowSnapshot() {
         ShowPreview();
 }
 
-LibraryView MainWindow::CurrentView() const {
-    LibraryView view = m_bar->Apply(m_view);
-    view.clones = LibraryView::Clones(m_viewClones->checkedAction()->data().toInt());
-    view.nonGames = m_viewNonGames->isChecked();
-    view.columns = m_lstGames->ShownColumns();
-    view.widths = m_lstGames->ColumnWidths();
-    const QHeaderView* header = m_lstGames->header();
-    view.sortColumn = std::max(header->sortIndicatorSection(), 0);
-    view.descending = header->sortIndicatorOrder() == Qt::DescendingOrder;
-    return view;
-}
-
-void MainWindow::SetView(const LibraryView& view) {
-    m_view = view;
-    m_lstGames->ShowColumns(view.columns, view.widths);
-    m_lstGames->sortByColumn(std::clamp(view.sortColumn, 0, int(GameColumn::Count) - 1),
-                             view.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+void MainWindow::ShowListState(ListState::Change change) {
+    const LibraryView& view = m_state->view();
+    m_viewFilters->actions().at(int(m_state->filter()))->setChecked(true);
     m_viewClones->actions().at(int(view.clones))->setChecked(true);
     m_viewNonGames->setChecked(view.nonGames);
-    ApplyView();
-}
-
-// Shows what m_view says: the filters of MAME's facts and the grouping of
-// clones, sorted and filtered by the list's proxy.
-void MainWindow::ApplyView() {
+    m_gameScan->SetTakeNonGames(view.nonGames);
+    if (change == ListState::Change::Columns) {
+        UpdateCommands();
+        return; // the header shows them already
+    }
+    if (change == ListState::Change::All)
+        m_lstGames->ShowColumns(view.columns, view.widths);
+    const Qt::SortOrder order = view.descending ? Qt::DescendingOrder : Qt::AscendingOrder;
+    const QHeaderView* header = m_lstGames->header();
+    if (header->sortIndicatorSection() != view.sortColumn || header->sortIndicatorOrder() != order)
+        m_lstGames->sortByColumn(view.sortColumn, order);
     const MachineFacts* facts = m_mame->Facts();
-    m_bar->Show(m_view, facts ? facts->Manufacturers() : QStringList());
-    m_filter->SetGrouped(m_view.clones == LibraryView::Clones::Grouped);
+    m_bar->Show(view, facts ? facts->Manufacturers() : QStringList());
+    if (m_filter->CurrentFilter() != m_state->filter())
+        m_filter->SetFilter(m_state->filter());
+    m_filter->SetGrouped(view.clones == LibraryView::Clones::Grouped);
     m_filter->Refresh();
-    m_lstGames->SetIndented(m_view.clones == LibraryView::Clones::Grouped
+    m_lstGames->SetIndented(view.clones == LibraryView::Clones::Grouped
                                 ? std::function<bool(qsizetype)>([this](qsizetype row) {
                                       return m_library->ParentRow(row) >= 0;
                                   })
                                 : std::function<bool(qsizetype)>());
+    // The selected game stays in view while the list shows it.
     const qsizetype selected = m_lstGames->SelectedRow();
     if (selected >= 0)
         m_lstGames->scrollTo(m_filter->Shown(selected));
@@ -726,7 +727,7 @@ void MainWindow::UndoRemove() {
     if (row < 0)
         return;
     if (!m_filter->IsShown(row))
-        SetFilter(Filter::All);
+        m_state->SetFilter(Filter::All);
     m_lstGames->SelectRow(row);
     m_status->ShowOutcome(QStringLiteral("Brought back %1.").arg(description));
     UpdateCommands();
@@ -797,14 +798,6 @@ void MainWindow::ToggleFavourite() {
     m_status->ShowOutcome(favourite
                               ? QStringLiteral("%1 is a favourite.").arg(description)
                               : QStringLiteral("%1 is no longer a favourite.").arg(description));
-    UpdateCommands();
-}
-
-void MainWindow::SetFilter(Filter filter) {
-    m_viewFilters->actions().at(int(filter))->setChecked(true);
-    m_filter->SetFilter(filter);
-    // The selected game stays in view while the filter shows it.
-    m_lstGames->scrollTo(m_lstGames->currentIndex());
     UpdateCommands();
 }
 

@@ -12,6 +12,7 @@
 #include "mame/rom_check.h"
 #include "options/option_schema.h"
 #include "shell/game_library.h"
+#include "shell/list_state.h"
 #include "ui/app_services.h"
 
 #include <QMainWindow>
@@ -89,12 +90,12 @@ public:
     // Where a first start looks for MAME (tests point it at their own).
     void SetMamePlaces(const QStringList& places);
     // Which games the list shows; kept across starts.
-    void SetFilter(Filter filter);
-    Filter CurrentFilter() const { return m_filter->CurrentFilter(); }
+    void SetFilter(Filter filter) { m_state->SetFilter(filter); }
+    Filter CurrentFilter() const { return m_state->filter(); }
     // What the list shows of MAME's facts, its columns and its order; kept
     // across starts.
-    LibraryView CurrentView() const;
-    void SetView(const LibraryView& view);
+    const LibraryView& CurrentView() const { return m_state->view(); }
+    void SetView(const LibraryView& view) { m_state->Set(view, m_state->filter()); }
     const GameLibrary& library() const { return *m_library; }
     // How long MAME must run a game for it to count as played (tests
     // shorten it).
@@ -115,7 +116,10 @@ private:
     void FocusList();
     void SelectGame(const QString& directory);
     void ReportMameFailure(const QString& text, const QString& details);
-    void ApplyView();
+    // Shows what the list's state says in the menu, the filter bar, the
+    // header and the list's filter: after every edit, and when MAME's facts
+    // come or go.
+    void ShowListState(ListState::Change change);
     void ReadFacts();
 
     void OpenSetup();
@@ -154,7 +158,10 @@ private:
     std::unique_ptr<RomCheck> m_romCheck;
     std::unique_ptr<GameLibrary> m_library;
     std::unique_ptr<GameListNotes> m_notes;
-    LibraryView m_view;
+    // The game the preview shows.
+    std::optional<qint32> m_previewKey;
+    // What the list shows: the one owner (see ListState).
+    ListState* m_state = nullptr;
     LibraryBar* m_bar = nullptr;
     QLabel* m_lblGameFacts = nullptr;
     GameFilter* m_filter = nullptr;

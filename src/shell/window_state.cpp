@@ -22,7 +22,6 @@ const QString kWidthKey = QStringLiteral("Width");
 const QString kHeightKey = QStringLiteral("Height");
 const QString kMaximizedKey = QStringLiteral("Maximized");
 const QString kSelectedKey = QStringLiteral("Selected");
-const QString kFilterKey = QStringLiteral("Filter");
 
 bool IsOnScreen(const QRect& wanted) {
     // Screens change: a quarter of the width in from either side must be
@@ -57,7 +56,7 @@ WindowState RestoreWindowState(QMainWindow& window, const Settings& settings) {
     }
     if (number(kMaximizedKey).value_or(0) != 0)
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
-    return {settings.ReadIniValue(kWindowSection, kSelectedKey), number(kFilterKey).value_or(0)};
+    return {settings.ReadIniValue(kWindowSection, kSelectedKey)};
 }
 
 void SaveWindowState(const QMainWindow& window, const WindowState& state, Settings& settings) {
@@ -68,7 +67,6 @@ void SaveWindowState(const QMainWindow& window, const WindowState& state, Settin
     settings.WriteIniValue(kWindowSection, kHeightKey, NumberText(normal.height()));
     settings.WriteIniValue(kWindowSection, kMaximizedKey, window.isMaximized() ? u"1"_s : u"0"_s);
     settings.WriteIniValue(kWindowSection, kSelectedKey, state.selected);
-    settings.WriteIniValue(kWindowSection, kFilterKey, NumberText(state.filter));
 }
 
 } // namespace zarvel

@@ -9,10 +9,10 @@ namespace zarvel {
 class Settings;
 
 // What section "Window" keeps of the main window between runs: its size,
-// place and maximised state, the game selected and the View filter.
+// place and maximised state and the game selected (the View filter, kept
+// there too, is the list state's: see ListState).
 struct WindowState {
     QString selected; // the directory of the game selected
-    int filter = 0;   // the View filter's number
 };
 
 // Puts back the window's size and place (only a place still on a screen)

@@ -1,0 +1,101 @@
+#include "list_state.h"
+
+#include "settings/names.h"
+#include "settings/numbers.h"
+#include "settings/settings.h"
+
+namespace zarvel {
+
+namespace {
+
+const QString kFilterKey = QStringLiteral("Filter");
+
+} // namespace
+
+void ListState::Load(const Settings& settings) {
+    m_view = ReadLibraryView(settings);
+    const std::optional<double> filter =
+        ReadNumber(settings.ReadIniValue(kWindowSection, kFilterKey));
+    m_filter = filter && *filter >= 0 && *filter <= int(Filter::Playable) ? Filter(int(*filter))
+                                                                          : Filter::All;
+    emit changed(Change::All);
+}
+
+void ListState::Save(Settings& settings) const {
+    WriteLibraryView(m_view, settings);
+    settings.WriteIniValue(kWindowSection, kFilterKey, NumberText(int(m_filter)));
+}
+
+void ListState::SetFilter(Filter filter) {
+    if (filter == m_filter)
+        return;
+    m_filter = filter;
+    emit changed(Change::Rows);
+}
+
+void ListState::SetClones(LibraryView::Clones clones) {
+    if (clones == m_view.clones)
+        return;
+    m_view.clones = clones;
+    emit changed(Change::Rows);
+}
+
+void ListState::SetNonGames(bool shown) {
+    if (shown == m_view.nonGames)
+        return;
+    m_view.nonGames = shown;
+    emit changed(Change::Rows);
+}
+
+void ListState::SetBarFilters(const LibraryView& bar) {
+    LibraryView view = m_view;
+    view.workingOnly = bar.workingOnly;
+    view.manufacturer = bar.manufacturer;
+    view.yearFrom = bar.yearFrom;
+    view.yearTo = bar.yearTo;
+    view.players = bar.players;
+    view.controls = bar.controls;
+    if (view.workingOnly == m_view.workingOnly && view.manufacturer == m_view.manufacturer &&
+        view.yearFrom == m_view.yearFrom && view.yearTo == m_view.yearTo &&
+        view.players == m_view.players && view.controls == m_view.controls)
+        return;
+    m_view = view;
+    emit changed(Change::Rows);
+}
+
+void ListState::SetSort(int column, bool descending) {
+    column = std::clamp(column, 0, int(GameColumn::Count) - 1);
+    if (column == m_view.sortColumn && descending == m_view.descending)
+        return;
+    m_view.sortColumn = column;
+    m_view.descending = descending;
+    emit changed(Change::Rows);
+}
+
+void ListState::SetColumns(const QList<int>& columns, const QList<int>& widths) {
+    if (columns == m_view.columns && widths == m_view.widths)
+        return;
+    m_view.columns = columns;
+    m_view.widths = widths;
+    emit changed(Change::Columns);
+}
+
+void ListState::Set(const LibraryView& view, Filter filter) {
+    m_view = view;
+    m_filter = filter;
+    emit changed(Change::All);
+}
+
+LibraryView ShowingAll(const LibraryView& view) {
+    LibraryView all;
+    all.columns = view.columns;
+    all.widths = view.widths;
+    all.sortColumn = view.sortColumn;
+    all.descending = view.descending;
+    all.clones =
+        view.clones == LibraryView::Clones::Hidden ? LibraryView::Clones::Listed : view.clones;
+    all.nonGames = true;
+    return all;
+}
+
+} // namespace zarvel
