@@ -338,10 +338,10 @@ void ShellTest::terminationDuringAStartUpQuestionWritesNothing_data() {
 }
 
 void ShellTest::terminationDuringAStartUpQuestionWritesNothing() {
-    QFETCH(bool, recovery);
 #ifdef _WIN32
     QSKIP("SIGTERM is Linux's; Windows ends a session through Qt's session manager");
 #else
+    QFETCH(bool, recovery);
     // The real program, portable in a folder of its own, with three games
     // and no MAME path: a start-up question stays open until answered.
     const QString program = qEnvironmentVariable("ZARVEL_PROGRAM");
