@@ -347,13 +347,14 @@ void MainWindowTest::selectionEnablesCommands() {
     QTest::keyClick(list, Qt::Key_Up);
     QCOMPARE(w.catalogue().SelectedDescription(), std::optional<QString>("Alpha"));
 
-    // Delete: no question, no selection afterwards, the picture untouched.
+    // Delete: no question, no selection afterwards, and the preview shows
+    // nothing rather than the game that is gone.
     picture->setPixmap(QPixmap(4, 4));
     QTest::keyClick(&w, Qt::Key_Delete, Qt::ShiftModifier);
     QCOMPARE(w.catalogue().Count(), 1);
     QCOMPARE(w.catalogue().DescriptionAt(0), QStringLiteral("Bravo"));
     QCOMPARE(commands(), off);
-    QVERIFY(!picture->pixmap().isNull());
+    QVERIFY(picture->pixmap().isNull());
     QVERIFY(list->selectionModel()->selectedRows().isEmpty());
     QVERIFY(win->fx.messages.shown.isEmpty());
 }
