@@ -82,18 +82,26 @@ public:
 };
 
 // The Linux file system, with program starts recorded (the command line and
-// the current folder) instead of done, or done as well (realStarts).
+// the folder it starts in, as a DOS path) instead of done, or done as well
+// (realStarts).
 class RecordingFs : public DosFileSystem {
 public:
     using DosFileSystem::DosFileSystem;
-    StartResult StartProgram(const QString& commandLine) override {
+    StartResult StartProgramIn(const QString& commandLine, const QString& folder) override {
         commands << commandLine;
-        folders << CurrentDirectory();
-        return realStarts ? DosFileSystem::StartProgram(commandLine) : StartResult{};
+        folders << DosFileSystem::ToDosPath(folder);
+        return realStarts ? DosFileSystem::StartProgramIn(commandLine, folder) : StartResult{};
+    }
+    QString ToDosPath(const QString& hostPath) const override {
+        ++dosPathLookups;
+        return DosFileSystem::ToDosPath(hostPath);
     }
     QStringList commands;
     QStringList folders;
     bool realStarts = false; // the programs are started too
+    // How often a host path was turned into a DOS path (as locating MAME's
+    // program does).
+    mutable int dosPathLookups = 0;
 };
 
 // A clock that stands still and a random sequence that the test sets.
