@@ -127,13 +127,22 @@ WriteResult IniFile::LoadForWrite(IniDocument& doc) const {
     return {};
 }
 
-WriteResult IniFile::CheckWritable() const {
+std::optional<QString> IniFile::ReplaceableTarget(WriteResult& refusal) const {
     const std::optional<QString> target = WriteTarget(m_path);
+    if (!target) {
+        refusal = WriteResult::Failure(m_path,
+                                       QStringLiteral("Its symbolic links lead round in a loop."));
+        return std::nullopt;
+    }
+    refusal = RefuseTarget(*target);
+    return refusal ? target : std::nullopt;
+}
+
+WriteResult IniFile::CheckWritable() const {
+    WriteResult refusal;
+    const std::optional<QString> target = ReplaceableTarget(refusal);
     if (!target)
-        return WriteResult::Failure(m_path,
-                                    QStringLiteral("Its symbolic links lead round in a loop."));
-    if (WriteResult refused = RefuseTarget(*target); !refused)
-        return refused;
+        return refusal;
     // The save makes its new file beside the old one: a read-only folder,
     // a read-only disk or another user's folder refuses that.
     QTemporaryFile probe(QFileInfo(*target).dir().filePath(TemporaryFilePrefix(*target) +
@@ -166,12 +175,10 @@ WriteResult IniFile::RefuseTarget(const QString& target) const {
 }
 
 WriteResult IniFile::Save(const IniDocument& doc) const {
-    const std::optional<QString> target = WriteTarget(m_path);
+    WriteResult refusal;
+    const std::optional<QString> target = ReplaceableTarget(refusal);
     if (!target)
-        return WriteResult::Failure(m_path,
-                                    QStringLiteral("Its symbolic links lead round in a loop."));
-    if (WriteResult refused = RefuseTarget(*target); !refused)
-        return refused;
+        return refusal;
     const Result replaced = ReplaceFileAtomically(
         *target, [&](const ByteSink& write) { return doc.SerializeTo(write); });
     if (!replaced)

@@ -101,6 +101,9 @@ private:
     WriteResult LoadForWrite(IniDocument& doc) const;
     WriteResult Save(const IniDocument& doc) const;
     WriteResult RefuseTarget(const QString& target) const;
+    // The file a save replaces (the settings file, or where its links
+    // lead), or nothing with the reason it cannot be replaced.
+    std::optional<QString> ReplaceableTarget(WriteResult& refusal) const;
     WriteResult Refuse(const QString& reason);
     WriteResult Apply(const std::function<void(IniDocument&)>& change);
     LockAttempt AcquireLock(int waitMs, WriteResult* refusal);
