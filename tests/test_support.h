@@ -7,6 +7,7 @@
 #include "platform/services.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -160,6 +161,19 @@ inline bool InstallStandInMame(const QString& folder, const QByteArray& instruct
 inline QByteArray ReadBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A new version of a program written over the old one at the same path, as
+// an upgrade in place does: other bytes, a new size and time, the same file.
+inline bool ReplaceInPlace(const QString& program) {
+    const QByteArray bytes = ReadBytes(program);
+    QFile file(program);
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray newer = bytes + QByteArray(64, '\0');
+    return file.write(newer) == newer.size() &&
+           file.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                            QFileDevice::FileModificationTime);
 }
 
 inline void WriteBytes(const QString& path, const QByteArray& bytes) {

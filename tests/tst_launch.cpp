@@ -15,7 +15,6 @@
 #include "settings/settings.h"
 #include "test_support.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -124,19 +123,6 @@ QString StandInProgram(const QString& folder) {
 #else
     return folder + QStringLiteral("/mame");
 #endif
-}
-
-// A new version of a program written over the old one at the same path, as
-// an upgrade in place does: other bytes, a new size and time, the same file.
-bool ReplaceInPlace(const QString& program) {
-    const QByteArray bytes = ReadBytes(program);
-    QFile file(program);
-    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray newer = bytes + QByteArray(64, '\0');
-    return file.write(newer) == newer.size() &&
-           file.setFileTime(QDateTime::currentDateTime().addSecs(5),
-                            QFileDevice::FileModificationTime);
 }
 
 } // namespace

@@ -115,6 +115,7 @@ private slots:
     void damagedKeptFileIsAbsent();
     void mameIsAskedOnceAndBounded();
     void otherQuestionsGoBeforeTheFacts();
+    void replacedProgramIsAskedAgain();
     void endlessFactsAreStopped();
 };
 
@@ -446,6 +447,47 @@ void MachineFactsTest::otherQuestionsGoBeforeTheFacts() {
     QCOMPARE(*facts, Mame::Outcome::Ready);
     QVERIFY2(mame.Facts(), qPrintable(failures.join(u'|')));
     QCOMPARE(ConsoleText(ReadBytes(calls)).count("-listxml"), 2);
+}
+
+// MAME upgraded in place: the next look at its program (a question, or
+// CheckProgram when the window is activated) drops what the old program
+// said, once, and the facts are asked of the new one and kept as its own.
+void MachineFactsTest::replacedProgramIsAskedAgain() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("mame"));
+    const QString record = dir.filePath(QStringLiteral("calls.txt"));
+    QVERIFY(InstallStandInMame(folder,
+                               "record=" + record.toUtf8() + "\nwhen=-listxml\ncat=listxml.xml"));
+    WriteBytes(folder + QStringLiteral("/listxml.xml"), SmallList());
+    const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
+    const QString program = StandInProgram(folder);
+    const auto asked = [&record] { return ConsoleText(ReadBytes(record)).count("-listxml"); };
+    {
+        Mame mame(*fs, dir.path());
+        mame.SetPath(QDir::toNativeSeparators(program));
+        QSignalSpy changed(&mame, &Mame::programChanged);
+        QCOMPARE(Ask(mame), Mame::Outcome::Ready);
+        const MameIdentity first = mame.Identity();
+        QVERIFY(mame.Facts());
+        QVERIFY(!mame.CheckProgram());
+
+        QVERIFY(ReplaceInPlace(program));
+        QVERIFY(mame.CheckProgram());
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(!mame.Facts());
+        QVERIFY(!(mame.Identity() == first));
+        QVERIFY(!mame.CheckProgram());
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(Ask(mame), Mame::Outcome::Ready);
+        QVERIFY(mame.Facts());
+        QCOMPARE(asked(), 2);
+    }
+    // Kept as the new program's: the next start reads them.
+    Mame mame(*fs, dir.path());
+    mame.SetPath(QDir::toNativeSeparators(program));
+    QCOMPARE(Ask(mame), Mame::Outcome::Ready);
+    QVERIFY(mame.Facts());
+    QCOMPARE(asked(), 2);
 }
 
 // An answer without end is stopped at its bound and said; what waited for
