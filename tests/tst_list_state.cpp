@@ -1,6 +1,7 @@
 // What the list shows has one owner: every combination of View filter,
 // clone mode, the filter bar's choices, sort and columns is saved and read
-// back as it was, and an edit that changes nothing tells nobody.
+// back as it was, and an edit that changes nothing tells nobody. (A widgets
+// test program, so that the Windows run can give it the offscreen platform.)
 
 #include "settings/settings.h"
 #include "shell/list_state.h"
@@ -127,5 +128,5 @@ void ListStateTest::editsTellWhatChanged() {
     QCOMPARE(all.sortColumn, 1);
 }
 
-QTEST_GUILESS_MAIN(ListStateTest)
+QTEST_MAIN(ListStateTest)
 #include "tst_list_state.moc"
