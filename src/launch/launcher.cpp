@@ -12,6 +12,8 @@
 #include "settings/names.h"
 #include "settings/text_case.h"
 
+#include <QDir>
+
 namespace zarvel {
 
 namespace {
@@ -42,25 +44,19 @@ GameOptions GameOptionsFor(OptionSchema& schema, const QStringList& mameRomFolde
 LaunchResult RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageService& messages,
                              const Catalogue& catalogue, OptionSchema& schema,
                              const QStringList& romFolders) {
-    return RunSelectedGame(LocateMame(mamePath, fs), fs, messages, catalogue, schema, romFolders);
-}
-
-LaunchResult RunSelectedGame(const MameLocation& mame, FileSystem& fs, MessageService& messages,
-                             const Catalogue& catalogue, OptionSchema& schema,
-                             const QStringList& romFolders) {
     const QString options = GameOptionsFor(schema, romFolders).text;
     // A double-click beside the entries reaches here with nothing selected:
     // nothing is started and nothing is said.
     if (!catalogue.SelectedKey())
         return {};
-    const MameFolder entered = EnterMameFolder(mame, fs);
-    if (entered.entered != MameDirectory::Entered) {
-        messages.Show(kTitle, MameDirectoryMessage(entered.entered), MessageIcon::Stop);
+    if (const MameDirectory entered = EnterMameDirectory(mamePath, fs);
+        entered != MameDirectory::Entered) {
+        messages.Show(kTitle, MameDirectoryMessage(entered), MessageIcon::Stop);
         return {};
     }
     const QString directory = catalogue.SelectedDirectory().value_or(QString());
-    const QString commandLine = MameCommandLine(directory, options, mame.commandWord);
-    const StartResult started = fs.StartProgramIn(commandLine, entered.folder);
+    const QString commandLine = MameCommandLine(directory, options, MameProgramName(mamePath, fs));
+    const StartResult started = fs.StartProgram(commandLine);
     if (!started) {
         messages.Show(kTitle,
                       started.ours
@@ -76,7 +72,11 @@ LaunchResult RunSelectedGame(const MameLocation& mame, FileSystem& fs, MessageSe
     GameStart start;
     start.description = catalogue.SelectedDescription().value_or(QString());
     start.machine = LowerOneToOne(directory);
-    start.folder = MameFolderText(mame, entered.folder, fs);
+    // MAME's folder as the user named MAME: a DOS path in the DOS layout,
+    // the system's own path for MAME's program.
+    start.folder = LocateMameProgram(mamePath, fs)
+                       ? QDir::toNativeSeparators(fs.ToHostPath(fs.CurrentDirectory()))
+                       : fs.CurrentDirectory();
     start.commandLine = commandLine;
     start.optionRecords = schema.OptionRecords();
     start.romFolders = romFolders;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "mame_identity.h"
-
 #include "platform/result.h"
 
 #include <QByteArray>
@@ -57,8 +55,8 @@ quint64 RomFilesStamp(const QString& machine, const QStringList& romFolders);
 // folder) for the MAME program that gave them; the file may be deleted at
 // any time.
 QString RomAuditCachePath(const QString& keptFolder);
-QHash<QString, RomVerdict> LoadRomAudit(const QString& cachePath, const MameIdentity& program);
-Result SaveRomAudit(const QString& cachePath, const MameIdentity& program,
+QHash<QString, RomVerdict> LoadRomAudit(const QString& cachePath, const QString& programPath);
+Result SaveRomAudit(const QString& cachePath, const QString& programPath,
                     const QHash<QString, RomVerdict>& verdicts);
 
 } // namespace zarvel

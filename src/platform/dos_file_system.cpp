@@ -305,8 +305,8 @@ std::optional<int> DosFileSystem::Attributes(const QString& path) {
     return bits;
 }
 
-QString DosFileSystem::FindProgram(const QString& name, const QString& folder,
-                                   QString* reason) const {
+QString DosFileSystem::FindProgram(const QString& name, QString* reason) const {
+    const QString folder = CurrentHostFolder();
     QString program;
     if (name.contains(u'/') || name.contains(u'\\')) {
         program = ToHostPath(name);
@@ -380,24 +380,15 @@ GroupedProcess* StartReadingFoundProgram(const QString& commandLine, const QStri
 }
 
 StartResult DosFileSystem::StartProgram(const QString& commandLine) {
-    return StartProgramIn(commandLine, CurrentHostFolder());
-}
-
-StartResult DosFileSystem::StartProgramIn(const QString& commandLine, const QString& folder) {
-    return StartFoundProgram(commandLine, folder,
-                             [this, folder](const QString& name, QString* why) {
-                                 return FindProgram(name, folder, why);
-                             });
+    return StartFoundProgram(
+        commandLine, CurrentHostFolder(),
+        [this](const QString& name, QString* reason) { return FindProgram(name, reason); });
 }
 
 GroupedProcess* DosFileSystem::StartReadingProgram(const QString& commandLine, QString* reason) {
-    const QString folder = CurrentHostFolder();
     return StartReadingFoundProgram(
-        commandLine, folder,
-        [this, folder](const QString& name, QString* why) {
-            return FindProgram(name, folder, why);
-        },
-        reason);
+        commandLine, CurrentHostFolder(),
+        [this](const QString& name, QString* why) { return FindProgram(name, why); }, reason);
 }
 
 } // namespace zarvel
