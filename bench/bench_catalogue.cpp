@@ -215,12 +215,13 @@ void BM_LoadRomAudit(benchmark::State& state) {
         verdicts.insert(machines[i].name, v);
     }
     const QString cache = Dir().filePath(QStringLiteral("audit%1.romaudit").arg(n));
-    if (!SaveRomAudit(cache, program, verdicts))
+    if (!SaveRomAudit(cache, MameIdentity::Of(program), verdicts))
         state.SkipWithError("cannot write the cache");
     double heap = 0;
     for (auto _ : state) {
         const double before = HeapMiB();
-        auto loaded = std::make_unique<QHash<QString, RomVerdict>>(LoadRomAudit(cache, program));
+        auto loaded = std::make_unique<QHash<QString, RomVerdict>>(
+            LoadRomAudit(cache, MameIdentity::Of(program)));
         state.PauseTiming();
         heap = HeapMiB() - before;
         if (loaded->size() != n)

@@ -82,7 +82,7 @@ int main(int argc, char* argv[]) {
     const QString program = mame;
     QElapsedTimer timer;
     timer.start();
-    const auto loaded = LoadMachineFacts(MachineFactsPath(folder), program);
+    const auto loaded = LoadMachineFacts(MachineFactsPath(folder), MameIdentity::Of(program));
     std::printf("kept facts (%.1f MB file) read in %.1f ms%s\n",
                 QFileInfo(MachineFactsPath(folder)).size() / 1048576.0, timer.nsecsElapsed() / 1e6,
                 loaded ? "" : " (not read!)");

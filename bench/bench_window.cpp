@@ -147,7 +147,8 @@ struct LibraryWindow {
                 fact.cloneOf = machines[i - 1].name.toLower();
             facts.Add(machines[i].name.toLower(), fact);
         }
-        SaveMachineFacts(MachineFactsPath(QFileInfo(path).absolutePath()), program, facts);
+        SaveMachineFacts(MachineFactsPath(QFileInfo(path).absolutePath()),
+                         MameIdentity::Of(program), facts);
         shown = std::make_unique<Window>(path);
         window = shown->window.get();
         while (!window->mame().Facts())

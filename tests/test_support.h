@@ -7,6 +7,7 @@
 #include "platform/services.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,18 +83,26 @@ public:
 };
 
 // The Linux file system, with program starts recorded (the command line and
-// the current folder) instead of done, or done as well (realStarts).
+// the folder it starts in, as a DOS path) instead of done, or done as well
+// (realStarts).
 class RecordingFs : public DosFileSystem {
 public:
     using DosFileSystem::DosFileSystem;
-    StartResult StartProgram(const QString& commandLine) override {
+    StartResult StartProgramIn(const QString& commandLine, const QString& folder) override {
         commands << commandLine;
-        folders << CurrentDirectory();
-        return realStarts ? DosFileSystem::StartProgram(commandLine) : StartResult{};
+        folders << DosFileSystem::ToDosPath(folder);
+        return realStarts ? DosFileSystem::StartProgramIn(commandLine, folder) : StartResult{};
+    }
+    QString ToDosPath(const QString& hostPath) const override {
+        ++dosPathLookups;
+        return DosFileSystem::ToDosPath(hostPath);
     }
     QStringList commands;
     QStringList folders;
     bool realStarts = false; // the programs are started too
+    // How often a host path was turned into a DOS path (as locating MAME's
+    // program does).
+    mutable int dosPathLookups = 0;
 };
 
 // A clock that stands still and a random sequence that the test sets.
@@ -152,6 +161,19 @@ inline bool InstallStandInMame(const QString& folder, const QByteArray& instruct
 inline QByteArray ReadBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A new version of a program written over the old one at the same path, as
+// an upgrade in place does: other bytes, a new size and time, the same file.
+inline bool ReplaceInPlace(const QString& program) {
+    const QByteArray bytes = ReadBytes(program);
+    QFile file(program);
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray newer = bytes + QByteArray(64, '\0');
+    return file.write(newer) == newer.size() &&
+           file.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                            QFileDevice::FileModificationTime);
 }
 
 inline void WriteBytes(const QString& path, const QByteArray& bytes) {

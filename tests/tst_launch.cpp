@@ -1,5 +1,7 @@
 #include "catalogue/catalogue.h"
+#include "catalogue/play_records.h"
 #include "launch/folder_scan.h"
+#include "launch/game_starter.h"
 #include "launch/launcher.h"
 #include "mame/mame.h"
 #include "mame/mame_location.h"
@@ -18,6 +20,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,6 +116,15 @@ QString StandInBehindScript(const QString& dir, const QByteArray& instructions) 
 #endif
 }
 
+// The stand-in MAME's program in folder, as InstallStandInMame puts it.
+QString StandInProgram(const QString& folder) {
+#ifdef _WIN32
+    return folder + QStringLiteral("/mame.exe");
+#else
+    return folder + QStringLiteral("/mame");
+#endif
+}
+
 } // namespace
 
 class LaunchTest : public QObject {
@@ -132,6 +144,7 @@ private slots:
     void commandText();
     void runReportsBadPaths();
     void runWithNothingSelected();
+    void oneRunLocatesMameOnce();
     void startsRealProcess();
     void missingTemporaryFolderStillRunsMame();
     void failedStartIsReported();
@@ -154,6 +167,7 @@ private slots:
     void romCheckProgressCountsWhatItAsked_data();
     void romCheckProgressCountsWhatItAsked();
     void romAuditCacheIsTheProgramsOwn();
+    void mameReplacedInPlaceIsAskedAgain();
     void realMameVerifiesRoms();
 
 private:
@@ -415,6 +429,33 @@ void LaunchTest::runWithNothingSelected() {
     RunSelectedGame("C:\\MAME\\MAME.EXE", *fs, m_messages, c, options);
     QVERIFY(fs->commands.isEmpty());
     QVERIFY(m_messages.shown.isEmpty());
+}
+
+// A Run finds MAME's program from its path once; the rest of the start
+// uses what was found (counted through the look-ups of the drive layer that
+// locating the program makes).
+void LaunchTest::oneRunLocatesMameOnce() {
+#ifdef _WIN32
+    QSKIP("Windows names MAME's program without the drive layer's look-up");
+#endif
+    WriteProgram("MAME/mame", "exit 0\n");
+    WriteBytes(m_dir->filePath("Z.INI"), "[Default]\nITEM0=1;W;1;1;W;-window\n");
+    Settings settings(m_dir->filePath("Z.INI"));
+    OptionSchema options(settings);
+    auto fs = makeFs();
+    Catalogue c(m_clock);
+    c.AddGame("Game", "ABC", "");
+    c.SetSelectedIndex(0);
+    PlayRecords records;
+    Mame mame(*fs, m_dir->filePath("kept"));
+    mame.SetPath(host("MAME/mame"));
+    GameStarter starter(mame, *fs, m_messages, c, options, records);
+    fs->dosPathLookups = 0;
+    starter.Run();
+    QVERIFY2(m_messages.shown.isEmpty(), qPrintable(m_messages.texts().join(u'\n')));
+    QCOMPARE(fs->commands, QStringList({"mame abc -window "}));
+    QCOMPARE(fs->folders, QStringList({"C:\\MAME"}));
+    QCOMPARE(fs->dosPathLookups, 1);
 }
 
 void LaunchTest::startsRealProcess() {
@@ -970,8 +1011,8 @@ void LaunchTest::romAuditCacheIsTheProgramsOwn() {
     WriteBytes(host("MAME/pacman.zip"), "zip");
     QHash<QString, RomVerdict> verdicts = ParseVerifyRoms(kVerifyOutput, {"pacman", "puckman"});
     verdicts["pacman"].stamp = RomFilesStamp("pacman", {host("MAME")});
-    QVERIFY(SaveRomAudit(cache, host("MAME/MAME.EXE"), verdicts).ok);
-    const auto loaded = LoadRomAudit(cache, host("MAME/MAME.EXE"));
+    QVERIFY(SaveRomAudit(cache, MameIdentity::Of(host("MAME/MAME.EXE")), verdicts).ok);
+    const auto loaded = LoadRomAudit(cache, MameIdentity::Of(host("MAME/MAME.EXE")));
     QCOMPARE(loaded.size(), verdicts.size()); // all that MAME named
     QCOMPARE(loaded["pacman"].state, RomState::Bad);
     QCOMPARE(loaded["pacman"].details, verdicts["pacman"].details); // with its line breaks
@@ -980,16 +1021,78 @@ void LaunchTest::romAuditCacheIsTheProgramsOwn() {
     QTest::qWait(20);
     WriteBytes(host("MAME/pacman.zip"), "another zip");
     QVERIFY(loaded["pacman"].stamp != RomFilesStamp("pacman", {host("MAME")}));
-    QVERIFY(LoadRomAudit(cache, host("MAME.EXE")).isEmpty());
+    QVERIFY(LoadRomAudit(cache, MameIdentity::Of(host("MAME.EXE"))).isEmpty());
     // One bit flipped in MAME's words ("OOT FOUND"): no verdicts, rather
     // than wrong ones.
     QByteArray flipped = ReadBytes(cache);
     const qsizetype n = flipped.indexOf("NOT FOUND");
     flipped[n] = char(flipped[n] ^ 1);
     WriteBytes(cache, flipped);
-    QVERIFY(LoadRomAudit(cache, host("MAME/MAME.EXE")).isEmpty());
+    QVERIFY(LoadRomAudit(cache, MameIdentity::Of(host("MAME/MAME.EXE"))).isEmpty());
     WriteBytes(cache, "damaged");
-    QVERIFY(LoadRomAudit(cache, host("MAME/MAME.EXE")).isEmpty());
+    QVERIFY(LoadRomAudit(cache, MameIdentity::Of(host("MAME/MAME.EXE"))).isEmpty());
+}
+
+// MAME upgraded in place while Zarvel runs: the old MAME's verdicts are not
+// the new one's. They are never saved under the new program's stamp (so a
+// restart does not take them as the new MAME's), and the next check asks the
+// new MAME about their games again.
+void LaunchTest::mameReplacedInPlaceIsAskedAgain() {
+    const QString calls = m_dir->filePath("calls.txt");
+    const QString folder = m_dir->filePath("check");
+    // MAME's list holds so many machines beside alpha and beta that they
+    // are asked by their names.
+    QByteArray listed = "out=alpha \"A\"\nout=beta \"B\"\n";
+    for (int i = 0; i < 10; ++i)
+        listed += "out=aa" + QByteArray::number(i) + " \"A\"\nout=bb" + QByteArray::number(i) +
+                  " \"B\"\n";
+    const auto instructions = [&calls, &listed](const QByteArray& alpha) {
+        return "record=" + calls.toUtf8() +
+               "\nwhen=-showconfig\nout=rompath roms\nwhen=-listfull\n" + listed +
+               "when=-verifyroms\nout=romset alpha is " + alpha + "\nout=romset beta is good";
+    };
+    QVERIFY(InstallStandInMame(folder, instructions("good")));
+    const QString program = StandInProgram(folder);
+    const QString kept = m_dir->filePath("kept");
+    const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
+    const auto check = [&](RomCheck& rom, const QStringList& machines) {
+        QSignalSpy finished(&rom, &RomCheck::finished);
+        rom.Start(machines, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+        QVERIFY2(!finished[0][0].toString().isEmpty(), "the check failed");
+    };
+    // The last -verifyroms call's machines, as the stand-in recorded them.
+    const auto lastAsked = [&calls] {
+        const QList<QByteArray> lines = ConsoleText(ReadBytes(calls)).split('\n');
+        for (qsizetype i = lines.size() - 1; i >= 0; --i)
+            if (lines[i].startsWith("-verifyroms"))
+                return QString::fromUtf8(lines[i].mid(12));
+        return QString();
+    };
+    {
+        Mame mame(*fs, kept);
+        mame.SetPath(QDir::toNativeSeparators(program));
+        RomCheck rom(mame, *fs, kept);
+        check(rom, {"alpha"});
+        QCOMPARE(rom.VerdictFor("alpha").state, RomState::Good);
+
+        // The new MAME is put over the old one and says alpha is bad.
+        QVERIFY(ReplaceInPlace(program));
+        WriteBytes(folder + "/stand-in.txt", instructions("bad"));
+        check(rom, {"beta"});
+        QCOMPARE(lastAsked(), QStringLiteral("beta"));
+        QCOMPARE(rom.VerdictFor("beta").state, RomState::Good);
+    }
+    // Started again: what the old MAME said is not taken as the new one's.
+    Mame mame(*fs, kept);
+    mame.SetPath(QDir::toNativeSeparators(program));
+    RomCheck rom(mame, *fs, kept);
+    rom.LoadKept();
+    QCOMPARE(rom.VerdictFor("beta").state, RomState::Good);
+    QCOMPARE(rom.VerdictFor("alpha").state, RomState::Unchecked);
+    check(rom, {"alpha", "beta"});
+    QCOMPARE(lastAsked(), QStringLiteral("alpha"));
+    QCOMPARE(rom.VerdictFor("alpha").state, RomState::Bad);
 }
 
 void LaunchTest::realMameVerifiesRoms() {

@@ -1,9 +1,11 @@
 #include "mame/kept_file.h"
 #include "mame/machine_facts.h"
 #include "mame/mame.h"
+#include "mame/mame_identity.h"
 #include "platform/platform.h"
 #include "test_support.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -107,10 +109,13 @@ private slots:
     void outsideInputIsRefused_data();
     void outsideInputIsRefused();
     void keptFormRefusesDamage();
+    void identityOfTheProgram_data();
+    void identityOfTheProgram();
     void damagedKeptFileIsAbsent_data();
     void damagedKeptFileIsAbsent();
     void mameIsAskedOnceAndBounded();
     void otherQuestionsGoBeforeTheFacts();
+    void replacedProgramIsAskedAgain();
     void endlessFactsAreStopped();
 };
 
@@ -213,6 +218,68 @@ void MachineFactsTest::keptFormRefusesDamage() {
     QVERIFY(!MachineFacts::Deserialise(outside));
 }
 
+void MachineFactsTest::identityOfTheProgram_data() {
+    // What happens to MAME's program between two looks at it, and whether
+    // it is still the same MAME.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("nothing") << "none" << true;
+    QTest::newRow("only read") << "read" << true;
+    QTest::newRow("replaced in place, new content") << "rewritten" << false;
+    QTest::newRow("replaced in place, same size, new time") << "same-size" << false;
+    QTest::newRow("another file renamed into its place, same size and time") << "renamed" << false;
+    QTest::newRow("another path to a copy") << "other-path" << false;
+    QTest::newRow("removed") << "removed" << false;
+}
+
+// The one answer to "is this the same MAME?": its program's path and stamp,
+// which the kept files write as their program line.
+void MachineFactsTest::identityOfTheProgram() {
+    QFETCH(QString, change);
+    QFETCH(bool, same);
+    QTemporaryDir dir;
+    QString program = dir.filePath(QStringLiteral("mame"));
+    WriteBytes(program, "MAME 0.251");
+    const QDateTime time = QDateTime::currentDateTime().addSecs(-3600);
+    const auto setTime = [](const QString& path, const QDateTime& when) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+    };
+    setTime(program, time);
+    const MameIdentity before = MameIdentity::Of(program);
+    QVERIFY(before.exists);
+    QCOMPARE(before.size, 10);
+    if (change == u"read") {
+        QCOMPARE(ReadBytes(program), QByteArray("MAME 0.251"));
+    } else if (change == u"rewritten") {
+        WriteBytes(program, "MAME 0.261, newer");
+    } else if (change == u"same-size") {
+        WriteBytes(program, "MAME 0.261");
+        setTime(program, time.addSecs(1));
+    } else if (change == u"renamed") {
+        const QString newer = dir.filePath(QStringLiteral("mame.new"));
+        WriteBytes(newer, "MAME 0.261");
+        setTime(newer, time);
+        QVERIFY(QFile::remove(program));
+        QVERIFY(QFile::rename(newer, program));
+    } else if (change == u"other-path") {
+        program = dir.filePath(QStringLiteral("copy"));
+        QVERIFY(QFile::copy(dir.filePath(QStringLiteral("mame")), program));
+        setTime(program, time);
+    } else if (change == u"removed") {
+        QVERIFY(QFile::remove(program));
+    }
+    const MameIdentity after = MameIdentity::Of(program);
+    QCOMPARE(after == before, same);
+    QCOMPARE(after.Line() == before.Line(), same);
+    // Facts kept for the MAME before are the MAME's after only when it is
+    // the same MAME.
+    const QString kept = dir.filePath(QStringLiteral("zarvel.mamefacts"));
+    QVERIFY(SaveMachineFacts(kept, before, ReadInChunks(SmallList(), 4096).facts));
+    QCOMPARE(LoadMachineFacts(kept, after).has_value(), same);
+}
+
 void MachineFactsTest::damagedKeptFileIsAbsent_data() {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<bool>("loads");
@@ -240,11 +307,11 @@ void MachineFactsTest::damagedKeptFileIsAbsent() {
     const QString path = dir.filePath(QStringLiteral("zarvel.mamefacts"));
     const Read read = ReadInChunks(SmallList(), 4096);
     QVERIFY(read.finished);
-    QVERIFY(SaveMachineFacts(path, program, read.facts));
+    QVERIFY(SaveMachineFacts(path, MameIdentity::Of(program), read.facts));
     const QByteArray bytes = ReadBytes(path);
     if (damage == u"older") {
         WriteBytes(path, "Zarvel's copy of MAME's machine facts, version 1\n" +
-                             ProgramLine(program) + '\n' + read.facts.Serialise());
+                             MameIdentity::Of(program).Line() + '\n' + read.facts.Serialise());
     } else if (damage == u"cut-byte") {
         WriteBytes(path, bytes.first(bytes.size() - 1));
     } else if (damage == u"cut-half") {
@@ -265,7 +332,7 @@ void MachineFactsTest::damagedKeptFileIsAbsent() {
         QStringList loaded;
         for (qsizetype bit = 0; bit < bytes.size() * 8; ++bit) {
             QVERIFY(put(bit / 8, char(bytes[bit / 8] ^ (1 << (bit % 8)))));
-            if (LoadMachineFacts(path, program))
+            if (LoadMachineFacts(path, MameIdentity::Of(program)))
                 loaded << QStringLiteral("byte %1 bit %2").arg(bit / 8).arg(bit % 8);
             QVERIFY(put(bit / 8, bytes[bit / 8]));
         }
@@ -298,7 +365,7 @@ void MachineFactsTest::damagedKeptFileIsAbsent() {
     }
 #endif
     const qint64 peakBefore = PeakMemory();
-    const std::optional<MachineFacts> loaded = LoadMachineFacts(path, program);
+    const std::optional<MachineFacts> loaded = LoadMachineFacts(path, MameIdentity::Of(program));
     QCOMPARE(loaded.has_value(), loads);
     QVERIFY2(PeakMemory() - peakBefore < (qint64(100) << 20),
              qPrintable(QString::number((PeakMemory() - peakBefore) >> 20)));
@@ -382,6 +449,47 @@ void MachineFactsTest::otherQuestionsGoBeforeTheFacts() {
     QCOMPARE(ConsoleText(ReadBytes(calls)).count("-listxml"), 2);
 }
 
+// MAME upgraded in place: the next look at its program (a question, or
+// CheckProgram when the window is activated) drops what the old program
+// said, once, and the facts are asked of the new one and kept as its own.
+void MachineFactsTest::replacedProgramIsAskedAgain() {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("mame"));
+    const QString record = dir.filePath(QStringLiteral("calls.txt"));
+    QVERIFY(InstallStandInMame(folder,
+                               "record=" + record.toUtf8() + "\nwhen=-listxml\ncat=listxml.xml"));
+    WriteBytes(folder + QStringLiteral("/listxml.xml"), SmallList());
+    const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
+    const QString program = StandInProgram(folder);
+    const auto asked = [&record] { return ConsoleText(ReadBytes(record)).count("-listxml"); };
+    {
+        Mame mame(*fs, dir.path());
+        mame.SetPath(QDir::toNativeSeparators(program));
+        QSignalSpy changed(&mame, &Mame::programChanged);
+        QCOMPARE(Ask(mame), Mame::Outcome::Ready);
+        const MameIdentity first = mame.Identity();
+        QVERIFY(mame.Facts());
+        QVERIFY(!mame.CheckProgram());
+
+        QVERIFY(ReplaceInPlace(program));
+        QVERIFY(mame.CheckProgram());
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(!mame.Facts());
+        QVERIFY(!(mame.Identity() == first));
+        QVERIFY(!mame.CheckProgram());
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(Ask(mame), Mame::Outcome::Ready);
+        QVERIFY(mame.Facts());
+        QCOMPARE(asked(), 2);
+    }
+    // Kept as the new program's: the next start reads them.
+    Mame mame(*fs, dir.path());
+    mame.SetPath(QDir::toNativeSeparators(program));
+    QCOMPARE(Ask(mame), Mame::Outcome::Ready);
+    QVERIFY(mame.Facts());
+    QCOMPARE(asked(), 2);
+}
+
 // An answer without end is stopped at its bound and said; what waited for
 // the facts is Ready without them, and they are not asked again. (Last:
 // under Wine, a stand-in stopped in its endless writing was seen to cut
@@ -412,7 +520,7 @@ int main(int argc, char* argv[]) {
     // load a kept file.
     if (qEnvironmentVariableIsSet("ZARVEL_KEPT_FACTS_CHILD"))
         return LoadMachineFacts(qEnvironmentVariable("ZARVEL_KEPT_FACTS_CHILD"),
-                                qEnvironmentVariable("ZARVEL_KEPT_FACTS_PROGRAM"))
+                                MameIdentity::Of(qEnvironmentVariable("ZARVEL_KEPT_FACTS_PROGRAM")))
                    ? 0
                    : 1;
     MachineFactsTest test;

@@ -134,8 +134,9 @@ void MameInstallTest::listIsKeptUntilTheProgramChanges() {
     WriteStandIn();
     const QString cache = MameListCachePath(Home("cache/zarvel"));
     QCOMPARE(cache, Home("cache/zarvel/zarvel.mamelist"));
-    QVERIFY(SaveMameList(cache, Home("bin/mame"), {{"pacman", "Pac-Man (Midway)"}}));
-    const auto kept = LoadMameList(cache, Home("bin/mame"));
+    QVERIFY(
+        SaveMameList(cache, MameIdentity::Of(Home("bin/mame")), {{"pacman", "Pac-Man (Midway)"}}));
+    const auto kept = LoadMameList(cache, MameIdentity::Of(Home("bin/mame")));
     QVERIFY(kept);
     QCOMPARE(kept->value("pacman"), QStringLiteral("Pac-Man (Midway)"));
     // One bit flipped ("Pac-Mao"): no list, rather than a wrong name.
@@ -143,11 +144,11 @@ void MameInstallTest::listIsKeptUntilTheProgramChanges() {
     const qsizetype n = flipped.indexOf("Pac-Man") + 6;
     flipped[n] = char(flipped[n] ^ 1);
     WriteBytes(cache, flipped);
-    QVERIFY(!LoadMameList(cache, Home("bin/mame")));
+    QVERIFY(!LoadMameList(cache, MameIdentity::Of(Home("bin/mame"))));
     // A new MAME program: the kept list no longer counts.
     QTest::qWait(20);
     WriteBytes(Home("bin/mame"), "#!/bin/sh\n# a newer MAME\n");
-    QVERIFY(!LoadMameList(cache, Home("bin/mame")));
+    QVERIFY(!LoadMameList(cache, MameIdentity::Of(Home("bin/mame"))));
 }
 
 void MameInstallTest::firstStartToARunningGame() {

@@ -119,8 +119,8 @@ void ShellTest::noCommandActsOnAHiddenGame() {
     Start(records, "exit=0", false, [this] {
         QHash<QString, RomVerdict> verdicts;
         verdicts.insert(QStringLiteral("alpha"), {RomState::Good, QString(), 0});
-        QVERIFY(SaveRomAudit(RomAuditCachePath(m_fx->keptFolder()), m_fx->host("MAME/MAME.EXE"),
-                             verdicts));
+        QVERIFY(SaveRomAudit(RomAuditCachePath(m_fx->keptFolder()),
+                             MameIdentity::Of(m_fx->host("MAME/MAME.EXE")), verdicts));
     });
     QTRY_COMPARE(m_d->w->VerdictFor("ALPHA").state, RomState::Good);
     m_d->ClickRow(1);

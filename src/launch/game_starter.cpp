@@ -24,6 +24,9 @@ void GameStarter::Run() {
         emit starting(QStringLiteral("%1 is starting\u2026").arg(description), kStartingMs);
         return;
     }
+    // MAME's program is found once for the start; a program replaced since
+    // MAME last answered is noticed here.
+    m_mame.CheckProgram();
     // "Game folders" joins MAME's own ROM folders to the game folders: MAME
     // is asked for them first (once), and the game then starts, unless the
     // user has selected another meanwhile.
@@ -47,7 +50,7 @@ void GameStarter::Run() {
 void GameStarter::Start() {
     const QString description = m_catalogue.SelectedDescription().value_or(QString());
     const QString directory = m_catalogue.SelectedDirectory().value_or(QString());
-    const LaunchResult launched = RunSelectedGame(m_mame.Path(), m_fs, m_messages, m_catalogue,
+    const LaunchResult launched = RunSelectedGame(m_mame.Location(), m_fs, m_messages, m_catalogue,
                                                   m_options, m_mame.Config().romPaths);
     if (!launched.started)
         return;

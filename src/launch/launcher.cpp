@@ -12,8 +12,6 @@
 #include "settings/names.h"
 #include "settings/text_case.h"
 
-#include <QDir>
-
 namespace zarvel {
 
 namespace {
@@ -44,19 +42,25 @@ GameOptions GameOptionsFor(OptionSchema& schema, const QStringList& mameRomFolde
 LaunchResult RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageService& messages,
                              const Catalogue& catalogue, OptionSchema& schema,
                              const QStringList& romFolders) {
+    return RunSelectedGame(LocateMame(mamePath, fs), fs, messages, catalogue, schema, romFolders);
+}
+
+LaunchResult RunSelectedGame(const MameLocation& mame, FileSystem& fs, MessageService& messages,
+                             const Catalogue& catalogue, OptionSchema& schema,
+                             const QStringList& romFolders) {
     const QString options = GameOptionsFor(schema, romFolders).text;
     // A double-click beside the entries reaches here with nothing selected:
     // nothing is started and nothing is said.
     if (!catalogue.SelectedKey())
         return {};
-    if (const MameDirectory entered = EnterMameDirectory(mamePath, fs);
-        entered != MameDirectory::Entered) {
-        messages.Show(kTitle, MameDirectoryMessage(entered), MessageIcon::Stop);
+    const MameFolder entered = EnterMameFolder(mame, fs);
+    if (entered.entered != MameDirectory::Entered) {
+        messages.Show(kTitle, MameDirectoryMessage(entered.entered), MessageIcon::Stop);
         return {};
     }
     const QString directory = catalogue.SelectedDirectory().value_or(QString());
-    const QString commandLine = MameCommandLine(directory, options, MameProgramName(mamePath, fs));
-    const StartResult started = fs.StartProgram(commandLine);
+    const QString commandLine = MameCommandLine(directory, options, mame.commandWord);
+    const StartResult started = fs.StartProgramIn(commandLine, entered.folder);
     if (!started) {
         messages.Show(kTitle,
                       started.ours
@@ -72,11 +76,7 @@ LaunchResult RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageSer
     GameStart start;
     start.description = catalogue.SelectedDescription().value_or(QString());
     start.machine = LowerOneToOne(directory);
-    // MAME's folder as the user named MAME: a DOS path in the DOS layout,
-    // the system's own path for MAME's program.
-    start.folder = LocateMameProgram(mamePath, fs)
-                       ? QDir::toNativeSeparators(fs.ToHostPath(fs.CurrentDirectory()))
-                       : fs.CurrentDirectory();
+    start.folder = MameFolderText(mame, entered.folder, fs);
     start.commandLine = commandLine;
     start.optionRecords = schema.OptionRecords();
     start.romFolders = romFolders;

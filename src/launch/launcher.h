@@ -8,6 +8,7 @@ namespace zarvel {
 class Catalogue;
 class FileSystem;
 class MessageService;
+struct MameLocation;
 class OptionSchema;
 class ProgramRun;
 
@@ -32,10 +33,14 @@ struct LaunchResult {
 };
 
 // Starts MAME for the selected game with the default options, in MAME's
-// folder, without waiting for it. Reports every failure in a message box.
-// romFolders are MAME's own ROM folders where MAME told them: the option
-// "Game folders" adds them to its own, and a failed start's explanation
-// names them.
+// folder (from MAME's location), without waiting for it. Reports every
+// failure in a message box. romFolders are MAME's own ROM folders where
+// MAME told them: the option "Game folders" adds them to its own, and a
+// failed start's explanation names them.
+LaunchResult RunSelectedGame(const MameLocation& mame, FileSystem& fs, MessageService& messages,
+                             const Catalogue& catalogue, OptionSchema& schema,
+                             const QStringList& romFolders = {});
+// The same for MAME's path as Setup names it, located for this start.
 LaunchResult RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageService& messages,
                              const Catalogue& catalogue, OptionSchema& schema,
                              const QStringList& romFolders = {});

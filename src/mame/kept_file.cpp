@@ -3,7 +3,6 @@
 #include "platform/atomic_file.h"
 #include "platform/crc32.h"
 #include "platform/file_read.h"
-#include "platform/file_stamp.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,18 +14,12 @@ QString KeptFilePath(const QString& keptFolder, const QString& extension) {
         .filePath(QStringLiteral("zarvel.") + extension);
 }
 
-QByteArray ProgramLine(const QString& programPath) {
-    const FileStamp stamp = ReadFileStamp(programPath);
-    return programPath.toUtf8() + '\t' + QByteArray::number(stamp.size) + '\t' +
-           QByteArray::number(stamp.modifiedNs) + '\t' + QByteArray::number(stamp.inode);
-}
-
 namespace {
 
 // The head up to the checksum: the heading, the program's line, and the
 // checksum's name.
-QByteArray HeadBeforeChecksum(QByteArrayView heading, const QString& programPath) {
-    return heading.toByteArray() + '\n' + ProgramLine(programPath) + "\nCRC-32 ";
+QByteArray HeadBeforeChecksum(QByteArrayView heading, const MameIdentity& program) {
+    return heading.toByteArray() + '\n' + program.Line() + "\nCRC-32 ";
 }
 
 // The end of the head: the content's checksum, eight hexadecimal digits in
@@ -38,9 +31,9 @@ constexpr qsizetype kChecksumLineSize = 9;
 
 } // namespace
 
-Result SaveKeptFile(const QString& path, QByteArrayView heading, const QString& programPath,
+Result SaveKeptFile(const QString& path, QByteArrayView heading, const MameIdentity& program,
                     QByteArrayView content) {
-    QByteArray bytes = HeadBeforeChecksum(heading, programPath) + ChecksumLine(content);
+    QByteArray bytes = HeadBeforeChecksum(heading, program) + ChecksumLine(content);
     bytes.append(content);
     if (bytes.size() > kLargestKeptFile)
         return Result::Failure(path, QStringLiteral("It would be larger than %1 bytes, which "
@@ -53,13 +46,13 @@ Result SaveKeptFile(const QString& path, QByteArrayView heading, const QString& 
 }
 
 std::optional<QByteArray> ReadKeptContent(const QString& path, QByteArrayView heading,
-                                          const QString& programPath) {
+                                          const MameIdentity& program) {
     FileRead read = ReadRegularFile(path, kLargestKeptFile);
     if (read.outcome != FileRead::Outcome::Read)
         return std::nullopt;
     // Every byte of the head must be what Zarvel writes now, the
     // checksum's digits and their case too; the checksum covers the rest.
-    const QByteArray before = HeadBeforeChecksum(heading, programPath);
+    const QByteArray before = HeadBeforeChecksum(heading, program);
     const qsizetype headSize = before.size() + kChecksumLineSize;
     const QByteArrayView bytes(read.bytes);
     if (bytes.size() < headSize || !bytes.startsWith(before) ||
@@ -69,9 +62,9 @@ std::optional<QByteArray> ReadKeptContent(const QString& path, QByteArrayView he
     return std::move(read.bytes);
 }
 
-bool ReadKeptFile(const QString& path, QByteArrayView heading, const QString& programPath,
+bool ReadKeptFile(const QString& path, QByteArrayView heading, const MameIdentity& program,
                   const std::function<void(QByteArrayView line)>& line) {
-    const std::optional<QByteArray> content = ReadKeptContent(path, heading, programPath);
+    const std::optional<QByteArray> content = ReadKeptContent(path, heading, program);
     if (!content)
         return false;
     const QByteArrayView bytes(*content);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mame_identity.h"
+
 #include "platform/result.h"
 
 #include <QByteArray>
@@ -13,7 +15,7 @@ namespace zarvel {
 
 // The files in which Zarvel keeps what a MAME program answered (its list of
 // machines, its facts, its ROM verdicts): a heading that names the format,
-// the identity line of the program that answered, a line with the CRC-32 of
+// the identity line of the MAME that answered (MameIdentity::Line), a line with the CRC-32 of
 // what follows, then the content (one record a line, or the facts' own
 // form). They are derived data and may be deleted at any time: a file that
 // is not as Zarvel wrote it is treated as absent, and MAME is asked again.
@@ -22,11 +24,6 @@ namespace zarvel {
 // (KeptFilesFolder in src/settings/settings_place.h) is the user's cache
 // folder when Zarvel is installed, the settings file's own when portable.
 QString KeptFilePath(const QString& keptFolder, const QString& extension);
-
-// The identity of a MAME program as the kept files record it: its path and
-// its stamp (size, time, inode), one line. A kept answer whose line differs
-// is of another program and is asked again.
-QByteArray ProgramLine(const QString& programPath);
 
 // The largest kept file that is read. The real ones of MAME 0.251 (45,294
 // machines) are about 2 MB each: the facts 1.9 MB, the list of machines
@@ -37,23 +34,25 @@ QByteArray ProgramLine(const QString& programPath);
 // more than this for it. Zarvel does not write a larger one.
 inline constexpr qint64 kLargestKeptFile = qint64(64) << 20;
 
-// Writes a kept file of this heading for the program at programPath, its
-// checksum and content, replacing the file atomically; its folder is made
-// when it is missing (a cache folder nobody made yet).
-Result SaveKeptFile(const QString& path, QByteArrayView heading, const QString& programPath,
+// Writes a kept file of this heading for the MAME that answered (its
+// identity's line, as it was when it answered, not as the program is when
+// the file is written), its checksum and content, replacing the file
+// atomically; its folder is made when it is missing (a cache folder nobody
+// made yet).
+Result SaveKeptFile(const QString& path, QByteArrayView heading, const MameIdentity& program,
                     QByteArrayView content);
 
-// The content, when the file begins with this heading and the program's
-// line as it is now and the content's checksum matches; nothing when it
-// does not (another format, another program, damaged), cannot be read, is
-// no regular file or is larger than kLargestKeptFile. Nothing is sized from
+// The content, when the file begins with this heading and the line of this
+// MAME's identity, and the content's checksum matches; nothing when it does
+// not (another format, another MAME, damaged), cannot be read, is no
+// regular file or is larger than kLargestKeptFile. Nothing is sized from
 // the file's content.
 std::optional<QByteArray> ReadKeptContent(const QString& path, QByteArrayView heading,
-                                          const QString& programPath);
+                                          const MameIdentity& program);
 
 // Hands every record line of the content to line; false when there is no
 // content (as ReadKeptContent).
-bool ReadKeptFile(const QString& path, QByteArrayView heading, const QString& programPath,
+bool ReadKeptFile(const QString& path, QByteArrayView heading, const MameIdentity& program,
                   const std::function<void(QByteArrayView line)>& line);
 
 // Writes kept files one after the other off the window's thread, so that

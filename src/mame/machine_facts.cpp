@@ -350,16 +350,16 @@ QString MachineFactsPath(const QString& keptFolder) {
     return KeptFilePath(keptFolder, QStringLiteral("mamefacts"));
 }
 
-std::optional<MachineFacts> LoadMachineFacts(const QString& path, const QString& programPath) {
-    const std::optional<QByteArray> content = ReadKeptContent(path, kHeading, programPath);
+std::optional<MachineFacts> LoadMachineFacts(const QString& path, const MameIdentity& program) {
+    const std::optional<QByteArray> content = ReadKeptContent(path, kHeading, program);
     if (!content)
         return std::nullopt;
     return MachineFacts::Deserialise(*content);
 }
 
-Result SaveMachineFacts(const QString& path, const QString& programPath,
+Result SaveMachineFacts(const QString& path, const MameIdentity& program,
                         const MachineFacts& facts) {
-    return SaveKeptFile(path, kHeading, programPath, facts.Serialise());
+    return SaveKeptFile(path, kHeading, program, facts.Serialise());
 }
 
 namespace {

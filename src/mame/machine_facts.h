@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mame_identity.h"
+
 #include "platform/result.h"
 
 #include <QByteArray>
@@ -110,10 +112,11 @@ private:
 };
 
 // The kept facts ("zarvel.mamefacts" in the kept files' folder), valid
-// while the MAME program that told them is as it was.
+// for the MAME that told them (its identity).
 QString MachineFactsPath(const QString& keptFolder);
-std::optional<MachineFacts> LoadMachineFacts(const QString& path, const QString& programPath);
-Result SaveMachineFacts(const QString& path, const QString& programPath, const MachineFacts& facts);
+std::optional<MachineFacts> LoadMachineFacts(const QString& path, const MameIdentity& program);
+Result SaveMachineFacts(const QString& path, const MameIdentity& program,
+                        const MachineFacts& facts);
 
 // Reads MAME's -listxml as it arrives, never holding the whole XML: only the
 // fields the program shows are kept. MAME's answer is outside input: a

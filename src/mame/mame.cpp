@@ -1,8 +1,6 @@
 #include "mame.h"
 
-#include "mame_exit.h"
 #include "mame_list_cache.h"
-#include "mame_location.h"
 
 #include "platform/file_stamp.h"
 #include "platform/file_system.h"
@@ -46,6 +44,20 @@ constexpr qint64 kLongestConfig = 1 << 20;
 constexpr qint64 kLongestFacts = qint64(1) << 30;
 constexpr int kFactsSeconds = 600;
 
+// The ini files MAME reads its configuration from, as they are now: what
+// MAME said of its folders holds while they, and its program, stay the same.
+QByteArray ConfigFileStamps(const QString& program) {
+    QByteArray stamps;
+    for (const QString& file : {QFileInfo(program).absolutePath() + QStringLiteral("/mame.ini"),
+                                QDir::homePath() + QStringLiteral("/.mame/mame.ini"),
+                                QStringLiteral("/etc/mame/mame.ini")}) {
+        const FileStamp s = ReadFileStamp(file);
+        stamps += QByteArray::number(s.size) + ':' + QByteArray::number(s.modifiedNs) + ':' +
+                  QByteArray::number(s.inode) + '|';
+    }
+    return stamps;
+}
+
 } // namespace
 
 Mame::Mame(FileSystem& fs, QString keptFolder, QObject* parent)
@@ -61,48 +73,46 @@ void Mame::SetPath(const QString& path) {
         return;
     Stop();
     m_path = path;
+    m_location = LocateMame(path, m_fs);
+    m_identity = MameIdentity::Of(m_location.programPath);
+    Forget();
+}
+
+bool Mame::CheckProgram() {
+    if (!IsSet())
+        return false;
+    MameLocation location = LocateMame(m_path, m_fs);
+    MameIdentity identity = MameIdentity::Of(location.programPath);
+    if (identity == m_identity && location == m_location)
+        return false;
+    // Another program at MAME's path (an upgrade in place): what the old one
+    // said is dropped. A question it is answering now is answered for the
+    // old one: its answer is dropped when it comes, and the new one asked.
+    m_location = std::move(location);
+    m_identity = std::move(identity);
+    Forget();
+    emit programChanged();
+    return true;
+}
+
+void Mame::Forget() {
     m_config = MameConfig();
-    m_configIdentity.clear();
-    m_quietlyAsked.clear();
+    m_configIdentity = {};
+    m_configFiles.clear();
+    m_quietlyAsked = {};
     m_machines.reset();
-    m_machinesIdentity.clear();
+    m_machinesIdentity = {};
     m_facts.reset();
-    m_factsIdentity.clear();
-    m_factsTried.clear();
-}
-
-bool Mame::IsProgram() const {
-    return LocateMameProgram(m_path, m_fs).has_value();
-}
-
-QString Mame::ProgramName() const {
-    return MameProgramName(m_path, m_fs);
-}
-
-QString Mame::ProgramHostPath() const {
-    if (const auto program = LocateMameProgram(m_path, m_fs))
-        return program->programPath;
-    return m_fs.ToHostPath(m_path);
-}
-
-QString Mame::Identity() const {
-    // MAME's answers hold while its program and the ini files it reads are
-    // as they were.
-    const QString program = ProgramHostPath();
-    QString identity = m_path;
-    for (const QString& file :
-         {program, QFileInfo(program).absolutePath() + QStringLiteral("/mame.ini"),
-          QDir::homePath() + QStringLiteral("/.mame/mame.ini"),
-          QStringLiteral("/etc/mame/mame.ini")}) {
-        const FileStamp s = ReadFileStamp(file);
-        identity += QStringLiteral("|%1:%2:%3").arg(s.size).arg(s.modifiedNs).arg(s.inode);
-    }
-    return identity;
+    m_factsIdentity = {};
+    m_factsTried = {};
 }
 
 const MameConfig& Mame::Config() const {
     static const MameConfig unknown;
-    return m_config.known && m_configIdentity == Identity() ? m_config : unknown;
+    return m_config.known && m_configIdentity == m_identity &&
+                   m_configFiles == ConfigFileStamps(ProgramHostPath())
+               ? m_config
+               : unknown;
 }
 
 QStringList Mame::RomFolders() const {
@@ -113,14 +123,17 @@ QStringList Mame::RomFolders() const {
 }
 
 const QHash<QString, QString>* Mame::Machines() const {
-    return m_machines && m_machinesIdentity == Identity() ? &*m_machines : nullptr;
+    return m_machines && m_machinesIdentity == m_identity ? &*m_machines : nullptr;
 }
 
 const MachineFacts* Mame::Facts() const {
-    return m_facts && m_factsIdentity == Identity() ? &*m_facts : nullptr;
+    return m_facts && m_factsIdentity == m_identity ? &*m_facts : nullptr;
 }
 
 void Mame::Prepare(int needs, QObject* context, std::function<void(Outcome)> then) {
+    // A question to MAME looks first whether MAME is still the program
+    // that answered before.
+    CheckProgram();
     // MAME's facts take long and nothing waits on them but the list's
     // columns: a question that does not need them goes first (a Run, a ROM
     // check), and the facts are asked again after it.
@@ -150,9 +163,10 @@ void Mame::Prepare(int needs, QObject* context, std::function<void(Outcome)> the
 }
 
 void Mame::AskConfigQuietly() {
-    if (!IsProgram() || Config().known || m_quietlyAsked == Identity())
+    CheckProgram();
+    if (!IsProgram() || Config().known || m_quietlyAsked == m_identity)
         return;
-    m_quietlyAsked = Identity();
+    m_quietlyAsked = m_identity;
     m_requests.push_back({NeedConfig, true, nullptr, {}});
     Pump();
 }
@@ -181,26 +195,26 @@ std::optional<Mame::Question> Mame::Missing(int needs) const {
         return Question::Config;
     if ((needs & NeedMachines) && !Machines())
         return Question::Machines;
-    if ((needs & NeedFacts) && IsProgram() && !Facts() && m_factsTried != Identity())
+    if ((needs & NeedFacts) && IsProgram() && !Facts() && m_factsTried != m_identity)
         return Question::Facts;
     return std::nullopt;
 }
 
 bool Mame::LoadKeptMachines() {
-    auto kept = LoadMameList(MameListCachePath(m_keptFolder), ProgramHostPath());
+    auto kept = LoadMameList(MameListCachePath(m_keptFolder), m_identity);
     if (!kept)
         return false;
     m_machines = std::move(*kept);
-    m_machinesIdentity = Identity();
+    m_machinesIdentity = m_identity;
     return true;
 }
 
 bool Mame::LoadKeptFacts() {
-    auto kept = LoadMachineFacts(MachineFactsPath(m_keptFolder), ProgramHostPath());
+    auto kept = LoadMachineFacts(MachineFactsPath(m_keptFolder), m_identity);
     if (!kept)
         return false;
     m_facts = std::move(*kept);
-    m_factsIdentity = Identity();
+    m_factsIdentity = m_identity;
     emit factsKnown();
     return true;
 }
@@ -229,67 +243,33 @@ void Mame::Pump() {
 }
 
 void Mame::Ask(Question question, bool quiet) {
+    m_askedIdentity = m_identity;
     // MAME is asked the way Run starts it: by its name, in its folder, so
     // that it reads the same ini files.
-    if (const MameDirectory entered = EnterMameDirectory(m_path, m_fs);
-        entered != MameDirectory::Entered) {
-        if (question == Question::Facts)
-            FactsFailed(MameDirectoryMessage(entered), QString());
-        else
-            Fail(MameDirectoryMessage(entered), QString());
+    const MameFolder entered = EnterMameFolder(m_location, m_fs);
+    if (entered.entered != MameDirectory::Entered) {
+        Failed(question, MameDirectoryMessage(entered.entered), QString());
         return;
     }
-    const bool config = question == Question::Config;
+    m_askedFolder = entered.folder;
     const QString command =
-        ProgramName() + (config                           ? QStringLiteral(" -showconfig")
+        ProgramName() + (question == Question::Config     ? QStringLiteral(" -showconfig")
                          : question == Question::Machines ? QStringLiteral(" -listfull")
                                                           : QStringLiteral(" -listxml"));
-    MameQuery::Limits limits = m_limits;
-    if (config)
-        limits.outputBytes = std::min(limits.outputBytes, kLongestConfig);
-    if (question == Question::Facts && limits.outputBytes == MameQuery::Limits().outputBytes) {
-        limits.outputBytes = kLongestFacts;
-        limits.seconds = std::max(limits.seconds, kFactsSeconds);
-    }
+    if (question == Question::Config)
+        m_configFiles = ConfigFileStamps(ProgramHostPath());
     QString reason;
-    m_query = MameQuery::Start(m_fs, command, &reason, limits);
+    m_query = MameQuery::Start(m_fs, command, &reason, LimitsFor(question));
     if (!m_query) {
-        const QString text = QStringLiteral("MAME could not be started.\n\n%1").arg(reason);
-        if (question == Question::Facts)
-            FactsFailed(text, QString());
-        else
-            Fail(text, QString());
+        Failed(question, QStringLiteral("MAME could not be started.\n\n%1").arg(reason), QString());
         return;
     }
     m_asked = question;
-    m_askedIdentity = Identity();
     m_configOutput.clear();
     m_listReader = std::make_unique<MameListReader>();
     m_factsReader = std::make_unique<MachineFactsReader>();
-    connect(m_query.get(), &MameQuery::output, this, [this, question](const QByteArray& chunk) {
-        if (question == Question::Config) {
-            m_configOutput += chunk;
-        } else if (question == Question::Machines) {
-            m_listReader->Feed(chunk);
-        } else {
-            m_factsReader->Feed(chunk);
-            // Output that is no list of facts stops MAME at once; nothing
-            // comes from it after that.
-            if (m_factsReader->Failed() && !m_factsRefused) {
-                m_factsRefused = true;
-                m_query->Cancel();
-                QTimer::singleShot(0, this, [this] {
-                    if (!m_factsRefused)
-                        return; // stopped meanwhile
-                    m_factsRefused = false;
-                    m_query.reset();
-                    FactsFailed(TextsOf(Question::Facts).failure + QStringLiteral("\n\n") +
-                                    m_factsReader->Error(),
-                                QString());
-                });
-            }
-        }
-    });
+    connect(m_query.get(), &MameQuery::output, this,
+            [this, question](const QByteArray& chunk) { ReadAnswer(question, chunk); });
     connect(
         m_query.get(), &MameQuery::finished, this,
         [this, question, command] { Answered(question, command); }, Qt::QueuedConnection);
@@ -299,77 +279,122 @@ void Mame::Ask(Question question, bool quiet) {
     }
 }
 
+MameQuery::Limits Mame::LimitsFor(Question question) const {
+    MameQuery::Limits limits = m_limits;
+    if (question == Question::Config)
+        limits.outputBytes = std::min(limits.outputBytes, kLongestConfig);
+    if (question == Question::Facts && limits.outputBytes == MameQuery::Limits().outputBytes) {
+        limits.outputBytes = kLongestFacts;
+        limits.seconds = std::max(limits.seconds, kFactsSeconds);
+    }
+    return limits;
+}
+
+void Mame::ReadAnswer(Question question, const QByteArray& chunk) {
+    if (question == Question::Config) {
+        m_configOutput += chunk;
+        return;
+    }
+    if (question == Question::Machines) {
+        m_listReader->Feed(chunk);
+        return;
+    }
+    m_factsReader->Feed(chunk);
+    // Output that is no list of facts stops MAME at once; nothing comes
+    // from it after that.
+    if (!m_factsReader->Failed() || m_factsRefused)
+        return;
+    m_factsRefused = true;
+    m_query->Cancel();
+    QTimer::singleShot(0, this, [this] {
+        if (!m_factsRefused)
+            return; // stopped meanwhile
+        m_factsRefused = false;
+        m_query.reset();
+        FactsFailed(TextsOf(Question::Facts).failure + QStringLiteral("\n\n") +
+                        m_factsReader->Error(),
+                    QString());
+    });
+}
+
 void Mame::Answered(Question question, const QString& command) {
     if (!m_query || !m_query->isFinished())
         return;
     const std::unique_ptr<MameQuery> query = std::move(m_query);
-    const bool config = question == Question::Config;
-    const QuestionTexts texts = TextsOf(question);
-    const auto fail = [&](const QString& text, const QString& details) {
-        if (question == Question::Facts)
-            FactsFailed(text, details);
-        else
-            Fail(text, details);
-    };
-    GameStart start;
-    start.description = texts.subject;
-    // MAME's folder as the user named MAME: the system's path for a program.
-    start.folder = IsProgram()
-                       ? QDir::toNativeSeparators(QFileInfo(ProgramHostPath()).absolutePath())
-                       : m_fs.CurrentDirectory();
-    start.commandLine = command;
-    if (question == Question::Facts && m_factsReader->Failed()) {
-        fail(texts.failure + QStringLiteral("\n\n") + m_factsReader->Error(), QString());
-        return;
-    }
-    if (!query->stopReason().isEmpty()) {
-        fail(texts.failure + QStringLiteral("\n\n") + query->stopReason(),
-             QString::fromLocal8Bit(query->end().errors));
-        return;
-    }
-    if (const auto report = ExplainMameExit(query->end(), start)) {
-        fail(texts.failure + QStringLiteral("\n\n") + report->text, report->details);
-        return;
-    }
-    if (question == Question::Facts && !m_factsReader->Finish()) {
-        fail(texts.failure + QStringLiteral("\n\n") + m_factsReader->Error(), QString());
+    if (const std::optional<MameExitReport> refusal = Refusal(question, *query, command)) {
+        Failed(question, TextsOf(question).failure + QStringLiteral("\n\n") + refusal->text,
+               refusal->details);
         return;
     }
     // An answer of a MAME that changed meanwhile is dropped; the next
     // round asks the MAME that is there now.
-    if (m_askedIdentity == Identity()) {
-        if (config) {
-            m_config = ParseShowConfig(m_configOutput, QFileInfo(ProgramHostPath()).absolutePath(),
-                                       ProcessEnvironment());
-            m_config.known = true;
-            m_configIdentity = m_askedIdentity;
-            emit configKnown();
-        } else if (question == Question::Facts) {
-            m_facts = m_factsReader->Take();
-            m_factsIdentity = m_askedIdentity;
-            m_writer.Write([path = MachineFactsPath(m_keptFolder), program = ProgramHostPath(),
-                            facts = *m_facts] { SaveMachineFacts(path, program, facts); });
-            emit factsKnown();
-        } else {
-            m_listReader->Finish();
-            m_machines = m_listReader->descriptions();
-            m_machinesIdentity = m_askedIdentity;
-            // The kept copy is a convenience: a failure to write it only
-            // means MAME is asked again next time.
-            m_writer.Write([path = MameListCachePath(m_keptFolder), program = ProgramHostPath(),
-                            machines = *m_machines] { SaveMameList(path, program, machines); });
-        }
-    }
+    if (m_askedIdentity == m_identity)
+        Keep(question);
     m_configOutput.clear();
     m_listReader.reset();
     m_factsReader.reset();
     Pump();
 }
 
+std::optional<MameExitReport> Mame::Refusal(Question question, const MameQuery& query,
+                                            const QString& command) {
+    const bool facts = question == Question::Facts;
+    if (facts && m_factsReader->Failed())
+        return MameExitReport{m_factsReader->Error(), QString()};
+    if (!query.stopReason().isEmpty())
+        return MameExitReport{query.stopReason(), QString::fromLocal8Bit(query.end().errors)};
+    GameStart start;
+    start.description = TextsOf(question).subject;
+    start.folder = MameFolderText(m_location, m_askedFolder, m_fs);
+    start.commandLine = command;
+    if (std::optional<MameExitReport> report = ExplainMameExit(query.end(), start))
+        return report;
+    if (facts && !m_factsReader->Finish())
+        return MameExitReport{m_factsReader->Error(), QString()};
+    return std::nullopt;
+}
+
+void Mame::Keep(Question question) {
+    // What MAME answered is kept under the identity of the MAME asked, in
+    // memory and in the kept files, whatever the program is by the time the
+    // file is written.
+    const MameIdentity identity = m_askedIdentity;
+    if (question == Question::Config) {
+        m_config = ParseShowConfig(m_configOutput, QFileInfo(ProgramHostPath()).absolutePath(),
+                                   ProcessEnvironment());
+        m_config.known = true;
+        m_configIdentity = identity;
+        emit configKnown();
+    } else if (question == Question::Facts) {
+        m_facts = m_factsReader->Take();
+        m_factsIdentity = identity;
+        m_writer.Write([path = MachineFactsPath(m_keptFolder), identity, facts = *m_facts] {
+            SaveMachineFacts(path, identity, facts);
+        });
+        emit factsKnown();
+    } else {
+        m_listReader->Finish();
+        m_machines = m_listReader->descriptions();
+        m_machinesIdentity = identity;
+        // The kept copy is a convenience: a failure to write it only
+        // means MAME is asked again next time.
+        m_writer.Write([path = MameListCachePath(m_keptFolder), identity, machines = *m_machines] {
+            SaveMameList(path, identity, machines);
+        });
+    }
+}
+
+void Mame::Failed(Question question, const QString& text, const QString& details) {
+    if (question == Question::Facts)
+        FactsFailed(text, details);
+    else
+        Fail(text, details);
+}
+
 void Mame::FactsFailed(const QString& text, const QString& details) {
     // The facts add to what the list shows; what waits for them goes on
     // without them, and they are not asked again of this MAME.
-    m_factsTried = Identity();
+    m_factsTried = m_askedIdentity;
     m_factsReader.reset();
     emit factsFailed(text, details);
     Pump();

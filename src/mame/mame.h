@@ -4,6 +4,9 @@
 #include "machine_facts.h"
 
 #include "mame_config.h"
+#include "mame_exit.h"
+#include "mame_identity.h"
+#include "mame_location.h"
 #include "mame_query.h"
 
 #include <QHash>
@@ -20,12 +23,15 @@ namespace zarvel {
 class FileSystem;
 class MameListReader;
 
-// The user's MAME: the program Setup names, what identifies it, and what it
-// said of itself (where it keeps its files, which machines it knows). Its
-// questions run in the background, one at a time, each bounded and
-// cancellable; what they learn is kept while the program and its ini files
-// stay the same, and the list of machines and the facts also in files in
-// the kept files' folder (keptFolder).
+// The user's MAME: the program Setup names, where it is (its location, found
+// once for its path), what identifies it (its identity), and what it said of
+// itself (where it keeps its files, which machines it knows). Its questions
+// run in the background, one at a time, each bounded and cancellable; what
+// they learn is kept while MAME's identity stays the same (the configuration
+// also while its ini files do), and the list of machines and the facts also
+// in files in the kept files' folder (keptFolder). A program replaced at the
+// same path is noticed at the next question (or CheckProgram): what the old
+// one said is dropped, programChanged() says so, and MAME is asked again.
 class Mame : public QObject {
     Q_OBJECT
 public:
@@ -33,19 +39,29 @@ public:
     ~Mame() override;
 
     // Another path is another MAME: what the last one said no longer holds,
-    // and a question still running for it is stopped.
+    // and a question still running for it is stopped. MAME is located and
+    // identified here.
     void SetPath(const QString& path);
     const QString& Path() const { return m_path; }
     bool IsSet() const { return !m_path.isEmpty(); }
+    // Where MAME is, found once for its path (and again when its program
+    // changed): every start of MAME goes by it.
+    const MameLocation& Location() const { return m_location; }
     // MAME given as the system names its program ("/usr/games/mame"), not
     // the DOS layout of MAME.EXE with game folders beside it.
-    bool IsProgram() const;
+    bool IsProgram() const { return !m_location.dosLayout; }
     // The first word of MAME's command line, in MAME's folder.
-    QString ProgramName() const;
-    QString ProgramHostPath() const;
-    // The one answer to "is this the same MAME?": the program and the ini
-    // files it reads, as they are now.
-    QString Identity() const;
+    const QString& ProgramName() const { return m_location.commandWord; }
+    const QString& ProgramHostPath() const { return m_location.programPath; }
+    // The one answer to "is this the same MAME?": the program and its stamp
+    // when it was last looked at (at SetPath, at each question, at
+    // CheckProgram).
+    const MameIdentity& Identity() const { return m_identity; }
+    // Looks whether the program at MAME's path is still the one identified
+    // (the window asks when it is activated: MAME may have been upgraded
+    // meanwhile). When it is not, what the old one said is dropped,
+    // programChanged() follows, and true is returned.
+    bool CheckProgram();
 
     // What MAME said of its folders; known only while it holds.
     const MameConfig& Config() const;
@@ -93,6 +109,10 @@ signals:
     void factsKnown();
     // MAME's facts could not be read: why, in a sentence, and MAME's words.
     void factsFailed(const QString& text, const QString& details);
+    // The program at MAME's path is another than the one that answered (an
+    // upgrade in place): its configuration, machines and facts are dropped,
+    // and whoever keeps other answers of MAME's drops them too.
+    void programChanged();
 
 private:
     enum class Question { Config, Machines, Facts };
@@ -102,13 +122,25 @@ private:
         QPointer<QObject> context;
         std::function<void(Outcome)> then;
     };
+    void Forget();
     void Pump();
     std::optional<Question> Missing(int needs) const;
     bool LoadKeptMachines();
     bool LoadKeptFacts();
-    void FactsFailed(const QString& text, const QString& details);
     void Ask(Question question, bool quiet);
+    MameQuery::Limits LimitsFor(Question question) const;
+    void ReadAnswer(Question question, const QByteArray& chunk);
     void Answered(Question question, const QString& command);
+    // Why MAME's answer to a question that ended is no answer; nothing
+    // when it is one.
+    std::optional<MameExitReport> Refusal(Question question, const MameQuery& query,
+                                          const QString& command);
+    void Keep(Question question);
+    // The one way a question fails: the facts are said in factsFailed()
+    // and what waits goes on without them; any other question fails what
+    // waits for it.
+    void Failed(Question question, const QString& text, const QString& details);
+    void FactsFailed(const QString& text, const QString& details);
     void Fail(const QString& text, const QString& details);
     void Finish(Outcome outcome, std::deque<Request> requests);
     bool Visible() const;
@@ -116,22 +148,26 @@ private:
     FileSystem& m_fs;
     QString m_keptFolder;
     QString m_path;
+    MameLocation m_location;
+    MameIdentity m_identity;
     MameConfig m_config;
-    QString m_configIdentity;
-    QString m_quietlyAsked; // the identity the quiet question was asked of
+    MameIdentity m_configIdentity;
+    QByteArray m_configFiles;    // the stamps of the ini files the configuration was read with
+    MameIdentity m_quietlyAsked; // the identity the quiet question was asked of
     std::optional<QHash<QString, QString>> m_machines;
-    QString m_machinesIdentity;
+    MameIdentity m_machinesIdentity;
     std::deque<Request> m_requests;
     std::unique_ptr<MameQuery> m_query;
     Question m_asked = Question::Config;
-    QString m_askedIdentity; // the MAME the running question is of
+    MameIdentity m_askedIdentity; // the MAME the running question is of
+    QString m_askedFolder;        // the folder it runs in (a host path)
     QByteArray m_configOutput;
     std::unique_ptr<MameListReader> m_listReader;
     std::unique_ptr<MachineFactsReader> m_factsReader;
     std::optional<MachineFacts> m_facts;
-    QString m_factsIdentity;
+    MameIdentity m_factsIdentity;
     bool m_factsRefused = false; // MAME's facts were refused, MAME stopped
-    QString m_factsTried;        // the identity whose facts were asked and not told
+    MameIdentity m_factsTried;   // the identity whose facts were asked and not told
     MameQuery::Limits m_limits;
     bool m_shownAsking = false;
     // The kept list is written here, off the window's thread.

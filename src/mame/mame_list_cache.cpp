@@ -15,9 +15,9 @@ QString MameListCachePath(const QString& keptFolder) {
 }
 
 std::optional<QHash<QString, QString>> LoadMameList(const QString& cachePath,
-                                                    const QString& programPath) {
+                                                    const MameIdentity& program) {
     QHash<QString, QString> machines;
-    const bool read = ReadKeptFile(cachePath, kHeading, programPath, [&](QByteArrayView line) {
+    const bool read = ReadKeptFile(cachePath, kHeading, program, [&](QByteArrayView line) {
         const qsizetype tab = line.indexOf('\t');
         if (tab > 0)
             machines.insert(QString::fromUtf8(line.first(tab)),
@@ -28,7 +28,7 @@ std::optional<QHash<QString, QString>> LoadMameList(const QString& cachePath,
     return machines;
 }
 
-Result SaveMameList(const QString& cachePath, const QString& programPath,
+Result SaveMameList(const QString& cachePath, const MameIdentity& program,
                     const QHash<QString, QString>& machines) {
     QByteArray bytes;
     bytes.reserve(machines.size() * 48);
@@ -37,7 +37,7 @@ Result SaveMameList(const QString& cachePath, const QString& programPath,
         description.replace(u'\n', u' ').replace(u'\t', u' ');
         bytes += it.key().toUtf8() + '\t' + description.toUtf8() + '\n';
     }
-    return SaveKeptFile(cachePath, kHeading, programPath, bytes);
+    return SaveKeptFile(cachePath, kHeading, program, bytes);
 }
 
 void MameListReader::Feed(const QByteArray& bytes) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mame_identity.h"
+
 #include "platform/result.h"
 
 #include <QByteArray>
@@ -15,11 +17,11 @@ namespace zarvel {
 // at any time: the list is asked again.
 QString MameListCachePath(const QString& keptFolder);
 
-// The kept list, if it was made by the MAME program at programPath as it is
-// now (same size, times and inode); nothing otherwise.
+// The kept list, if it was made by this MAME (the same program, as it was
+// when it answered); nothing otherwise.
 std::optional<QHash<QString, QString>> LoadMameList(const QString& cachePath,
-                                                    const QString& programPath);
-Result SaveMameList(const QString& cachePath, const QString& programPath,
+                                                    const MameIdentity& program);
+Result SaveMameList(const QString& cachePath, const MameIdentity& program,
                     const QHash<QString, QString>& machines);
 
 // Reads MAME's -listfull output as it arrives: one machine a line, its short

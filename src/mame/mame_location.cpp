@@ -37,10 +37,11 @@ std::optional<MameLocation> LocateMameProgram(const QString& mamePath, const Fil
     location.programPath = QDir::toNativeSeparators(program.absoluteFilePath());
     location.folderDos = QDir::toNativeSeparators(program.absolutePath());
     // MAME.EXE is started as "mame", as the DOS layout always started it.
-    location.programName =
+    location.programName = program.fileName();
+    location.commandWord =
         program.fileName().compare(QStringLiteral("MAME.EXE"), Qt::CaseInsensitive) == 0
             ? QStringLiteral("mame")
-            : program.fileName();
+            : QuotedWord(program.fileName());
     Q_UNUSED(fs);
     return location;
 #else
@@ -55,26 +56,49 @@ std::optional<MameLocation> LocateMameProgram(const QString& mamePath, const Fil
     location.programPath = program.absoluteFilePath();
     location.folderDos = fs.ToDosPath(program.absolutePath());
     location.programName = program.fileName();
+    location.commandWord = QuotedWord(program.fileName());
     return location;
 #endif
 }
 
+MameLocation LocateMame(const QString& mamePath, const FileSystem& fs) {
+    if (std::optional<MameLocation> program = LocateMameProgram(mamePath, fs))
+        return std::move(*program);
+    // The DOS layout: the drive and folder are the path less "MAME.EXE",
+    // taken as written; MAME is started as "mame" there.
+    MameLocation location;
+    location.programPath = fs.ToHostPath(mamePath);
+    location.programName = QStringLiteral("MAME.EXE");
+    location.commandWord = QStringLiteral("mame");
+    location.tooShort = mamePath.size() < 10;
+    if (!location.tooShort)
+        location.folderDos = mamePath.chopped(8);
+    return location;
+}
+
 MameDirectory EnterMameDirectory(const QString& path, FileSystem& fs) {
-    QString drive, folder;
-    if (const std::optional<MameLocation> program = LocateMameProgram(path, fs)) {
-        drive = program->folderDos.left(2);
-        folder = program->folderDos.mid(2);
-    } else {
-        if (path.size() < 10)
-            return MameDirectory::FolderRefused;
-        drive = path.left(2);
-        folder = path.mid(2).chopped(8);
-    }
-    if (!fs.ChangeDrive(drive))
-        return MameDirectory::DriveRefused;
-    if (!fs.ChangeDirectory(folder))
-        return MameDirectory::FolderRefused;
-    return MameDirectory::Entered;
+    return EnterMameFolder(LocateMame(path, fs), fs).entered;
+}
+
+MameFolder EnterMameFolder(const MameLocation& location, FileSystem& fs) {
+    if (location.tooShort)
+        return {MameDirectory::FolderRefused, {}};
+    if (!fs.ChangeDrive(location.folderDos.left(2)))
+        return {MameDirectory::DriveRefused, {}};
+    // The folder MAME runs in: the program's own, or the DOS layout's folder
+    // found on its drive (before it is made current, as a folder written
+    // without its root is taken from the drive's current folder).
+    const QString host = location.dosLayout ? fs.ToHostPath(location.folderDos)
+                                            : QFileInfo(location.programPath).absolutePath();
+    if (!fs.ChangeDirectory(location.folderDos.mid(2)))
+        return {MameDirectory::FolderRefused, {}};
+    return {MameDirectory::Entered,
+            QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(host).absoluteFilePath()))};
+}
+
+QString MameFolderText(const MameLocation& location, const QString& hostFolder,
+                       const FileSystem& fs) {
+    return location.dosLayout ? fs.ToDosPath(hostFolder) : QDir::toNativeSeparators(hostFolder);
 }
 
 QString MameDirectoryMessage(MameDirectory refusal) {
@@ -83,7 +107,7 @@ QString MameDirectoryMessage(MameDirectory refusal) {
 
 QString MameProgramName(const QString& mamePath, const FileSystem& fs) {
     const std::optional<MameLocation> location = LocateMameProgram(mamePath, fs);
-    return location ? QuotedWord(location->programName) : QStringLiteral("mame");
+    return location ? location->commandWord : QStringLiteral("mame");
 }
 
 QStringList UsualMamePlaces() {

@@ -94,9 +94,9 @@ void MameQuery::Finish() {
     m_end.crashed = m_process->exitStatus() == QProcess::CrashExit;
     m_end.exitCode = m_process->exitCode();
 #ifdef _WIN32
-    // QProcess gives a program that an exception ended (an access
-    // violation: 0xC0000005) a normal exit with that status as its code.
-    if ((quint32(m_end.exitCode) & 0xF0000000u) == 0xC0000000u)
+    // QProcess gives a program that an exception ended a normal exit with
+    // that status as its code.
+    if (IsWindowsCrashStatus(quint32(m_end.exitCode)))
         m_end.crashed = true;
 #endif
     m_finished = true;

@@ -214,10 +214,10 @@ bool ReadVerdictLine(QByteArrayView line, QString* machine, RomVerdict* verdict)
 
 } // namespace
 
-QHash<QString, RomVerdict> LoadRomAudit(const QString& cachePath, const QString& programPath) {
+QHash<QString, RomVerdict> LoadRomAudit(const QString& cachePath, const MameIdentity& program) {
     // Another MAME's verdicts, or another format: all are asked again.
     QHash<QString, RomVerdict> verdicts;
-    ReadKeptFile(cachePath, kHeading, programPath, [&](QByteArrayView line) {
+    ReadKeptFile(cachePath, kHeading, program, [&](QByteArrayView line) {
         QString machine;
         RomVerdict verdict;
         if (ReadVerdictLine(line, &machine, &verdict))
@@ -227,7 +227,7 @@ QHash<QString, RomVerdict> LoadRomAudit(const QString& cachePath, const QString&
     return verdicts;
 }
 
-Result SaveRomAudit(const QString& cachePath, const QString& programPath,
+Result SaveRomAudit(const QString& cachePath, const MameIdentity& program,
                     const QHash<QString, RomVerdict>& verdicts) {
     QByteArray bytes;
     for (auto it = verdicts.cbegin(); it != verdicts.cend(); ++it) {
@@ -240,7 +240,7 @@ Result SaveRomAudit(const QString& cachePath, const QString& programPath,
         bytes += it.key().toUtf8() + '\t' + key + '\t' + QByteArray::number(it->stamp, 16) + '\t' +
                  Escape(it->details).toUtf8() + '\n';
     }
-    return SaveKeptFile(cachePath, kHeading, programPath, bytes);
+    return SaveKeptFile(cachePath, kHeading, program, bytes);
 }
 
 } // namespace zarvel

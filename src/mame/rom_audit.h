@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mame_identity.h"
+
 #include "platform/result.h"
 
 #include <QByteArray>
@@ -55,8 +57,8 @@ quint64 RomFilesStamp(const QString& machine, const QStringList& romFolders);
 // folder) for the MAME program that gave them; the file may be deleted at
 // any time.
 QString RomAuditCachePath(const QString& keptFolder);
-QHash<QString, RomVerdict> LoadRomAudit(const QString& cachePath, const QString& programPath);
-Result SaveRomAudit(const QString& cachePath, const QString& programPath,
+QHash<QString, RomVerdict> LoadRomAudit(const QString& cachePath, const MameIdentity& program);
+Result SaveRomAudit(const QString& cachePath, const MameIdentity& program,
                     const QHash<QString, RomVerdict>& verdicts);
 
 } // namespace zarvel

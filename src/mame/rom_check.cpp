@@ -34,7 +34,9 @@ QString GamesText(qsizetype count) {
 
 RomCheck::RomCheck(Mame& mame, FileSystem& fs, const QString& keptFolder, QObject* parent)
     : QObject(parent), m_mame(mame), m_fs(fs), m_cachePath(RomAuditCachePath(keptFolder)),
-      m_parallel(std::max(1, QThread::idealThreadCount())) {}
+      m_parallel(std::max(1, QThread::idealThreadCount())) {
+    connect(&m_mame, &Mame::programChanged, this, &RomCheck::ProgramChanged);
+}
 
 RomCheck::~RomCheck() {
     for (Running& call : m_calls)
@@ -49,11 +51,11 @@ void RomCheck::LoadKept() {
 void RomCheck::ReadKept() {
     if (!m_mame.IsSet())
         return;
-    const QString program = m_mame.ProgramHostPath();
-    if (program == m_program)
+    const MameIdentity& identity = m_mame.Identity();
+    if (identity == m_identity)
         return;
-    m_program = program;
-    QHash<QString, RomVerdict> kept = LoadRomAudit(m_cachePath, program);
+    m_identity = identity;
+    QHash<QString, RomVerdict> kept = LoadRomAudit(m_cachePath, identity);
     // Another MAME with nothing kept: what the last one said stays shown
     // until this one has answered, and the file keeps it until then.
     if (kept.isEmpty() && !m_verdicts.isEmpty())
@@ -63,11 +65,23 @@ void RomCheck::ReadKept() {
     emit verdictsChanged();
 }
 
+void RomCheck::ProgramChanged() {
+    // A check that waits for MAME's folders reads the new program's kept
+    // verdicts when they come; one that looks at the files or asks MAME
+    // compares with the old program's verdicts, so it ends here.
+    if (m_running && !m_folders.isEmpty()) {
+        CancelCalls();
+        End(QStringLiteral("ROM check stopped: MAME's program changed while it ran."));
+    }
+    if (!m_running)
+        ReadKept();
+}
+
 void RomCheck::Forget() {
     Stop();
     m_verdicts = {};
     m_shown = {};
-    m_program.clear();
+    m_identity = {};
 }
 
 RomVerdict RomCheck::VerdictFor(const QString& directory) const {
@@ -214,9 +228,9 @@ void RomCheck::Pump() {
         m_batches.pop_front();
         QString reason;
         std::unique_ptr<MameQuery> query;
-        if (const MameDirectory entered = EnterMameDirectory(m_mame.Path(), m_fs);
-            entered != MameDirectory::Entered) {
-            reason = MameDirectoryMessage(entered);
+        if (const MameFolder entered = EnterMameFolder(m_mame.Location(), m_fs);
+            entered.entered != MameDirectory::Entered) {
+            reason = MameDirectoryMessage(entered.entered);
         } else {
             // A few lines a machine; far more is no answer of MAME's.
             const qint64 longest =
@@ -365,8 +379,8 @@ void RomCheck::End(const QString& told) {
     // A check that learnt nothing (a MAME that would not start) leaves the
     // file as it is: it may hold the verdicts of the MAME Setup named before.
     if (std::exchange(m_changed, false))
-        m_writer.Write([path = m_cachePath, program = m_program, verdicts = m_verdicts] {
-            (void)SaveRomAudit(path, program, verdicts);
+        m_writer.Write([path = m_cachePath, identity = m_identity, verdicts = m_verdicts] {
+            (void)SaveRomAudit(path, identity, verdicts);
         });
     emit finished(told);
 }

@@ -2,6 +2,7 @@
 
 #include "kept_file.h"
 
+#include "mame_identity.h"
 #include "rom_audit.h"
 
 #include <QHash>
@@ -19,10 +20,13 @@ class FileSystem;
 class Mame;
 class MameQuery;
 
-// The ROM check: MAME's verdicts on the games' ROMs, kept for the MAME
-// program that gave them (in a file in the kept files' folder), and the
-// check that asks MAME (-verifyroms, many names a call) in the background
-// about the games not checked yet and those whose files changed since.
+// The ROM check: MAME's verdicts on the games' ROMs, kept for the MAME that
+// gave them (its identity, in memory and in a file in the kept files'
+// folder), and the check that asks MAME (-verifyroms, many names a call) in
+// the background about the games not checked yet and those whose files
+// changed since. Verdicts of one MAME are never kept as another's: when
+// MAME changes (another in Setup, or its program replaced in place) they
+// stay shown until the new one has answered, and every game is asked again.
 class RomCheck : public QObject {
     Q_OBJECT
 public:
@@ -83,6 +87,10 @@ private:
     };
 
     void ReadKept();
+    // MAME's program was replaced in place: a check under way stops (what
+    // the old program said is kept as its own), and the verdicts shown are
+    // the old ones until the new program answers.
+    void ProgramChanged();
     // The folders the check looks at and the command that asks MAME.
     void SetSearch(const QString& rompath);
     void ScanFiles();
@@ -103,8 +111,8 @@ private:
     QHash<QString, RomVerdict> m_verdicts;
     // The verdicts of the MAME named before, shown until this one answers.
     QHash<QString, RomVerdict> m_shown;
-    bool m_changed = false; // m_verdicts differ from the file
-    QString m_program;      // the MAME program the verdicts are of
+    bool m_changed = false;  // m_verdicts differ from the file
+    MameIdentity m_identity; // the MAME the verdicts are of
     bool m_running = false;
     bool m_everyGame = false; // this check asks about every game
     QStringList m_machines;   // what the check looks at

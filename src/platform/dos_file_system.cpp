@@ -305,8 +305,8 @@ std::optional<int> DosFileSystem::Attributes(const QString& path) {
     return bits;
 }
 
-QString DosFileSystem::FindProgram(const QString& name, QString* reason) const {
-    const QString folder = CurrentHostFolder();
+QString DosFileSystem::FindProgram(const QString& name, const QString& folder,
+                                   QString* reason) const {
     QString program;
     if (name.contains(u'/') || name.contains(u'\\')) {
         program = ToHostPath(name);
@@ -380,15 +380,24 @@ GroupedProcess* StartReadingFoundProgram(const QString& commandLine, const QStri
 }
 
 StartResult DosFileSystem::StartProgram(const QString& commandLine) {
-    return StartFoundProgram(
-        commandLine, CurrentHostFolder(),
-        [this](const QString& name, QString* reason) { return FindProgram(name, reason); });
+    return StartProgramIn(commandLine, CurrentHostFolder());
+}
+
+StartResult DosFileSystem::StartProgramIn(const QString& commandLine, const QString& folder) {
+    return StartFoundProgram(commandLine, folder,
+                             [this, folder](const QString& name, QString* why) {
+                                 return FindProgram(name, folder, why);
+                             });
 }
 
 GroupedProcess* DosFileSystem::StartReadingProgram(const QString& commandLine, QString* reason) {
+    const QString folder = CurrentHostFolder();
     return StartReadingFoundProgram(
-        commandLine, CurrentHostFolder(),
-        [this](const QString& name, QString* why) { return FindProgram(name, why); }, reason);
+        commandLine, folder,
+        [this, folder](const QString& name, QString* why) {
+            return FindProgram(name, folder, why);
+        },
+        reason);
 }
 
 } // namespace zarvel

@@ -25,6 +25,7 @@ public:
     std::optional<QList<FolderEntry>> ListFolder(const QString& folder, bool directories) override;
     std::optional<int> Attributes(const QString& path) override;
     StartResult StartProgram(const QString& commandLine) override;
+    StartResult StartProgramIn(const QString& commandLine, const QString& folder) override;
     GroupedProcess* StartReadingProgram(const QString& commandLine, QString* reason) override;
     QString ToHostPath(const QString& dosPath) const override;
     QString ToDosPath(const QString& hostPath) const override;
@@ -40,8 +41,9 @@ private:
     std::optional<Resolved> Resolve(const QString& dosPath) const;
     QString HostFor(QChar drive, const QStringList& components) const;
     // The host program that the first word of a command names, found as
-    // StartProgram finds it; empty text and the reason when there is none.
-    QString FindProgram(const QString& name, QString* reason) const;
+    // StartProgram finds it in the host folder given; empty text and the
+    // reason when there is none.
+    QString FindProgram(const QString& name, const QString& folder, QString* reason) const;
 
     QMap<QChar, QString> m_roots;       // drive letter -> host folder
     QMap<QChar, QStringList> m_folders; // drive letter -> current folder

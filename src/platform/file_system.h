@@ -72,6 +72,10 @@ public:
     // Starts a command line without waiting for it, in the current folder.
     // The program outlives the caller.
     virtual StartResult StartProgram(const QString& commandLine) = 0;
+    // The same in the folder given (a host path): the program named
+    // without folder is looked for there first, and runs there, whatever
+    // folder is current.
+    virtual StartResult StartProgramIn(const QString& commandLine, const QString& folder) = 0;
 
     // Starts a command line in the current folder, as StartProgram finds the
     // program, as a child whose output the caller reads while it runs (the

@@ -23,6 +23,10 @@ extern char** environ;
 
 namespace zarvel {
 
+bool IsWindowsCrashStatus(quint32 status) {
+    return (status & 0xF0000000u) == 0xC0000000u;
+}
+
 // One argument as the C runtime's command-line parser reads it back.
 QString QuoteWindowsArgument(const QString& argument) {
     if (!argument.isEmpty() && !argument.contains(u' ') && !argument.contains(u'\t') &&
@@ -223,9 +227,7 @@ void ProgramRun::Poll() {
     ProgramEnd end;
     DWORD code = 0;
     GetExitCodeProcess(Handle(m_process), &code);
-    // An exit code in the range of Windows' error statuses (an access
-    // violation is 0xC0000005) is an exception that ended the program.
-    end.crashed = (code & 0xF0000000u) == 0xC0000000u;
+    end.crashed = IsWindowsCrashStatus(code);
     end.exitCode = int(code);
     end.output = Tail(Handle(m_out));
     end.errors = Tail(Handle(m_err));

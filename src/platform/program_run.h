@@ -17,6 +17,11 @@ struct ProgramEnd {
     QByteArray errors;    // the tail of its standard error
 };
 
+// Whether an exit status Windows gives is an exception that ended the
+// program (the error statuses of the 0xC0000000 range: an access violation
+// is 0xC0000005), not an exit code the program chose.
+bool IsWindowsCrashStatus(quint32 status);
+
 // One argument of a Windows command line, quoted where it must be so that
 // the C runtime's parser reads it back unchanged.
 QString QuoteWindowsArgument(const QString& argument);

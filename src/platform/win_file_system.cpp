@@ -109,11 +109,11 @@ std::optional<int> WinFileSystem::Attributes(const QString& path) {
     return int(attrs & 0xFF);
 }
 
-QString WinFileSystem::FindProgram(const QString& name, QString* reason) const {
-    // The current folder first, then the search path; never Zarvel's own
-    // folder, which CreateProcess itself would look in before the current
-    // one (a mame.exe beside zarvel.exe must not stand in for MAME).
-    const QString folder = CurrentDirectory();
+QString WinFileSystem::FindProgram(const QString& name, const QString& folder,
+                                   QString* reason) const {
+    // The folder first, then the search path; never Zarvel's own folder,
+    // which CreateProcess itself would look in before the current one (a
+    // mame.exe beside zarvel.exe must not stand in for MAME).
     const auto executable = [](const QString& path) {
         const QFileInfo info(path);
         return info.isFile() && info.isExecutable();
@@ -148,15 +148,24 @@ QString WinFileSystem::FindProgram(const QString& name, QString* reason) const {
 }
 
 GroupedProcess* WinFileSystem::StartReadingProgram(const QString& commandLine, QString* reason) {
+    const QString folder = CurrentDirectory();
     return StartReadingFoundProgram(
-        commandLine, CurrentDirectory(),
-        [this](const QString& name, QString* why) { return FindProgram(name, why); }, reason);
+        commandLine, folder,
+        [this, folder](const QString& name, QString* why) {
+            return FindProgram(name, folder, why);
+        },
+        reason);
 }
 
 StartResult WinFileSystem::StartProgram(const QString& commandLine) {
-    return StartFoundProgram(
-        commandLine, CurrentDirectory(),
-        [this](const QString& name, QString* reason) { return FindProgram(name, reason); });
+    return StartProgramIn(commandLine, CurrentDirectory());
+}
+
+StartResult WinFileSystem::StartProgramIn(const QString& commandLine, const QString& folder) {
+    return StartFoundProgram(commandLine, folder,
+                             [this, folder](const QString& name, QString* why) {
+                                 return FindProgram(name, folder, why);
+                             });
 }
 
 QString WinFileSystem::ToDosPath(const QString& hostPath) const {

@@ -297,6 +297,9 @@ void MainWindow::ConnectWork() {
         StopWork();
         FocusList();
     });
+    // MAME upgraded in place is another MAME, as one named in Setup.
+    connect(m_mame.get(), &Mame::programChanged, this, &MainWindow::ShowAnotherMame,
+            Qt::QueuedConnection);
     m_exitSave = new ExitSave(
         m_services.settings, m_services.messages,
         [this](Settings& settings) { return SaveSettings(settings); }, this);
@@ -567,6 +570,13 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
+void MainWindow::changeEvent(QEvent* event) {
+    // Back in Zarvel: MAME may have been upgraded meanwhile.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_mame)
+        m_mame->CheckProgram();
+    QMainWindow::changeEvent(event);
+}
+
 void MainWindow::ShowPreview() {
     const std::optional<QString> preview = m_catalogue.SelectedPreview();
     if (!preview)
@@ -664,8 +674,12 @@ void MainWindow::OpenSetupWith(const QString& suggestion) {
     m_mame->SetPath(dialog.path());
     if (m_mame->IsSet())
         m_autoScanAllowed = true;
-    // Another MAME: its kept verdicts, its snapshot of the game shown, and
-    // its facts (the columns are empty until it tells them).
+    ShowAnotherMame();
+}
+
+void MainWindow::ShowAnotherMame() {
+    // Its kept verdicts, its snapshot of the game shown, and its facts (the
+    // columns are empty until it tells them).
     m_romCheck->LoadKept();
     ShowSnapshot();
     ShowNewFacts();
@@ -773,7 +787,7 @@ void MainWindow::CheckAllRoms() {
 void MainWindow::StartRomCheck(RomCheck::Scope scope) {
     if (m_romCheck->IsRunning() || !m_mame->IsSet() || m_catalogue.Count() == 0)
         return;
-    if (EnterMameDirectory(m_mame->Path(), m_services.fs) != MameDirectory::Entered) {
+    if (EnterMameFolder(m_mame->Location(), m_services.fs).entered != MameDirectory::Entered) {
         m_services.messages.Show(kTitle, kNoMamePathMessage, MessageIcon::Stop);
         return;
     }

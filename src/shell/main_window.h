@@ -104,6 +104,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildWidgets();
@@ -124,6 +125,9 @@ private:
 
     void OpenSetup();
     void OpenSetupWith(const QString& suggestion);
+    // Another MAME (named in Setup, or its program replaced in place): its
+    // kept verdicts, its snapshot, and its facts asked.
+    void ShowAnotherMame();
     void OpenOptions();
     void OpenAddGame();
     void OpenEditGame();
