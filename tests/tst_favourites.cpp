@@ -360,7 +360,7 @@ void FavouritesTest::romAuditMarksWhatWillPlay() {
     QTRY_COMPARE(said(0), QStringLiteral("Alpha, ROMs good"));
     WriteBytes(calls, "");
     QTest::keyClick(m_d->w.get(), Qt::Key_R, Qt::ControlModifier);
-    QVERIFY(!m_d->w->IsCheckingRoms());
+    QTRY_VERIFY(!m_d->w->IsCheckingRoms()); // the files' stamps are taken on the work pool
     QCOMPARE(ReadBytes(calls), QByteArray());
     QTest::qWait(20);
     WriteBytes(m_fx->host("MAME/alpha.zip"), "another zip");

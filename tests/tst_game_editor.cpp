@@ -422,7 +422,7 @@ void GameEditorTest::directoryPicker() {
     m_w->catalogue().Clear();
     m_w->catalogue().AddGame("", "ABC", "");
     Child<QPushButton>(m_w.get(), "cmdAuto")->click();
-    QCOMPARE(Games(), QStringList({"|ABC|", "ABC|ABC|", "XYZ|XYZ|"}));
+    QTRY_COMPARE(Games(), QStringList({"|ABC|", "ABC|ABC|", "XYZ|XYZ|"}));
 }
 
 void GameEditorTest::pickerAfterFailedWalk() {

@@ -1,6 +1,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/play_records.h"
 #include "launch/folder_scan.h"
+#include "launch/game_scan.h"
 #include "launch/game_starter.h"
 #include "launch/launcher.h"
 #include "mame/mame.h"
@@ -167,6 +168,9 @@ private slots:
     void romCheckProgressCountsWhatItAsked_data();
     void romCheckProgressCountsWhatItAsked();
     void romAuditCacheIsTheProgramsOwn();
+    void scansListOffTheWindowsThread();
+    void romStampsLeaveTheLoopTurning_data();
+    void romStampsLeaveTheLoopTurning();
     void mameReplacedInPlaceIsAskedAgain();
     void realMameVerifiesRoms();
 
@@ -1118,6 +1122,115 @@ void LaunchTest::realMameVerifiesRoms() {
     QVERIFY(verdicts.value("pacman").details.contains("NOT FOUND"));
     QCOMPARE(verdicts.value("mspacman").state, RomState::Bad);
     QCOMPARE(verdicts.value("zzzznotamachine").state, RomState::NotAMachine);
+}
+
+// Auto Scan and the picker list MAME's folders on the work pool: the call
+// returns before the listing, whose games come from the event loop; a scan
+// whose asker or object is gone by then adds and hands on nothing.
+void LaunchTest::scansListOffTheWindowsThread() {
+    auto fs = makeFs();
+    Catalogue c(m_clock);
+    Mame mame(*fs, m_dir->path());
+    mame.SetPath("C:\\MAME\\MAME.EXE");
+    auto scan = std::make_unique<GameScan>(mame, *fs, m_messages, c);
+    QSignalSpy scanned(scan.get(), &GameScan::scanned);
+    scan->Start();
+    QVERIFY(scan->IsWaiting());
+    QCOMPARE(c.Count(), 0);
+    QTRY_COMPARE(scanned.size(), 1);
+    QCOMPARE(scanned[0][0].value<qsizetype>(), 2);
+    QCOMPARE(Directories(c), QStringList({"ABC|ABC|", "XYZ|XYZ|"}));
+    QVERIFY(!scan->IsWaiting());
+
+    QDir().mkpath(host("MAME/NEW"));
+    QObject picker;
+    std::optional<QStringList> listed;
+    scan->FindNew(
+        &picker, [&](const QStringList& names) { listed = names; }, [] {});
+    QVERIFY(!listed);
+    QTRY_VERIFY(listed.has_value());
+    QCOMPARE(*listed, QStringList({"NEW"}));
+
+    // Gone while the folders are listed.
+    auto gonePicker = std::make_unique<QObject>();
+    bool handedOn = false;
+    scan->FindNew(
+        gonePicker.get(), [&](const QStringList&) { handedOn = true; }, [] {});
+    gonePicker.reset();
+    scan->Start();
+    scan.reset();
+    QTest::qWait(100);
+    QVERIFY(!handedOn);
+    QCOMPARE(c.Count(), 2);
+    QVERIFY(m_messages.shown.isEmpty());
+}
+
+void LaunchTest::romStampsLeaveTheLoopTurning_data() {
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("taken to the end") << "end";
+    QTest::newRow("stopped while they are taken") << "stop";
+    QTest::newRow("its object gone while they are taken") << "gone";
+}
+
+// Before MAME is asked, the check takes the stamps of every game's files
+// (45,294 games in a generated ROM folder here) on the work pool: the event
+// loop turns meanwhile (a timer of no interval ticks at each turn; taken on
+// the window's thread, even in slices, it would tick a few dozen times at
+// most). Stop, or the check's end with its object, ends them at once: MAME
+// is not asked, and nothing comes of them after.
+void LaunchTest::romStampsLeaveTheLoopTurning() {
+    QFETCH(QString, ending);
+    const QString calls = m_dir->filePath("calls.txt");
+    const QString folder = m_dir->filePath("stamps");
+    QVERIFY(InstallStandInMame(folder, "when=-showconfig\nout=rompath roms\nwhen=-listfull\n"
+                                       "out=g00000 \"G\"\nwhen=-verifyroms\nrecord=" +
+                                           calls.toUtf8() + "\nsleep=60000"));
+    QVERIFY(QDir().mkpath(folder + "/roms"));
+    QStringList machines;
+    for (int i = 0; i < 45294; ++i) {
+        machines << QStringLiteral("g%1").arg(i, 5, 10, QChar(u'0'));
+        if (i % 3 == 0)
+            WriteBytes(folder + "/roms/" + machines.back() + ".zip", "");
+    }
+    const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
+    Mame mame(*fs, m_dir->path());
+#ifdef _WIN32
+    mame.SetPath(QDir::toNativeSeparators(folder + "/mame.exe"));
+#else
+    mame.SetPath(folder + "/mame");
+#endif
+    auto check = std::make_unique<RomCheck>(mame, *fs, m_dir->path());
+    int ticks = 0, ticksAtStart = -1;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    ticker.start(0);
+    qsizetype total = 0;
+    QStringList told;
+    connect(check.get(), &RomCheck::progress, this, [&](qsizetype, qsizetype all) { total = all; });
+    connect(check.get(), &RomCheck::finished, this, [&](const QString& text) { told << text; });
+    // MAME has told its folders and machines: the stamps are being taken.
+    connect(&mame, &Mame::idle, this, [&] {
+        ticksAtStart = ticks;
+        if (ending == "stop")
+            check->Stop();
+        if (ending == "gone")
+            check.reset();
+    });
+    check->Start(machines, QString());
+    QTRY_VERIFY_WITH_TIMEOUT(ticksAtStart >= 0, 20000);
+    if (ending == "end") {
+        QTRY_COMPARE_WITH_TIMEOUT(total, machines.size(), 20000);
+        QVERIFY2(ticks - ticksAtStart >= 100, qPrintable(QString::number(ticks - ticksAtStart)));
+        check->Stop();
+        return;
+    }
+    QCOMPARE(told, ending == "stop"
+                       ? QStringList({"ROM check stopped; what MAME said so far is kept."})
+                       : QStringList());
+    QTest::qWait(500);
+    QCOMPARE(total, 0);
+    QCOMPARE(told.size(), ending == "stop" ? 1 : 0);
+    QVERIFY(!QFileInfo::exists(calls)); // MAME was not asked
 }
 
 int main(int argc, char* argv[]) {

@@ -3,6 +3,7 @@
 #include "mame/mame.h"
 #include "mame/mame_identity.h"
 #include "platform/platform.h"
+#include "platform/run_then.h"
 #include "test_support.h"
 
 #include <QDateTime>
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #ifndef _WIN32
 #include <sys/resource.h>
@@ -25,6 +27,28 @@ namespace {
 
 QByteArray SmallList() {
     return ReadBytes(QStringLiteral(ZARVEL_SOURCE_DIR "/tests/data/listxml-small.xml"));
+}
+
+// MAME's list of facts of many machines, each as MAME writes it (lines
+// the reader keeps, and a ROM it passes over).
+QByteArray LargeList(int machines) {
+    QByteArray xml = "<?xml version=\"1.0\"?>\n<mame build=\"0.251\">\n";
+    for (int i = 0; i < machines; ++i)
+        xml += QStringLiteral("\t<machine name=\"m%1\" sourcefile=\"s%2.cpp\">\n"
+                              "\t\t<description>Machine %1</description>\n"
+                              "\t\t<year>19%3</year>\n"
+                              "\t\t<manufacturer>Maker %2</manufacturer>\n"
+                              "\t\t<rom name=\"m%1.1\" size=\"4096\" crc=\"c1e6ab10\"/>\n"
+                              "\t\t<driver status=\"good\" emulation=\"good\"/>\n"
+                              "\t\t<input players=\"2\" coins=\"1\">\n"
+                              "\t\t\t<control type=\"joy\" player=\"1\" ways=\"8\"/>\n"
+                              "\t\t</input>\n"
+                              "\t</machine>\n")
+                   .arg(i)
+                   .arg(i % 97)
+                   .arg(80 + i % 20)
+                   .toUtf8();
+    return xml + "</mame>\n";
 }
 
 struct Read {
@@ -108,6 +132,8 @@ private slots:
     void factsAsMameTellsThem();
     void outsideInputIsRefused_data();
     void outsideInputIsRefused();
+    void factsAreReadOnTheWorkPool_data();
+    void factsAreReadOnTheWorkPool();
     void keptFormRefusesDamage();
     void identityOfTheProgram_data();
     void identityOfTheProgram();
@@ -198,6 +224,52 @@ void MachineFactsTest::outsideInputIsRefused() {
     QVERIFY2(read.error.contains(error), qPrintable(read.error));
     if (!read.finished)
         QVERIFY(read.facts.IsEmpty()); // nothing half-read is kept
+}
+
+void MachineFactsTest::factsAreReadOnTheWorkPool_data() {
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("read to the end") << "end";
+    QTest::newRow("no list of facts") << "refused";
+    QTest::newRow("the reader gone meanwhile") << "gone";
+}
+
+// MAME's facts are read on the work pool: while a large -listxml (45,294
+// machines, handed over at once, as MAME's output comes when the reading
+// lags) is read, the event loop turns (a timer of no interval ticks at each
+// turn; read on the window's thread, it could not tick at all). Output that
+// is no list of facts is refused before its end, and the end is then not
+// reported; a reader destroyed meanwhile reports nothing.
+void MachineFactsTest::factsAreReadOnTheWorkPool() {
+    QFETCH(QString, ending);
+    const QByteArray xml = ending == "refused" ? QByteArray("pacman   \"Pac-Man\"\n").repeated(1000)
+                                               : LargeList(45294);
+    auto reader = std::make_unique<BackgroundFactsReader>();
+    QSignalSpy refused(reader.get(), &BackgroundFactsReader::refused);
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    ticker.start(0);
+    bool done = false;
+    reader->Feed(xml);
+    reader->Finish([&done] { done = true; });
+    QVERIFY(!done);
+    if (ending == "gone") {
+        reader.reset();
+        FinishRunThenWork(); // the reading has ended; what it brings comes next
+        QTest::qWait(50);
+        QVERIFY(!done);
+    } else if (ending == "refused") {
+        QTRY_COMPARE(refused.size(), 1);
+        QVERIFY2(reader->Error().contains("no XML"), qPrintable(reader->Error()));
+        QTest::qWait(50);
+        QVERIFY(!done);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(done, 30000);
+        QVERIFY(reader->IsDone() && reader->Whole() && !reader->Failed());
+        QCOMPARE(reader->Take().Find(u"m45293")->manufacturer, QStringLiteral("Maker 91"));
+        QVERIFY2(ticks >= 100, qPrintable(QString::number(ticks)));
+        QCOMPARE(refused.size(), 0);
+    }
 }
 
 // A damaged kept file is no facts, whatever its counts say: cut anywhere,

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <algorithm>
 #ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
@@ -428,13 +429,17 @@ void MainWindowTest::autoScanKeepsSelectionAndTopGame() {
     QCOMPARE(top, "Game 150");
 
     QTest::mouseClick(Button(w, "cmdAuto"), Qt::LeftButton);
-    QCOMPARE(list->model()->rowCount(), 300);
+    QTRY_COMPARE(list->model()->rowCount(), 300);
     const QModelIndexList selected = list->selectionModel()->selectedRows();
     QCOMPARE(selected.size(), 1);
     QCOMPARE(selected.first().data().toString(), "Game 150");
     QCOMPARE(list->currentIndex().row(), 250);
     QCOMPARE(list->indexAt(QPoint(1, 1)).data().toString(), top);
-    QCOMPARE(win->fx.messages.shown.size(), 1);
+    // No second preview message. (The scan's new games are checked next;
+    // this test's MAME cannot start, which is said too.)
+    QCOMPARE(std::count_if(win->fx.messages.shown.cbegin(), win->fx.messages.shown.cend(),
+                           [](const auto& m) { return m.text.contains(u"preview"); }),
+             1);
     QVERIFY(Button(w, "cmdRun")->isEnabled());
 }
 

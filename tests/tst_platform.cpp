@@ -2,13 +2,17 @@
 #include "platform/dos_file_system.h"
 #include "platform/file_read.h"
 #include "platform/program_run.h"
+#include "platform/run_then.h"
 #include "platform/win_file_system.h"
 #include "test_support.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -49,6 +53,11 @@ private slots:
     void readWithASizeLimit();
     void crc32AsZipComputesIt_data();
     void crc32AsZipComputesIt();
+    void runThenDeliversOnTheContextsThread();
+    void runThenDropsTheResultOfAGoneContext_data();
+    void runThenDropsTheResultOfAGoneContext();
+    void runThenManyTasks();
+    void runThenEndsWithTheProgram();
 
 private:
     QString host(const QString& rel) const { return m_dir->filePath("c/" + rel); }
@@ -469,6 +478,137 @@ void PlatformTest::crc32AsZipComputesIt() {
     QFETCH(QByteArray, bytes);
     QFETCH(quint32, crc);
     QCOMPARE(Crc32(bytes), crc);
+}
+
+// The task runs on a thread of the pool while the caller's event loop goes
+// on; its result comes to the context's thread, also when that is not the
+// caller's.
+void PlatformTest::runThenDeliversOnTheContextsThread() {
+    QSemaphore started, go;
+    QObject here;
+    std::optional<std::pair<int, QThread*>> got;
+    QThread* taskThread = nullptr;
+    RunThen(
+        [&] {
+            taskThread = QThread::currentThread();
+            started.release();
+            go.acquire(); // runs on until the caller lets it end
+            return 42;
+        },
+        &here,
+        [&](int value) {
+            got = {value, QThread::currentThread()};
+        });
+    QVERIFY(started.tryAcquire(1, 10000));
+    QVERIFY(taskThread != QThread::currentThread());
+    QTest::qWait(20); // the caller's loop turns; nothing comes yet
+    QVERIFY(!got);
+    go.release();
+    QTRY_VERIFY(got.has_value());
+    QCOMPARE(got->first, 42);
+    QCOMPARE(got->second, QThread::currentThread());
+
+    // A context on a thread of its own gets it there.
+    QThread other;
+    other.start();
+    QObject there;
+    there.moveToThread(&other);
+    std::atomic<QThread*> deliveredOn = nullptr;
+    RunThen([] { return QStringLiteral("text"); }, &there,
+            [&](const QString& text) {
+                if (text == u"text")
+                    deliveredOn = QThread::currentThread();
+            });
+    QTRY_COMPARE(deliveredOn.load(), &other);
+    other.quit();
+    other.wait();
+}
+
+void PlatformTest::runThenDropsTheResultOfAGoneContext_data() {
+    QTest::addColumn<bool>("whileRunning"); // else: its result on the way
+    QTest::newRow("gone while the task runs") << true;
+    QTest::newRow("gone while its result is on the way") << false;
+}
+
+// Nothing runs for a context destroyed before its result arrives, and the
+// copies the task took go with it.
+void PlatformTest::runThenDropsTheResultOfAGoneContext() {
+    QFETCH(bool, whileRunning);
+    QSemaphore started, go, ended;
+    auto context = std::make_unique<QObject>();
+    auto copy = std::make_shared<QString>(QStringLiteral("held"));
+    const std::weak_ptr<QString> held = copy;
+    bool delivered = false;
+    RunThen(
+        [copy = std::move(copy), &started, &go, &ended] {
+            started.release();
+            go.acquire();
+            ended.release();
+            return copy->size();
+        },
+        context.get(), [&delivered](qsizetype) { delivered = true; });
+    QVERIFY(started.tryAcquire(1, 10000));
+    if (whileRunning)
+        context.reset();
+    go.release();
+    QVERIFY(ended.tryAcquire(1, 10000));
+    // The task's copy goes on the pool's thread, before its result is sent
+    // (waited for without letting the event loop deliver that result).
+    for (int waited = 0; waited < 10000 && !held.expired(); ++waited)
+        QThread::msleep(1);
+    QVERIFY(held.expired());
+    context.reset();
+    QTest::qWait(50); // the loop turns: the result would come now
+    QVERIFY(!delivered);
+}
+
+// Many tasks at once: each result comes once, to its own context, whatever
+// the order the pool ends them in; those of a destroyed context do not come.
+void PlatformTest::runThenManyTasks() {
+    constexpr int kTasks = 1000;
+    QObject kept;
+    auto gone = std::make_unique<QObject>();
+    QList<int> results;
+    int droppedDelivered = 0;
+    for (int i = 0; i < kTasks; ++i) {
+        if (i % 2 == 0)
+            RunThen([i] { return i; }, &kept, [&results](int value) { results << value; });
+        else
+            RunThen([i] { return i; }, gone.get(),
+                    [&droppedDelivered](int) { ++droppedDelivered; });
+    }
+    gone.reset();
+    QTRY_COMPARE(results.size(), kTasks / 2);
+    std::sort(results.begin(), results.end());
+    for (int i = 0; i < kTasks / 2; ++i)
+        QCOMPARE(results[i], 2 * i);
+    QTest::qWait(20);
+    QCOMPARE(results.size(), kTasks / 2);
+    QCOMPARE(droppedDelivered, 0);
+}
+
+// At the program's end the tasks not begun are dropped and the running
+// ones waited for: none runs after it.
+void PlatformTest::runThenEndsWithTheProgram() {
+    QObject context;
+    std::atomic<int> ran = 0;
+    int delivered = 0;
+    for (int i = 0; i < 200; ++i)
+        RunThen(
+            [&ran] {
+                QThread::msleep(1);
+                return ++ran;
+            },
+            &context, [&delivered](int) { ++delivered; });
+    FinishRunThenWork();
+    const int ranAtTheEnd = ran;
+    QTest::qWait(50);
+    QCOMPARE(ran.load(), ranAtTheEnd);
+    // What ended before is still delivered; the pool takes new work.
+    QTRY_COMPARE(delivered, ranAtTheEnd);
+    bool again = false;
+    RunThen([] { return true; }, &context, [&again](bool value) { again = value; });
+    QTRY_VERIFY(again);
 }
 
 QTEST_GUILESS_MAIN(PlatformTest)

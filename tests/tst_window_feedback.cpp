@@ -258,11 +258,13 @@ void WindowFeedbackTest::statusBarCountsAndTells() {
     QDir().mkpath(m_fx->host("MAME/DELTA"));
     QDir().mkpath(m_fx->host("MAME/ECHO"));
     WriteBytes(m_fx->host("MAME/MAME.EXE"), "");
+    // (MAME's folder is listed on the work pool: the games come from the
+    // event loop.)
     QTest::mouseClick(Child<QPushButton>(m_w.get(), "cmdAuto"), Qt::LeftButton);
-    QCOMPARE(Status(), QStringLiteral("Auto Scan added 2 games."));
+    QTRY_COMPARE(Status(), QStringLiteral("Auto Scan added 2 games."));
     QCOMPARE(Count(), QStringLiteral("5 games"));
     QTest::mouseClick(Child<QPushButton>(m_w.get(), "cmdAuto"), Qt::LeftButton);
-    QCOMPARE(Status(), QStringLiteral("Nothing new in MAME's folders."));
+    QTRY_COMPARE(Status(), QStringLiteral("Nothing new in MAME's folders."));
     ClickRow(0);
     QTest::keyClick(m_w.get(), Qt::Key_Delete, Qt::ShiftModifier);
     QCOMPARE(Count(), QStringLiteral("4 games"));

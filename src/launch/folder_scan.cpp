@@ -3,6 +3,7 @@
 #include "catalogue/catalogue.h"
 #include "mame/mame_location.h"
 #include "platform/file_system.h"
+#include "platform/folder_listing.h"
 #include "platform/services.h"
 #include "settings/names.h"
 #include "settings/text_case.h"
@@ -76,13 +77,21 @@ void ScanFolder(const QList<FolderEntry>& entries, const QHash<QString, QString>
 
 const QString kDosMame = QStringLiteral("MAME.EXE");
 
+// The host folder that a DOS folder names (no folder: the current one),
+// whole, so that its listing on another thread does not depend on the
+// folder current then.
+QString ListingFolder(const FileSystem& fs, const QString& dosFolder) {
+    const QString host = fs.ToHostPath(dosFolder.isEmpty() ? fs.CurrentDirectory() : dosFolder);
+    if (host.isEmpty() || !QFileInfo(host).isRelative())
+        return host;
+    return QFileInfo(host).absoluteFilePath();
+}
+
 } // namespace
 
-bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& messages,
-                    const std::function<bool(QString& name)>& test,
-                    const std::function<void(const QString& name)>& take,
-                    const MameFolders& mameFolders) {
-    QSet<QString> seen; // a folder and an archive of the same name are one game
+std::optional<ScanPlan> PlanMameScan(const QString& mamePath, FileSystem& fs,
+                                     MessageService& messages, const MameFolders& mameFolders) {
+    ScanPlan plan;
     if (const std::optional<MameLocation> program = LocateMameProgram(mamePath, fs)) {
         // MAME's program as the system names it: its folder holds MAME's own
         // folders (cfg, roms, snap), so only MAME's machines count there.
@@ -90,7 +99,7 @@ bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& mes
         if (!info.isFile() || !info.isExecutable()) {
             messages.Show(kTitle, QStringLiteral("Incorrect MAME installation."),
                           MessageIcon::Stop);
-            return false;
+            return std::nullopt;
         }
         // Without MAME's list nothing there can be told from MAME's own
         // folders, so the program's folder is left out; but a MAME.EXE that
@@ -100,48 +109,91 @@ bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& mes
         const bool dosMame = !named &&
                              info.fileName().compare(kDosMame, Qt::CaseInsensitive) == 0 &&
                              fs.FindFileName(program->programPath) == kDosMame;
-        if (named || dosMame) {
-            if (const auto entries = fs.ListFolder(program->folderDos, true))
-                ScanFolder(*entries, named ? mameFolders.machines : nullptr, seen, test, take,
-                           nullptr, named ? &mameFolders : nullptr);
-        }
+        if (named || dosMame)
+            plan.folders.append({ListingFolder(fs, program->folderDos),
+                                 named ? ScanPlan::Kind::MameFolder : ScanPlan::Kind::Games});
     } else {
         if (mamePath.size() < kExeNameLength) {
             messages.Show(kTitle, QStringLiteral("MAME path not found. Check Setup."),
                           MessageIcon::Stop);
-            return false;
+            return std::nullopt;
         }
-        const QString folder = mamePath.chopped(kExeNameLength);
         if (fs.FindFileName(mamePath) != kDosMame) {
             messages.Show(kTitle, QStringLiteral("Incorrect MAME installation."),
                           MessageIcon::Stop);
-            return false;
+            return std::nullopt;
         }
-        const std::optional<QList<FolderEntry>> entries = fs.ListFolder(folder, true);
-        if (!entries)
-            return false;
-        ScanFolder(*entries, nullptr, seen, test, take, nullptr);
+        plan.folders.append(
+            {ListingFolder(fs, mamePath.chopped(kExeNameLength)), ScanPlan::Kind::Games, true});
     }
     // MAME's ROM folders: only names of MAME's machines are games there.
-    for (const QString& romFolder : mameFolders.romFolders) {
-        if (!QFileInfo(romFolder).isDir())
+    for (const QString& romFolder : mameFolders.romFolders)
+        if (const QString dos = fs.ToDosPath(romFolder); !dos.isEmpty())
+            plan.folders.append({ListingFolder(fs, dos), ScanPlan::Kind::RomFolder});
+    return plan;
+}
+
+ScanListings ListScanFolders(const ScanPlan& plan) {
+    ScanListings listings;
+    for (const ScanPlan::Folder& folder : plan.folders)
+        listings << (folder.host.isEmpty() ? std::nullopt : ListHostFolder(folder.host, true));
+    return listings;
+}
+
+bool ScanListedFolders(const ScanPlan& plan, const ScanListings& listings,
+                       const std::function<bool(QString& name)>& test,
+                       const std::function<void(const QString& name)>& take,
+                       const MameFolders& mameFolders) {
+    QSet<QString> seen; // a folder and an archive of the same name are one game
+    for (qsizetype i = 0; i < plan.folders.size(); ++i) {
+        const ScanPlan::Folder& folder = plan.folders.at(i);
+        const std::optional<QList<FolderEntry>>& entries = listings.value(i);
+        if (!entries) {
+            if (folder.required)
+                return false;
             continue;
-        if (const auto entries = fs.ListFolder(fs.ToDosPath(romFolder), true))
+        }
+        switch (folder.kind) {
+        case ScanPlan::Kind::Games:
+            ScanFolder(*entries, nullptr, seen, test, take, nullptr);
+            break;
+        case ScanPlan::Kind::MameFolder:
+            ScanFolder(*entries, mameFolders.machines, seen, test, take, nullptr, &mameFolders);
+            break;
+        case ScanPlan::Kind::RomFolder:
             ScanFolder(*entries, mameFolders.machines, seen, test, take, mameFolders.passedOver,
                        &mameFolders);
+            break;
+        }
     }
     return true;
 }
 
+bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& messages,
+                    const std::function<bool(QString& name)>& test,
+                    const std::function<void(const QString& name)>& take,
+                    const MameFolders& mameFolders) {
+    const std::optional<ScanPlan> plan = PlanMameScan(mamePath, fs, messages, mameFolders);
+    return plan && ScanListedFolders(*plan, ListScanFolders(*plan), test, take, mameFolders);
+}
+
 qsizetype AutoScan(const QString& mamePath, FileSystem& fs, MessageService& messages,
                    Catalogue& catalogue, const MameFolders& mameFolders, QStringList* added) {
+    const std::optional<ScanPlan> plan = PlanMameScan(mamePath, fs, messages, mameFolders);
+    if (!plan)
+        return -1;
+    return AddScannedGames(*plan, ListScanFolders(*plan), catalogue, mameFolders, added);
+}
+
+qsizetype AddScannedGames(const ScanPlan& plan, const ScanListings& listings, Catalogue& catalogue,
+                          const MameFolders& mameFolders, QStringList* added) {
     // The new games are added together, in the folders' order: the same
     // result as adding each as it is found (a name found twice is taken
     // once either way), with one merge into the sorted list. With MAME's
     // list at hand a game gets MAME's description at once.
     QList<std::array<QString, 3>> found;
-    const bool walked = ScanMameFolder(
-        mamePath, fs, messages,
+    const bool walked = ScanListedFolders(
+        plan, listings,
         [&](QString& name) { return catalogue.HasDescriptionForUpperDirectory(name); },
         [&](const QString& name) {
             QString description = name;

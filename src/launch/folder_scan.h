@@ -1,14 +1,16 @@
 #pragma once
 
+#include "platform/file_system.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace zarvel {
 
 class Catalogue;
-class FileSystem;
 class MessageService;
 
 // The game an archive file of MAME's folder holds: NAME for NAME.zip or
@@ -43,6 +45,35 @@ bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& mes
                     const std::function<void(const QString& name)>& take,
                     const MameFolders& mameFolders = {});
 
+// A walk of MAME's folders in three steps, so that the listing, which grows
+// with the collection, runs off the window's thread: PlanMameScan finds the
+// folders to list through the platform layer (its drives and current
+// folders are the window thread's) and says why when MAME's folder cannot be
+// found; ListScanFolders lists them, reading nothing but the disk (any
+// thread); ScanListedFolders then hands the games on as ScanMameFolder does.
+struct ScanPlan {
+    enum class Kind {
+        Games,      // every sub-folder and archive is a game (the DOS layout)
+        MameFolder, // only MAME's machines, with mameFolders' tests
+        RomFolder,  // the same, and the rest named in passedOver
+    };
+    struct Folder {
+        QString host;
+        Kind kind = Kind::Games;
+        bool required = false; // unlisted, the walk fails
+    };
+    QList<Folder> folders;
+};
+using ScanListings = QList<std::optional<QList<FolderEntry>>>;
+std::optional<ScanPlan> PlanMameScan(const QString& mamePath, FileSystem& fs,
+                                     MessageService& messages, const MameFolders& mameFolders);
+ScanListings ListScanFolders(const ScanPlan& plan);
+// False when a folder the walk needs could not be listed.
+bool ScanListedFolders(const ScanPlan& plan, const ScanListings& listings,
+                       const std::function<bool(QString& name)>& test,
+                       const std::function<void(const QString& name)>& take,
+                       const MameFolders& mameFolders);
+
 // Adds every new game folder of MAME's folder (and of mameFolders.romFolders) to
 // the catalogue, with the folder's name in upper case as directory and as
 // description, or MAME's description when mameFolders.machines has it. Gives how many
@@ -51,5 +82,8 @@ bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& mes
 qsizetype AutoScan(const QString& mamePath, FileSystem& fs, MessageService& messages,
                    Catalogue& catalogue, const MameFolders& mameFolders = {},
                    QStringList* added = nullptr);
+// The same from the listings of a plan (ListScanFolders).
+qsizetype AddScannedGames(const ScanPlan& plan, const ScanListings& listings, Catalogue& catalogue,
+                          const MameFolders& mameFolders = {}, QStringList* added = nullptr);
 
 } // namespace zarvel

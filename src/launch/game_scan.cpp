@@ -3,9 +3,11 @@
 #include "catalogue/catalogue.h"
 #include "mame/machine_facts.h"
 #include "mame/mame.h"
+#include "platform/run_then.h"
 #include "settings/text_case.h"
 
 #include <QLocale>
+#include <QPointer>
 
 namespace zarvel {
 
@@ -56,18 +58,43 @@ void GameScan::Start() {
     // Without MAME's facts the games come named from MAME's list at once,
     // and those that are no games go again once the facts are known.
     m_mame.Prepare(Needs(), this, [this](Mame::Outcome outcome) {
+        if (outcome == Mame::Outcome::Stopped) {
+            m_waiting = false;
+            emit waitingChanged();
+            return;
+        }
+        Walk();
+    });
+}
+
+void GameScan::Walk() {
+    // The folders are found here; their listing, which grows with the
+    // collection, runs on the work pool, and the games are added here when
+    // it comes back.
+    const std::optional<ScanPlan> plan =
+        PlanMameScan(m_mame.Path(), m_fs, m_messages, Folders(nullptr, nullptr));
+    if (!plan) {
         m_waiting = false;
         emit waitingChanged();
-        if (outcome == Mame::Outcome::Stopped)
-            return;
-        const bool later = m_mame.IsProgram() && !m_mame.Facts() && !m_takeNonGames;
-        QStringList passedOver, notGames, added;
-        const qsizetype count = AutoScan(m_mame.Path(), m_fs, m_messages, m_catalogue,
-                                         Folders(&passedOver, &notGames), later ? &added : nullptr);
-        emit scanned(count, passedOver, notGames);
-        if (later && count > 0)
-            PassOverNonGames(count, passedOver, added);
-    });
+        emit scanned(-1, {}, {});
+        return;
+    }
+    RunThen([plan = *plan] { return ListScanFolders(plan); }, this,
+            [this, plan = *plan, path = m_mame.Path()](const ScanListings& listings) {
+                m_waiting = false;
+                emit waitingChanged();
+                // Another MAME meanwhile: what was listed is not its folders.
+                if (m_mame.Path() != path)
+                    return;
+                const bool later = m_mame.IsProgram() && !m_mame.Facts() && !m_takeNonGames;
+                QStringList passedOver, notGames, added;
+                const qsizetype count =
+                    AddScannedGames(plan, listings, m_catalogue, Folders(&passedOver, &notGames),
+                                    later ? &added : nullptr);
+                emit scanned(count, passedOver, notGames);
+                if (later && count > 0)
+                    PassOverNonGames(count, passedOver, added);
+            });
 }
 
 void GameScan::PassOverNonGames(qsizetype count, const QStringList& passedOver,
@@ -92,16 +119,34 @@ void GameScan::PassOverNonGames(qsizetype count, const QStringList& passedOver,
 
 void GameScan::FindNew(QObject* context, std::function<void(const QStringList&)> take,
                        std::function<void()> stopped) {
-    m_mame.Prepare(
-        Needs(), context,
-        [this, take = std::move(take), stopped = std::move(stopped)](Mame::Outcome outcome) {
-            if (outcome == Mame::Outcome::Stopped) {
-                stopped();
+    m_mame.Prepare(Needs(), context,
+                   [this, asker = QPointer<QObject>(context), take = std::move(take),
+                    stopped = std::move(stopped)](Mame::Outcome outcome) {
+                       if (outcome == Mame::Outcome::Stopped)
+                           stopped();
+                       else
+                           ListNew(asker, take);
+                   });
+}
+
+void GameScan::ListNew(const QPointer<QObject>& asker,
+                       const std::function<void(const QStringList&)>& take) {
+    const std::optional<ScanPlan> plan =
+        PlanMameScan(m_mame.Path(), m_fs, m_messages, Folders(nullptr, nullptr));
+    if (!plan) {
+        take({});
+        return;
+    }
+    // Listed on the work pool, as for Auto Scan; the names are handed on
+    // unless the asker went meanwhile.
+    RunThen(
+        [plan = *plan] { return ListScanFolders(plan); }, this,
+        [this, plan = *plan, asker, take](const ScanListings& listings) {
+            if (!asker)
                 return;
-            }
             QStringList names;
-            ScanMameFolder(
-                m_mame.Path(), m_fs, m_messages,
+            ScanListedFolders(
+                plan, listings,
                 [this](QString& name) { return !m_catalogue.KeyTextForDirectory(name).isEmpty(); },
                 [&names](const QString& name) { names << name; }, Folders(nullptr, nullptr));
             take(names);

@@ -3,6 +3,7 @@
 #include "folder_scan.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 
@@ -59,6 +60,12 @@ signals:
 private:
     int Needs() const;
     MameFolders Folders(QStringList* passedOver, QStringList* notGames) const;
+    // Auto Scan once MAME has answered: the folders listed on the work pool.
+    void Walk();
+    // The picker's list once MAME has answered: the folders listed on the
+    // work pool, the names handed to take unless asker is gone by then.
+    void ListNew(const QPointer<QObject>& asker,
+                 const std::function<void(const QStringList&)>& take);
     // Once MAME's facts are known, removes what the scan added that is no
     // game (unless non-games are taken by then).
     void PassOverNonGames(qsizetype count, const QStringList& passedOver, const QStringList& added);

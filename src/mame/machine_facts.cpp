@@ -2,6 +2,8 @@
 
 #include "kept_file.h"
 
+#include "platform/run_then.h"
+
 #include <QSet>
 #include <QtEndian>
 
@@ -572,6 +574,85 @@ void MachineFactsReader::EndElement() {
         m_facts.Add(m_name, m_fact);
     }
     --m_depth;
+}
+
+BackgroundFactsReader::BackgroundFactsReader(QObject* parent)
+    : QObject(parent), m_reader(std::make_shared<MachineFactsReader>()) {}
+
+void BackgroundFactsReader::Feed(const QByteArray& bytes) {
+    if (m_failed || m_finishing)
+        return;
+    m_pending += bytes;
+    Pump();
+}
+
+void BackgroundFactsReader::Finish(std::function<void()> done) {
+    m_finishing = true;
+    m_onDone = std::move(done);
+    Pump();
+}
+
+void BackgroundFactsReader::Pump() {
+    if (m_busy || m_failed || m_done)
+        return;
+    if (m_finishing)
+        ReadEnd();
+    else if (!m_pending.isEmpty())
+        ReadBatch();
+}
+
+void BackgroundFactsReader::ReadBatch() {
+    m_busy = true;
+    RunThen(
+        [reader = m_reader, bytes = std::exchange(m_pending, {})] {
+            reader->Feed(bytes);
+            return reader->Failed() ? reader->Error() : QString();
+        },
+        this,
+        [this](const QString& error) {
+            m_busy = false;
+            if (error.isEmpty()) {
+                Pump();
+                return;
+            }
+            m_failed = true;
+            m_error = error;
+            m_pending.clear();
+            emit refused();
+        });
+}
+
+void BackgroundFactsReader::ReadEnd() {
+    struct Ending {
+        bool fedWell = false, whole = false;
+        QString error;
+        MachineFacts facts;
+    };
+    m_busy = true;
+    RunThen(
+        [reader = m_reader, rest = std::exchange(m_pending, {})] {
+            if (!rest.isEmpty())
+                reader->Feed(rest);
+            Ending ending;
+            ending.fedWell = !reader->Failed();
+            ending.whole = reader->Finish();
+            ending.error = reader->Error();
+            ending.facts = reader->Take();
+            return ending;
+        },
+        this,
+        [this](Ending ending) {
+            m_busy = false;
+            m_done = true;
+            m_failed = !ending.fedWell;
+            m_whole = ending.whole;
+            m_error = std::move(ending.error);
+            m_facts = std::move(ending.facts);
+            // done may destroy this object: nothing of it is used after.
+            const std::function<void()> done = std::move(m_onDone);
+            if (done)
+                done();
+        });
 }
 
 } // namespace zarvel

@@ -6,9 +6,12 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -157,6 +160,55 @@ private:
     bool m_ended = false; // the document's end was read
     qint64 m_bytesWithoutToken = 0;
     qsizetype m_seen = 0; // machines read, twice-named ones too
+};
+
+// A MachineFactsReader that reads on the work pool (RunThen), so that the
+// window answers while MAME's facts are read (270 MB of XML for 45,294
+// machines). MAME's output is handed over as it comes and read in order: what
+// came while one batch is read is the next batch, and the reader is used by
+// one task at a time. The reading runs well ahead of MAME's writing (see
+// bench/README.md), so little waits here. Destroying it drops every result
+// still to come; the task under way ends on its own.
+class BackgroundFactsReader : public QObject {
+    Q_OBJECT
+public:
+    explicit BackgroundFactsReader(QObject* parent = nullptr);
+
+    void Feed(const QByteArray& bytes);
+    // After MAME ended: reads what is left and ends the document, then calls
+    // done on this object's thread (which may destroy this object); not
+    // after refused().
+    void Finish(std::function<void()> done);
+    bool IsDone() const { return m_done; }
+    // MAME's output was refused before its end (as MachineFactsReader's
+    // Failed()).
+    bool Failed() const { return m_failed; }
+    // Once done: whether the document was whole (MachineFactsReader's
+    // Finish()).
+    bool Whole() const { return m_whole; }
+    const QString& Error() const { return m_error; }
+    MachineFacts Take() { return std::move(m_facts); }
+
+signals:
+    // What came so far is no list of facts (Error() says why): MAME may be
+    // stopped at once. Nothing comes after it.
+    void refused();
+
+private:
+    void Pump();
+    void ReadBatch();
+    void ReadEnd();
+
+    std::shared_ptr<MachineFactsReader> m_reader;
+    QByteArray m_pending; // what came while a batch was read
+    bool m_busy = false;  // a task of the pool has the reader
+    bool m_finishing = false;
+    bool m_done = false;
+    bool m_failed = false;
+    bool m_whole = false;
+    std::function<void()> m_onDone;
+    QString m_error;
+    MachineFacts m_facts;
 };
 
 } // namespace zarvel

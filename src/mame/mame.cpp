@@ -176,6 +176,7 @@ void Mame::Stop() {
     if (m_query)
         m_query->Cancel();
     m_query.reset();
+    m_factsReader.reset(); // what its reading still brings is dropped
     Finish(Outcome::Stopped, std::exchange(m_requests, {}));
     if (m_shownAsking) {
         m_shownAsking = false;
@@ -267,7 +268,8 @@ void Mame::Ask(Question question, bool quiet) {
     m_asked = question;
     m_configOutput.clear();
     m_listReader = std::make_unique<MameListReader>();
-    m_factsReader = std::make_unique<MachineFactsReader>();
+    m_factsReader = std::make_unique<BackgroundFactsReader>();
+    connect(m_factsReader.get(), &BackgroundFactsReader::refused, this, &Mame::RefuseFacts);
     connect(m_query.get(), &MameQuery::output, this,
             [this, question](const QByteArray& chunk) { ReadAnswer(question, chunk); });
     connect(
@@ -300,9 +302,12 @@ void Mame::ReadAnswer(Question question, const QByteArray& chunk) {
         return;
     }
     m_factsReader->Feed(chunk);
+}
+
+void Mame::RefuseFacts() {
     // Output that is no list of facts stops MAME at once; nothing comes
     // from it after that.
-    if (!m_factsReader->Failed() || m_factsRefused)
+    if (m_factsRefused || !m_query)
         return;
     m_factsRefused = true;
     m_query->Cancel();
@@ -320,6 +325,12 @@ void Mame::ReadAnswer(Question question, const QByteArray& chunk) {
 void Mame::Answered(Question question, const QString& command) {
     if (!m_query || !m_query->isFinished())
         return;
+    // MAME's facts are read on the work pool: their reading ends before the
+    // answer is judged (not after a refusal, which RefuseFacts says).
+    if (question == Question::Facts && !m_factsReader->IsDone()) {
+        m_factsReader->Finish([this, question, command] { Answered(question, command); });
+        return;
+    }
     const std::unique_ptr<MameQuery> query = std::move(m_query);
     if (const std::optional<MameExitReport> refusal = Refusal(question, *query, command)) {
         Failed(question, TextsOf(question).failure + QStringLiteral("\n\n") + refusal->text,
@@ -349,7 +360,7 @@ std::optional<MameExitReport> Mame::Refusal(Question question, const MameQuery& 
     start.commandLine = command;
     if (std::optional<MameExitReport> report = ExplainMameExit(query.end(), start))
         return report;
-    if (facts && !m_factsReader->Finish())
+    if (facts && !m_factsReader->Whole())
         return MameExitReport{m_factsReader->Error(), QString()};
     return std::nullopt;
 }

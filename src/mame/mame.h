@@ -130,6 +130,7 @@ private:
     void Ask(Question question, bool quiet);
     MameQuery::Limits LimitsFor(Question question) const;
     void ReadAnswer(Question question, const QByteArray& chunk);
+    void RefuseFacts();
     void Answered(Question question, const QString& command);
     // Why MAME's answer to a question that ended is no answer; nothing
     // when it is one.
@@ -163,7 +164,7 @@ private:
     QString m_askedFolder;        // the folder it runs in (a host path)
     QByteArray m_configOutput;
     std::unique_ptr<MameListReader> m_listReader;
-    std::unique_ptr<MachineFactsReader> m_factsReader;
+    std::unique_ptr<BackgroundFactsReader> m_factsReader; // reads on the work pool
     std::optional<MachineFacts> m_facts;
     MameIdentity m_factsIdentity;
     bool m_factsRefused = false; // MAME's facts were refused, MAME stopped

@@ -7,6 +7,7 @@
 #include "mame_query.h"
 
 #include "platform/dos_file_system.h"
+#include "platform/run_then.h"
 #include "settings/text_case.h"
 
 #include <QDir>
@@ -25,6 +26,33 @@ namespace {
 // One call's answer: a few lines a machine. Far more is no answer of MAME's.
 constexpr qint64 kLongestBatchAnswer = 32 << 20;
 
+// What the stamps of the games' files tell: each game's stamp, and the
+// games to ask MAME about (in the order given, each once).
+struct Stamped {
+    QHash<QString, quint64> stamps;
+    QStringList queue;
+};
+
+// Takes the stamps on the work pool: reads only the disk and its arguments.
+Stamped TakeStamps(const QStringList& machines, const QStringList& folders,
+                   const QHash<QString, RomVerdict>& verdicts, bool everyGame,
+                   const std::atomic<bool>& stop) {
+    Stamped out;
+    out.stamps.reserve(machines.size());
+    for (const QString& machine : machines) {
+        if (stop.load(std::memory_order_relaxed))
+            break;
+        if (machine.isEmpty() || out.stamps.contains(machine))
+            continue;
+        const quint64 stamp = RomFilesStamp(machine, folders);
+        out.stamps.insert(machine, stamp);
+        const auto known = verdicts.constFind(machine);
+        if (everyGame || known == verdicts.cend() || known->stamp != stamp)
+            out.queue << machine;
+    }
+    return out;
+}
+
 QString GamesText(qsizetype count) {
     return count == 1 ? QStringLiteral("1 game")
                       : QStringLiteral("%1 games").arg(QLocale(QLocale::English).toString(count));
@@ -39,6 +67,8 @@ RomCheck::RomCheck(Mame& mame, FileSystem& fs, const QString& keptFolder, QObjec
 }
 
 RomCheck::~RomCheck() {
+    if (m_stampsStop)
+        m_stampsStop->store(true);
     for (Running& call : m_calls)
         call.query->Cancel();
 }
@@ -99,7 +129,6 @@ void RomCheck::Start(const QStringList& machines, const QString& rompath, Scope 
     m_machines = machines;
     m_queue.clear();
     m_stamps.clear();
-    m_scanned = 0;
     emit progress(0, 0);
     // MAME's ROM folders first: a game's files are looked at there. MAME's
     // list of machines lets a large check ask by patterns (see PlanBatches).
@@ -146,37 +175,35 @@ void RomCheck::SetSearch(const QString& rompath) {
 void RomCheck::ScanFiles() {
     if (!m_running || !m_calls.empty())
         return;
-    // The games' files are looked at a slice at a time (45,294 games take
-    // about 0.15 s a folder), so that the window stays responsive; only what
-    // is not known, or whose files changed since MAME was asked, is queued.
-    constexpr qsizetype kSlice = 2000;
-    const qsizetype end = std::min(m_machines.size(), m_scanned + kSlice);
-    for (; m_scanned < end; ++m_scanned) {
-        const QString& machine = m_machines.at(m_scanned);
-        if (machine.isEmpty() || m_stamps.contains(machine))
-            continue;
-        const quint64 stamp = RomFilesStamp(machine, m_folders);
-        m_stamps.insert(machine, stamp);
-        const auto known = m_verdicts.constFind(machine);
-        if (m_everyGame || known == m_verdicts.cend() || known->stamp != stamp)
-            m_queue << machine;
-    }
-    if (m_scanned < m_machines.size()) {
-        QTimer::singleShot(0, this, &RomCheck::ScanFiles);
-        return;
-    }
-    m_machines.clear();
-    if (m_queue.isEmpty()) {
-        m_shown = {};
-        End(QStringLiteral("Every game's ROMs are checked, and none changed since."));
-        return;
-    }
-    m_total = m_queue.size();
-    m_done = 0;
-    emit progress(0, m_total);
-    PlanBatches();
-    m_queue.clear();
-    Pump();
+    // The stamps of every game's files (45,294 games take about 0.15 s a
+    // folder) are taken on the work pool, from copies, so that the window
+    // answers meanwhile; only what is not known, or whose files changed
+    // since MAME was asked, is queued. End() sets the flag: the task stops
+    // at the next game and its result is dropped.
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    m_stampsStop = stop;
+    RunThen([machines = std::exchange(m_machines, {}), folders = m_folders, verdicts = m_verdicts,
+             every = m_everyGame,
+             stop] { return TakeStamps(machines, folders, verdicts, every, *stop); },
+            this,
+            [this, stop](Stamped stamped) {
+                if (stop->load())
+                    return;
+                m_stampsStop.reset();
+                m_stamps = std::move(stamped.stamps);
+                if (stamped.queue.isEmpty()) {
+                    m_shown = {};
+                    End(QStringLiteral("Every game's ROMs are checked, and none changed since."));
+                    return;
+                }
+                m_queue = std::move(stamped.queue);
+                m_total = m_queue.size();
+                m_done = 0;
+                emit progress(0, m_total);
+                PlanBatches();
+                m_queue.clear();
+                Pump();
+            });
 }
 
 void RomCheck::PlanBatches() {
@@ -369,6 +396,8 @@ void RomCheck::Stop() {
 
 void RomCheck::End(const QString& told) {
     m_running = false;
+    if (m_stampsStop)
+        std::exchange(m_stampsStop, {})->store(true);
     m_folders.clear();
     m_queue.clear();
     m_batches.clear();

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -114,10 +115,11 @@ private:
     bool m_changed = false;  // m_verdicts differ from the file
     MameIdentity m_identity; // the MAME the verdicts are of
     bool m_running = false;
-    bool m_everyGame = false; // this check asks about every game
-    QStringList m_machines;   // what the check looks at
-    qsizetype m_scanned = 0;
+    bool m_everyGame = false;         // this check asks about every game
+    QStringList m_machines;           // what the check looks at
     QHash<QString, quint64> m_stamps; // each game's files when it was looked at
+    // Set to end the stamps being taken on the work pool (see ScanFiles).
+    std::shared_ptr<std::atomic<bool>> m_stampsStop;
     QStringList m_queue;
     std::deque<Batch> m_batches;  // still to ask
     std::vector<Running> m_calls; // asked now, at most m_parallel at once

@@ -1,5 +1,6 @@
 #include "dos_file_system.h"
 
+#include "folder_listing.h"
 #include "grouped_process.h"
 #include "program_run.h"
 
@@ -9,13 +10,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
-#include <cstring>
-
-#ifndef _WIN32
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#endif
 
 namespace zarvel {
 
@@ -248,40 +242,10 @@ std::optional<QList<FolderEntry>> DosFileSystem::ListFolder(const QString& folde
     return names;
 }
 #else
-    // The system's own listing: the entry type comes with each name, so a
-    // folder of 45,000 games needs no look-up per entry (only links and file
-    // systems that give no type are looked up).
-    DIR* dir = ::opendir(QFile::encodeName(resolved->host).constData());
-    if (!dir)
+    std::optional<QList<FolderEntry>> listed = ListHostFolder(resolved->host, directories);
+    if (!listed)
         return std::nullopt;
-    const int dirFd = ::dirfd(dir);
-    while (const dirent* entry = ::readdir(dir)) {
-        const char* raw = entry->d_name;
-        if (raw[0] == '.') // hidden, and "." and ".." themselves
-            continue;
-        std::optional<bool> isFolder;
-        if (entry->d_type == DT_DIR) {
-            isFolder = true;
-        } else if (entry->d_type == DT_REG) {
-            isFolder = false;
-        } else {
-            struct stat st {};
-            if (::fstatat(dirFd, raw, &st, 0) == 0)
-                isFolder = S_ISDIR(st.st_mode);
-        }
-        if (!directories && isFolder.value_or(false))
-            continue;
-        // Most names are ASCII, which reads the same in every encoding and
-        // is converted without the locale's decoder.
-        const std::size_t length = std::strlen(raw);
-        const bool ascii = std::all_of(raw, raw + length, [](char c) { return uchar(c) < 0x80; });
-        QString name = ascii ? QString::fromLatin1(raw, qsizetype(length)) : QFile::decodeName(raw);
-        // A name with a backslash has no DOS form.
-        if (name.contains(u'\\'))
-            continue;
-        names.append(FolderEntry{std::move(name), isFolder});
-    }
-    ::closedir(dir);
+    names += std::move(*listed);
     return names;
 }
 #endif

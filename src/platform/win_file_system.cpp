@@ -3,6 +3,7 @@
 #include "win_file_system.h"
 
 #include "dos_file_system.h"
+#include "folder_listing.h"
 #include "grouped_process.h"
 #include "program_run.h"
 
@@ -80,26 +81,7 @@ QString WinFileSystem::FindFileName(const QString& path) {
 
 std::optional<QList<FolderEntry>> WinFileSystem::ListFolder(const QString& folder,
                                                             bool directories) {
-    QString pattern = folder;
-    if (!pattern.endsWith(u'\\'))
-        pattern += u'\\';
-    pattern += u'*';
-    WIN32_FIND_DATAW data;
-    HANDLE find = FindFirstFileW(Wide(pattern).c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE)
-        return std::nullopt;
-    QList<FolderEntry> names;
-    do {
-        const DWORD attrs = data.dwFileAttributes;
-        if (attrs & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM))
-            continue;
-        if ((attrs & FILE_ATTRIBUTE_DIRECTORY) && !directories)
-            continue;
-        names << FolderEntry{QString::fromWCharArray(data.cFileName),
-                             (attrs & FILE_ATTRIBUTE_DIRECTORY) != 0};
-    } while (FindNextFileW(find, &data));
-    FindClose(find);
-    return names;
+    return ListHostFolder(folder, directories);
 }
 
 std::optional<int> WinFileSystem::Attributes(const QString& path) {
