@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -45,6 +46,12 @@ inline void OnModal(const QString& objectName, std::function<void(QWidget*)> act
             return;
         }
         if (!modal || modal->objectName() != objectName || !modal->isVisible())
+            return;
+        // The directory picker opens at once and fills when the folders have
+        // been listed off the window's thread: it is acted on as a user
+        // sees it once it has filled.
+        if (auto* list = modal->findChild<QListWidget*>(QStringLiteral("lstGameDir"));
+            list && !list->isEnabled())
             return;
         timer->stop();
         timer->deleteLater();

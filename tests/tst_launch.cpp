@@ -1173,7 +1173,7 @@ void LaunchTest::romStampsLeaveTheLoopTurning_data() {
 }
 
 // Before MAME is asked, the check takes the stamps of every game's files
-// (45,294 games in a generated ROM folder here) on the work pool: the event
+// (45,294 games in a generated ROM folder here, a tenth under Wine) on the work pool: the event
 // loop turns meanwhile (a timer of no interval ticks at each turn; taken on
 // the window's thread, even in slices, it would tick a few dozen times at
 // most). Stop, or the check's end with its object, ends them at once: MAME
@@ -1187,7 +1187,14 @@ void LaunchTest::romStampsLeaveTheLoopTurning() {
                                            calls.toUtf8() + "\nsleep=60000"));
     QVERIFY(QDir().mkpath(folder + "/roms"));
     QStringList machines;
-    for (int i = 0; i < 45294; ++i) {
+#ifdef _WIN32
+    // Wine makes and looks up files through its server, a hundred times
+    // slower: a tenth of the collection still takes many turns of the loop.
+    const int count = 4529;
+#else
+    const int count = 45294;
+#endif
+    for (int i = 0; i < count; ++i) {
         machines << QStringLiteral("g%1").arg(i, 5, 10, QChar(u'0'));
         if (i % 3 == 0)
             WriteBytes(folder + "/roms/" + machines.back() + ".zip", "");

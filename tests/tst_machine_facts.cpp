@@ -538,9 +538,12 @@ void MachineFactsTest::replacedProgramIsAskedAgain() {
         Mame mame(*fs, dir.path());
         mame.SetPath(QDir::toNativeSeparators(program));
         QSignalSpy changed(&mame, &Mame::programChanged);
+        QSignalSpy failed(&mame, &Mame::factsFailed);
         QCOMPARE(Ask(mame), Mame::Outcome::Ready);
         const MameIdentity first = mame.Identity();
-        QVERIFY(mame.Facts());
+        QVERIFY2(mame.Facts(), qPrintable(failed.isEmpty() ? QString()
+                                                           : failed[0][0].toString() + u'|' +
+                                                                 failed[0][1].toString()));
         QVERIFY(!mame.CheckProgram());
 
         QVERIFY(ReplaceInPlace(program));
