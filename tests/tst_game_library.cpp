@@ -13,6 +13,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <numeric>
 
 using namespace zarvel;
 using namespace zarvel::test;
@@ -59,6 +60,8 @@ private slots:
     void whatTheListShowsOutlivesARestart();
     void brokenParentChainsMakeGamesOfTheirOwn_data();
     void brokenParentChainsMakeGamesOfTheirOwn();
+    void everyColumnSorts_data();
+    void everyColumnSorts();
     void filtersCombineWithFindAndAreKept();
     void badFactsLeaveTheListWorking_data();
     void badFactsLeaveTheListWorking();
@@ -327,6 +330,69 @@ void GameLibraryTest::brokenParentChainsMakeGamesOfTheirOwn() {
     view.clones = LibraryView::Clones::Hidden;
     filter.SetGrouped(false);
     QCOMPARE(shown(), hidden);
+}
+
+void GameLibraryTest::everyColumnSorts_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("order");
+    // Echo has no facts of MAME's, Delta none of the column's: both last.
+    QTest::newRow("description") << int(GameColumn::Description) << "ABCDE";
+    QTest::newRow("year") << int(GameColumn::Year) << "BACDE";
+    QTest::newRow("manufacturer, case ignored") << int(GameColumn::Manufacturer) << "BCADE";
+    QTest::newRow("status, working first") << int(GameColumn::Status) << "ACBDE";
+    QTest::newRow("players") << int(GameColumn::Players) << "BACDE";
+    QTest::newRow("ROMs, good first") << int(GameColumn::Roms) << "BDEAC";
+    QTest::newRow("favourites first") << int(GameColumn::Favourite) << "CEABD";
+    QTest::newRow("most played first") << int(GameColumn::Plays) << "BADCE";
+    QTest::newRow("latest played first") << int(GameColumn::LastPlayed) << "DABCE";
+}
+
+// Each column's order, from MAME's facts, the ROMs' verdicts and the play
+// records; rows of equal value keep the description's order.
+void GameLibraryTest::everyColumnSorts() {
+    QFETCH(int, column);
+    QFETCH(QString, order);
+    MachineFactsReader reader;
+    reader.Feed("<?xml version=\"1.0\"?>\n<mame>\n"
+                "<machine name=\"a\"><year>1982</year><manufacturer>namco</manufacturer>"
+                "<driver status=\"good\"/><input players=\"2\"/></machine>\n"
+                "<machine name=\"b\"><year>1980</year><manufacturer>Atari</manufacturer>"
+                "<driver status=\"preliminary\"/><input players=\"1\"/></machine>\n"
+                "<machine name=\"c\"><year>1982</year><manufacturer>Capcom</manufacturer>"
+                "<driver status=\"imperfect\"/><input players=\"4\"/></machine>\n"
+                "<machine name=\"d\"></machine>\n</mame>\n");
+    QVERIFY2(reader.Finish(), qPrintable(reader.Error()));
+    const MachineFacts facts = reader.Take();
+    FixedClock clock;
+    Catalogue catalogue(clock);
+    for (const char* name : {"Alpha", "Bravo", "Charlie", "Delta", "Echo"})
+        catalogue.AddGame(QString::fromLatin1(name), QString(QChar::fromLatin1(name[0])), {});
+    PlayRecords records;
+    records.SetFavourite("C", true);
+    records.SetFavourite("E", true);
+    const auto on = [](int year) { return QDateTime(QDate(year, 1, 1), QTime(12, 0), Qt::UTC); };
+    for (const auto& [game, year] :
+         {std::pair("A", 2019), {"A", 2020}, {"B", 2018}, {"B", 2018}, {"B", 2018}, {"D", 2021}})
+        QVERIFY(records.RecordPlay(game, on(year), 60));
+    const QHash<QString, RomState> verdicts{{"A", RomState::Bad},
+                                            {"B", RomState::Good},
+                                            {"D", RomState::BestAvailable},
+                                            {"E", RomState::NoRoms}};
+    GameLibrary library(
+        catalogue, records, [&facts] { return &facts; },
+        [&verdicts](const QString& directory) {
+            return RomVerdict{verdicts.value(directory, RomState::Unchecked), {}, 0};
+        });
+    const std::vector<qint64> values = library.SortValues(GameColumn(column));
+    QCOMPARE(qsizetype(values.size()), catalogue.Count());
+    std::vector<qsizetype> rows(values.size());
+    std::iota(rows.begin(), rows.end(), 0);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&values](qsizetype a, qsizetype b) { return values[a] < values[b]; });
+    QString sorted;
+    for (const qsizetype row : rows)
+        sorted += catalogue.DescriptionAt(row).at(0);
+    QCOMPARE(sorted, order);
 }
 
 // Working two-player games of the 1980s in three choices; Find searches

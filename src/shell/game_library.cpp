@@ -39,6 +39,75 @@ QString StatusWords(DriverStatus status) {
     return {};
 }
 
+// The text id of a machine's year or manufacturer; 0 for none.
+quint32 TextIdAt(const MachineFacts& facts, int index, GameColumn column) {
+    return column == GameColumn::Year ? facts.YearIdAt(index) : facts.ManufacturerIdAt(index);
+}
+
+// The rank of each year or manufacturer text the rows use, compared as
+// lists compare them (letter case ignored).
+QHash<quint32, qint64> TextRanks(const MachineFacts& facts, const std::vector<int>& indices,
+                                 GameColumn column) {
+    QHash<quint32, qint64> ranks;
+    if (column != GameColumn::Year && column != GameColumn::Manufacturer)
+        return ranks;
+    for (const int index : indices)
+        if (index >= 0)
+            ranks.insert(TextIdAt(facts, index, column), 0);
+    QList<quint32> ids = ranks.keys();
+    std::sort(ids.begin(), ids.end(), [&facts](quint32 a, quint32 b) {
+        return QString::compare(facts.Text(a), facts.Text(b), Qt::CaseInsensitive) < 0;
+    });
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        ranks[ids[i]] = i;
+    return ranks;
+}
+
+// A machine's place in the order of a column of MAME's facts: texts by
+// their rank, the status and the players by their number; kLast for none.
+qint64 FactSortValue(const MachineFacts& facts, int index, GameColumn column,
+                     const QHash<quint32, qint64>& ranks) {
+    if (column == GameColumn::Year || column == GameColumn::Manufacturer) {
+        const quint32 id = TextIdAt(facts, index, column);
+        return id != 0 ? ranks.value(id) : kLast;
+    }
+    const MachineFact fact = facts.FactAt(index);
+    if (column == GameColumn::Status && fact.status != DriverStatus::Unknown)
+        return int(fact.status);
+    if (column == GameColumn::Players && fact.players > 0)
+        return fact.players;
+    return kLast;
+}
+
+// Every catalogue row's place in the order of a column of MAME's facts.
+std::vector<qint64> FactSortValues(const Catalogue& catalogue, const MachineFacts& facts,
+                                   GameColumn column) {
+    const qsizetype rows = catalogue.Count();
+    std::vector<int> indices(size_t(rows), -1);
+    for (qsizetype row = 0; row < rows; ++row)
+        indices[size_t(row)] = facts.IndexOf(LowerOneToOne(catalogue.DirectoryViewAt(row)));
+    const QHash<quint32, qint64> ranks = TextRanks(facts, indices, column);
+    std::vector<qint64> values(size_t(rows), kLast);
+    for (qsizetype row = 0; row < rows; ++row)
+        if (const int index = indices[size_t(row)]; index >= 0)
+            values[size_t(row)] = FactSortValue(facts, index, column, ranks);
+    return values;
+}
+
+// A game's place in the order of a column of the play records: the
+// favourites first, the most played first, the latest played first.
+qint64 PlaySortValue(const PlayRecord* record, GameColumn column) {
+    if (!record)
+        return kLast;
+    if (column == GameColumn::Favourite && record->favourite)
+        return 0;
+    if (column == GameColumn::Plays && record->plays > 0)
+        return -record->plays;
+    if (column == GameColumn::LastPlayed && record->lastPlayed.isValid())
+        return -record->lastPlayed.toMSecsSinceEpoch();
+    return kLast;
+}
+
 // Numbers of the list in the settings file: "0,1,2"; what is no number is
 // left out.
 QList<int> ReadNumbers(const QString& text) {
@@ -239,67 +308,17 @@ std::vector<qint64> GameLibrary::SortValues(GameColumn column) const {
             values[size_t(row)] = row;
         return values;
     }
-    if (column <= GameColumn::Players) {
-        if (!facts)
-            return values;
-        // Texts are placed by their rank among the texts used, compared as
-        // lists compare them (letter case ignored).
-        std::vector<int> indices(size_t(rows), -1);
-        QHash<quint32, qint64> ranks;
-        for (qsizetype row = 0; row < rows; ++row) {
-            const int index = facts->IndexOf(LowerOneToOne(m_catalogue.DirectoryViewAt(row)));
-            indices[size_t(row)] = index;
-            if (index >= 0 && column == GameColumn::Year)
-                ranks.insert(facts->YearIdAt(index), 0);
-            else if (index >= 0 && column == GameColumn::Manufacturer)
-                ranks.insert(facts->ManufacturerIdAt(index), 0);
-        }
-        if (!ranks.isEmpty()) {
-            QList<quint32> ids = ranks.keys();
-            std::sort(ids.begin(), ids.end(), [facts](quint32 a, quint32 b) {
-                return QString::compare(facts->Text(a), facts->Text(b), Qt::CaseInsensitive) < 0;
-            });
-            for (qsizetype i = 0; i < ids.size(); ++i)
-                ranks[ids[i]] = i;
-        }
-        for (qsizetype row = 0; row < rows; ++row) {
-            const int index = indices[size_t(row)];
-            if (index < 0)
-                continue;
-            qint64& value = values[size_t(row)];
-            if (column == GameColumn::Year) {
-                if (const quint32 id = facts->YearIdAt(index); id != 0)
-                    value = ranks.value(id);
-            } else if (column == GameColumn::Manufacturer) {
-                if (const quint32 id = facts->ManufacturerIdAt(index); id != 0)
-                    value = ranks.value(id);
-            } else {
-                const MachineFact fact = facts->FactAt(index);
-                if (column == GameColumn::Status && fact.status != DriverStatus::Unknown)
-                    value = int(fact.status);
-                else if (column == GameColumn::Players && fact.players > 0)
-                    value = fact.players;
-            }
-        }
-        return values;
-    }
+    if (column <= GameColumn::Players)
+        return facts ? FactSortValues(m_catalogue, *facts, column) : values;
     for (qsizetype row = 0; row < rows; ++row) {
         const QString directory = m_catalogue.DirectoryAt(row);
-        qint64& value = values[size_t(row)];
         const PlayRecord* record = m_records.Find(directory);
         if (column == GameColumn::Roms) {
             const RomState state = m_verdict ? m_verdict(directory).state : RomState::Unchecked;
             if (state != RomState::Unchecked)
-                value = int(state);
-        } else if (column == GameColumn::Favourite) {
-            if (record && record->favourite)
-                value = 0;
-        } else if (column == GameColumn::Plays) {
-            if (record && record->plays > 0)
-                value = -record->plays; // the most played first
-        } else if (column == GameColumn::LastPlayed) {
-            if (record && record->lastPlayed.isValid())
-                value = -record->lastPlayed.toMSecsSinceEpoch(); // the latest first
+                values[size_t(row)] = int(state);
+        } else {
+            values[size_t(row)] = PlaySortValue(record, column);
         }
     }
     return values;

@@ -186,34 +186,7 @@ GameListView::GameListView(GameFilter& filter, QWidget* parent)
     setUniformRowHeights(true);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setSortingEnabled(true);
-    header()->setSortIndicator(0, Qt::AscendingOrder);
-    header()->setSectionsMovable(true);
-    header()->setFirstSectionMovable(false);
-    header()->setStretchLastSection(false);
-    header()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(header(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        // Which columns show: every one but the description can be hidden.
-        QMenu menu(this);
-        menu.setObjectName(QStringLiteral("mnuColumns"));
-        for (int column = 1; column < model()->columnCount(); ++column) {
-            QAction* action =
-                menu.addAction(model()->headerData(column, Qt::Horizontal).toString());
-            action->setCheckable(true);
-            action->setChecked(!isColumnHidden(column));
-            connect(action, &QAction::toggled, this, [this, column](bool on) {
-                setColumnHidden(column, !on);
-                if (on && columnWidth(column) < 20)
-                    resizeColumnToContents(column);
-                emit columnsChanged();
-            });
-        }
-        menu.exec(header()->mapToGlobal(at));
-    });
-    connect(header(), &QHeaderView::sortIndicatorChanged, this, [this] {
-        scrollTo(currentIndex());
-        emit columnsChanged();
-    });
-    connect(header(), &QHeaderView::sectionMoved, this, &GameListView::columnsChanged);
+    SetUpHeader();
     setMinimumSize(TwipsToPixels(this, 2655), TwipsToPixels(this, 2790));
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected, const QItemSelection&) {
@@ -231,6 +204,40 @@ GameListView::GameListView(GameFilter& filter, QWidget* parent)
     connect(&filter, &GameFilter::layoutChanged, this, &GameListView::SelectKeptHidden);
     connect(&filter, &GameFilter::modelAboutToBeReset, this, &GameListView::KeepPlace);
     connect(&filter, &GameFilter::modelReset, this, &GameListView::RestorePlace);
+}
+
+// The header: a click sorts, the columns move (the description stays
+// first), and its menu shows and hides them.
+void GameListView::SetUpHeader() {
+    header()->setSortIndicator(0, Qt::AscendingOrder);
+    header()->setSectionsMovable(true);
+    header()->setFirstSectionMovable(false);
+    header()->setStretchLastSection(false);
+    header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header(), &QWidget::customContextMenuRequested, this, &GameListView::ShowColumnsMenu);
+    connect(header(), &QHeaderView::sortIndicatorChanged, this, [this] {
+        scrollTo(currentIndex());
+        emit columnsChanged();
+    });
+    connect(header(), &QHeaderView::sectionMoved, this, &GameListView::columnsChanged);
+}
+
+// Which columns show: every one but the description can be hidden.
+void GameListView::ShowColumnsMenu(const QPoint& at) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("mnuColumns"));
+    for (int column = 1; column < model()->columnCount(); ++column) {
+        QAction* action = menu.addAction(model()->headerData(column, Qt::Horizontal).toString());
+        action->setCheckable(true);
+        action->setChecked(!isColumnHidden(column));
+        connect(action, &QAction::toggled, this, [this, column](bool on) {
+            setColumnHidden(column, !on);
+            if (on && columnWidth(column) < 20)
+                resizeColumnToContents(column);
+            emit columnsChanged();
+        });
+    }
+    menu.exec(header()->mapToGlobal(at));
 }
 
 void GameListView::SelectKeptHidden() {

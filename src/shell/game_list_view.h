@@ -88,6 +88,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void SetUpHeader();
+    void ShowColumnsMenu(const QPoint& at);
     void KeepPlace();
     // A selected game that a filter hid is selected again once shown.
     void SelectKeptHidden();
