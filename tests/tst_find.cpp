@@ -32,6 +32,7 @@ private slots:
     void escapeAndCancelChangeNothing();
     void disabledWhileTheCatalogueIsEmpty();
     void listReaderTakesMachineLines();
+    void namingSummaryCountsLikeTheList();
     void namesFromMame();
     void namesFromMameCancelled();
     void namesFromMameFailure();
@@ -235,6 +236,20 @@ void FindTest::listReaderTakesMachineLines() {
     QCOMPARE(reader.descriptions().value("pacman"), QStringLiteral("Pac-Man (Midway)"));
     QCOMPARE(reader.descriptions().value("galaga"), QStringLiteral("Galaga (Namco rev. B)"));
     QCOMPARE(reader.descriptions().value("qix"), QStringLiteral("Qix; set 1"));
+}
+
+void FindTest::namingSummaryCountsLikeTheList() {
+    // The counts are written as the status bar writes the list's: one game,
+    // thousands with their separator.
+    NamingResult result;
+    result.named = 45294;
+    result.kept = 1;
+    result.unstorable = 2;
+    QCOMPARE(NamingSummary(result),
+             QStringLiteral("45,294 games named from MAME's list.\n"
+                            "1 game with a description of their own, left as they are.\n"
+                            "0 games whose folder is no machine that MAME knows.\n"
+                            "2 games whose name from MAME could not be stored with it."));
 }
 
 void FindTest::namesFromMame() {

@@ -1,3 +1,4 @@
+#include "platform/count_text.h"
 #include "platform/crc32.h"
 #include "platform/dos_file_system.h"
 #include "platform/file_read.h"
@@ -51,6 +52,8 @@ private slots:
     void windowsStartProgram();
     void readWithASizeLimit_data();
     void readWithASizeLimit();
+    void countsInEnglishForm_data();
+    void countsInEnglishForm();
     void crc32AsZipComputesIt_data();
     void crc32AsZipComputesIt();
     void runThenDeliversOnTheContextsThread();
@@ -456,6 +459,29 @@ void PlatformTest::readWithASizeLimit() {
         QVERIFY(got.bytes.isEmpty());
         QVERIFY2(got.result.reason.contains(QString::number(limit)), qPrintable(got.result.reason));
     }
+}
+
+void PlatformTest::countsInEnglishForm_data() {
+    QTest::addColumn<qint64>("n");
+    QTest::addColumn<QString>("games");
+    QTest::newRow("none") << qint64(0) << "0 games";
+    QTest::newRow("one") << qint64(1) << "1 game";
+    QTest::newRow("two") << qint64(2) << "2 games";
+    QTest::newRow("just under a thousand") << qint64(999) << "999 games";
+    QTest::newRow("MAME's list") << qint64(45294) << "45,294 games";
+    QTest::newRow("millions") << qint64(1234567) << "1,234,567 games";
+}
+
+// Counts are written in English form whatever the user's language (a
+// German one would write "45.294").
+void PlatformTest::countsInEnglishForm() {
+    QFETCH(qint64, n);
+    QFETCH(QString, games);
+    const QLocale old;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString text = GamesText(n);
+    QLocale::setDefault(old);
+    QCOMPARE(text, games);
 }
 
 void PlatformTest::crc32AsZipComputesIt_data() {

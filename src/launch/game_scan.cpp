@@ -3,18 +3,25 @@
 #include "catalogue/catalogue.h"
 #include "mame/machine_facts.h"
 #include "mame/mame.h"
+#include "platform/count_text.h"
 #include "platform/run_then.h"
 #include "settings/text_case.h"
 
-#include <QLocale>
 #include <QPointer>
 
 namespace zarvel {
 
 namespace {
 
-QString Counted(qsizetype count, const QString& one, const QString& many) {
-    return count == 1 ? one : many.arg(QLocale(QLocale::English).toString(count));
+// Names for a message's tooltip: a few dozen at most, one a line, then how
+// many more there are.
+QString NamesText(const QStringList& names) {
+    constexpr qsizetype kNamed = 40;
+    QStringList shown = names.mid(0, kNamed);
+    if (names.size() > kNamed)
+        shown << CountedText(names.size() - kNamed, QStringLiteral("and 1 more"),
+                             QStringLiteral("and %1 more"));
+    return shown.join(u'\n');
 }
 
 } // namespace
@@ -159,34 +166,23 @@ GameScan::Told GameScan::Summary(qsizetype added, const QStringList& passedOver,
         return {};
     Told told;
     told.text = added == 0 ? QStringLiteral("Nothing new in MAME's folders")
-                           : Counted(added, QStringLiteral("Auto Scan added 1 game"),
-                                     QStringLiteral("Auto Scan added %1 games"));
+                           : QStringLiteral("Auto Scan added %1").arg(GamesText(added));
     if (!notGames.isEmpty())
-        told.text += Counted(notGames.size(), QStringLiteral("; 1 BIOS set or device passed over"),
-                             QStringLiteral("; %1 BIOS sets and devices passed over"));
+        told.text +=
+            CountedText(notGames.size(), QStringLiteral("; 1 BIOS set or device passed over"),
+                        QStringLiteral("; %1 BIOS sets and devices passed over"));
     if (!passedOver.isEmpty()) {
-        told.text += Counted(passedOver.size(),
-                             QStringLiteral("; 1 file in MAME's ROM folders is no machine MAME "
-                                            "knows"),
-                             QStringLiteral("; %1 files in MAME's ROM folders are no machines "
-                                            "MAME knows"));
-        // The names, a few dozen at most, in the message's tooltip.
-        constexpr qsizetype kNamed = 40;
-        QStringList names = passedOver.mid(0, kNamed);
-        if (passedOver.size() > kNamed)
-            names << Counted(passedOver.size() - kNamed, QStringLiteral("and 1 more"),
-                             QStringLiteral("and %1 more"));
-        told.details = QStringLiteral("Passed over:\n") + names.join(u'\n');
+        told.text += CountedText(passedOver.size(),
+                                 QStringLiteral("; 1 file in MAME's ROM folders is no machine MAME "
+                                                "knows"),
+                                 QStringLiteral("; %1 files in MAME's ROM folders are no machines "
+                                                "MAME knows"));
+        told.details = QStringLiteral("Passed over:\n") + NamesText(passedOver);
     }
     if (!notGames.isEmpty()) {
-        constexpr qsizetype kNamed = 40;
-        QStringList names = notGames.mid(0, kNamed);
-        if (notGames.size() > kNamed)
-            names << Counted(notGames.size() - kNamed, QStringLiteral("and 1 more"),
-                             QStringLiteral("and %1 more"));
         if (!told.details.isEmpty())
             told.details += QStringLiteral("\n\n");
-        told.details += QStringLiteral("Not games (BIOS sets, devices):\n") + names.join(u'\n');
+        told.details += QStringLiteral("Not games (BIOS sets, devices):\n") + NamesText(notGames);
     }
     told.text += u'.';
     return told;

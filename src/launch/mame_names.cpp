@@ -1,6 +1,7 @@
 #include "mame_names.h"
 
 #include "catalogue/catalogue.h"
+#include "platform/count_text.h"
 #include "settings/text_case.h"
 
 #include <QStringList>
@@ -39,18 +40,15 @@ NamingResult NameGamesFromMame(Catalogue& catalogue, const QHash<QString, QStrin
 }
 
 QString NamingSummary(const NamingResult& result) {
-    const auto games = [](int n) {
-        return n == 1 ? QStringLiteral("1 game") : QStringLiteral("%1 games").arg(n);
-    };
     QStringList lines;
-    lines << QStringLiteral("%1 named from MAME's list.").arg(games(result.named));
+    lines << QStringLiteral("%1 named from MAME's list.").arg(GamesText(result.named));
     lines << QStringLiteral("%1 with a description of their own, left as they are.")
-                 .arg(games(result.kept));
+                 .arg(GamesText(result.kept));
     lines << QStringLiteral("%1 whose folder is no machine that MAME knows.")
-                 .arg(games(result.unknown));
+                 .arg(GamesText(result.unknown));
     if (result.unstorable > 0)
         lines << QStringLiteral("%1 whose name from MAME could not be stored with it.")
-                     .arg(games(result.unstorable));
+                     .arg(GamesText(result.unstorable));
     return lines.join(u'\n');
 }
 

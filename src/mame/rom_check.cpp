@@ -6,13 +6,13 @@
 #include "mame_location.h"
 #include "mame_query.h"
 
+#include "platform/count_text.h"
 #include "platform/dos_file_system.h"
 #include "platform/run_then.h"
 #include "settings/text_case.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMap>
 #include <QSet>
 #include <QThread>
@@ -51,11 +51,6 @@ Stamped TakeStamps(const QStringList& machines, const QStringList& folders,
             out.queue << machine;
     }
     return out;
-}
-
-QString GamesText(qsizetype count) {
-    return count == 1 ? QStringLiteral("1 game")
-                      : QStringLiteral("%1 games").arg(QLocale(QLocale::English).toString(count));
 }
 
 } // namespace

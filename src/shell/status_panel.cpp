@@ -2,11 +2,11 @@
 
 #include "mame/mame.h"
 #include "mame/rom_check.h"
+#include "platform/count_text.h"
 #include "ui/eliding_label.h"
 #include "ui/twips.h"
 
 #include <QLabel>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -57,11 +57,9 @@ void StatusPanel::Clear() {
 }
 
 void StatusPanel::SetCount(qsizetype games, qsizetype shown, bool filtered) {
-    const QLocale english(QLocale::English);
-    QString text = games == 1 ? QStringLiteral("1 game")
-                              : QStringLiteral("%1 games").arg(english.toString(games));
+    QString text = GamesText(games);
     if (filtered)
-        text = QStringLiteral("%1 of %2 shown").arg(english.toString(shown), text);
+        text = QStringLiteral("%1 of %2 shown").arg(CountText(shown), text);
     m_lblGameCount->setText(text);
 }
 
