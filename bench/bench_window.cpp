@@ -12,6 +12,7 @@
 #include "settings/settings.h"
 #include "shell/game_library.h"
 #include "shell/main_window.h"
+#include "shell/session.h"
 #include "ui/app_services.h"
 
 #include <QApplication>
@@ -88,34 +89,34 @@ void BM_Baseline_RelayoutAllRows(benchmark::State& state) {
     }
 }
 
-void Switch(benchmark::State& state, MainWindow::Filter filter) {
+void Switch(benchmark::State& state, GameFilter::Filter filter) {
     Window& w = WindowFor(state.range(0));
     auto* list = w.window->findChild<QTreeView*>(QStringLiteral("lstGames"));
     for (auto _ : state) {
-        w.window->SetFilter(filter);
+        w.window->session().state().SetFilter(filter);
         list->doItemsLayout(); // what the next paint would do
         state.PauseTiming();
-        w.window->SetFilter(MainWindow::Filter::All);
+        w.window->session().state().SetFilter(GameFilter::Filter::All);
         list->doItemsLayout();
         state.ResumeTiming();
     }
 }
 
 void BM_FilterFavourites(benchmark::State& state) {
-    Switch(state, MainWindow::Filter::Favourites);
+    Switch(state, GameFilter::Filter::Favourites);
 }
 void BM_FilterPlayed(benchmark::State& state) {
-    Switch(state, MainWindow::Filter::Played);
+    Switch(state, GameFilter::Filter::Played);
 }
 void BM_FilterBackToAll(benchmark::State& state) {
     Window& w = WindowFor(state.range(0));
     auto* list = w.window->findChild<QTreeView*>(QStringLiteral("lstGames"));
     for (auto _ : state) {
         state.PauseTiming();
-        w.window->SetFilter(MainWindow::Filter::Favourites);
+        w.window->session().state().SetFilter(GameFilter::Filter::Favourites);
         list->doItemsLayout();
         state.ResumeTiming();
-        w.window->SetFilter(MainWindow::Filter::All);
+        w.window->session().state().SetFilter(GameFilter::Filter::All);
         list->doItemsLayout();
     }
 }
@@ -151,7 +152,7 @@ struct LibraryWindow {
                          MameIdentity::Of(program), facts);
         shown = std::make_unique<Window>(path);
         window = shown->window.get();
-        while (!window->mame().Facts())
+        while (!window->session().mame().Facts())
             QApplication::processEvents();
         QApplication::processEvents();
         list = window->findChild<QTreeView*>(QStringLiteral("lstGames"));
@@ -214,13 +215,13 @@ void BM_Library_FilterWorking(benchmark::State& state) {
 void BM_Library_GroupClones(benchmark::State& state) {
     LibraryWindow& w = LibraryFor(state.range(0));
     for (auto _ : state) {
-        LibraryView view = w.window->CurrentView();
+        LibraryView view = w.window->session().state().view();
         view.clones = LibraryView::Clones::Grouped;
-        w.window->SetView(view);
+        w.window->session().state().Set(view, w.window->session().state().filter());
         w.list->doItemsLayout();
         state.PauseTiming();
         view.clones = LibraryView::Clones::Listed;
-        w.window->SetView(view);
+        w.window->session().state().Set(view, w.window->session().state().filter());
         w.list->doItemsLayout();
         state.ResumeTiming();
     }

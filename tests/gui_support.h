@@ -2,11 +2,10 @@
 
 // Helpers for tests of windows and dialogs: a fixture that builds the
 // program's services over a temporary folder, and a way to act on a modal
-// dialog once it is open.
+// dialog once it is open. The main window's own driver is window_driver.h.
 
 #include "platform/dos_file_system.h"
 #include "settings/settings.h"
-#include "shell/main_window.h"
 #include "test_support.h"
 #include "ui/app_services.h"
 
@@ -99,52 +98,5 @@ struct GuiFixture {
 template <typename T> T* Child(QWidget* parent, const char* name) {
     return parent->findChild<T*>(QString::fromLatin1(name));
 }
-
-// Drives the main window over a fixture through its real widgets, as a user
-// does: start, exit and start again, click a row, read the count, pick a
-// View filter.
-struct WindowDriver {
-    GuiFixture& fx;
-    std::unique_ptr<MainWindow> w;
-
-    explicit WindowDriver(GuiFixture& fixture) : fx(fixture) {}
-    void Start() {
-        w = std::make_unique<MainWindow>(fx.services());
-        w->StartUp();
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    }
-    // Exits (the exit save runs) and starts again over the same file.
-    void Restart() {
-        w->ShutDown();
-        QTRY_VERIFY(!w->isVisible());
-        w.reset();
-        Start();
-    }
-    QTreeView* List() { return Child<QTreeView>(w.get(), "lstGames"); }
-    void ClickRow(int row) {
-        // As a user does: brought into view, then clicked.
-        List()->scrollTo(List()->model()->index(row, 0));
-        const QRect rect = List()->visualRect(List()->model()->index(row, 0));
-        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, rect.center());
-    }
-    // The descriptions of the rows the list shows.
-    QStringList Shown() {
-        QStringList out;
-        for (int row = 0; row < List()->model()->rowCount(); ++row)
-            out << List()->model()->index(row, 0).data().toString();
-        return out;
-    }
-    QString Count() { return Child<QLabel>(w.get(), "lblGameCount")->text(); }
-    // Opens the View menu with Alt+V and picks an entry by its access key.
-    void ViewMenu(Qt::Key key) {
-        auto* view = w->findChild<QMenu*>("mnuView");
-        QTest::keyClick(w.get(), Qt::Key_V, Qt::AltModifier);
-        QTRY_VERIFY(view->isVisible());
-        QTest::keyClick(view, key);
-        QTRY_VERIFY(!view->isVisible());
-    }
-};
 
 } // namespace zarvel::test

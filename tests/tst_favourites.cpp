@@ -4,8 +4,8 @@
 // program's sections, which stay as they were; MAME's verdicts in a cache.
 
 #include "catalogue/play_records.h"
-#include "gui_support.h"
 #include "shell/main_window.h"
+#include "window_driver.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -212,7 +212,7 @@ void FavouritesTest::favouritesAndFiltersThroughKeysAndMenus() {
     QContextMenuEvent click(QContextMenuEvent::Mouse, delta.center(),
                             List()->viewport()->mapToGlobal(delta.center()));
     QApplication::sendEvent(List()->viewport(), &click);
-    QTRY_VERIFY(m_d->w->playRecords().IsFavourite("DELTA"));
+    QTRY_VERIFY(m_d->w->session().playRecords().IsFavourite("DELTA"));
 
     ViewMenu(Qt::Key_F); // Favourites Only
     QCOMPARE(Shown(), QStringList({"Bravo", "Delta"}));
@@ -251,7 +251,7 @@ void FavouritesTest::findSearchesWhatTheListShows() {
     QTest::keyClick(m_d->w.get(), Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(title, QStringLiteral("Find game among the favourites"));
     QCOMPARE(count, QStringLiteral("2 of 2 favourites match"));
-    QCOMPARE(m_d->w->catalogue().SelectedDescription(), std::optional<QString>("Delta"));
+    QCOMPARE(m_d->w->session().catalogue().SelectedDescription(), std::optional<QString>("Delta"));
 }
 
 void FavouritesTest::playHistoryCountsWhatMameRan() {
@@ -263,14 +263,11 @@ void FavouritesTest::playHistoryCountsWhatMameRan() {
     QVERIFY(InstallStandInMame(m_fx->host("MAME"), "exit=0"));
     DosFileSystem fs(QMap<QChar, QString>{{u'C', m_fx->host("")}}, m_fx->host(""));
     m_d = std::make_unique<WindowDriver>(*m_fx);
-    m_d->w = std::make_unique<MainWindow>(AppServices{
-        *m_fx->settings, fs, m_fx->messages, m_fx->chooser, m_fx->clock, m_fx->keptFolder()});
-    m_d->w->StartUp();
-    m_d->w->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_d->w.get()));
-    m_d->w->SetMinimumPlaySeconds(0);
+    m_d->tuning.minimumPlaySeconds = 0;
+    m_d->Start(AppServices{*m_fx->settings, fs, m_fx->messages, m_fx->chooser, m_fx->clock,
+                           m_fx->keptFolder()});
     const auto played = [this] {
-        const PlayRecord* r = m_d->w->playRecords().Find("CHARLIE");
+        const PlayRecord* r = m_d->w->session().playRecords().Find("CHARLIE");
         return r ? int(r->plays) : 0;
     };
     for (int round = 1; round <= 2; ++round) {
@@ -302,8 +299,9 @@ void FavouritesTest::playHistoryCountsWhatMameRan() {
     QCOMPARE(recent->actions().first()->text(), QStringLiteral("&1 Charlie"));
     QTest::keyClick(recent, Qt::Key_1);
     QTRY_VERIFY(!view->isVisible());
-    QCOMPARE(m_d->w->CurrentFilter(), MainWindow::Filter::All);
-    QCOMPARE(m_d->w->catalogue().SelectedDescription(), std::optional<QString>("Charlie"));
+    QCOMPARE(m_d->w->session().state().filter(), GameFilter::Filter::All);
+    QCOMPARE(m_d->w->session().catalogue().SelectedDescription(),
+             std::optional<QString>("Charlie"));
 
     m_d->w->ShutDown();
     QVERIFY(m_fx->settings->ReadIniValue("Played", "ITEM0").startsWith("CHARLIE;2;"));
@@ -330,7 +328,7 @@ void FavouritesTest::romAuditMarksWhatWillPlay() {
     WriteBytes(m_fx->host("MAME/alpha.zip"), "zip");
     Start();
     QTest::keyClick(m_d->w.get(), Qt::Key_R, Qt::ControlModifier); // Edit > Check ROMs
-    QTRY_VERIFY_WITH_TIMEOUT(!m_d->w->IsCheckingRoms(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_d->w->session().romCheck().IsRunning(), 10000);
     const auto said = [this](int row) {
         return List()->model()->index(row, 0).data(Qt::AccessibleTextRole).toString();
     };
@@ -360,12 +358,13 @@ void FavouritesTest::romAuditMarksWhatWillPlay() {
     QTRY_COMPARE(said(0), QStringLiteral("Alpha, ROMs good"));
     WriteBytes(calls, "");
     QTest::keyClick(m_d->w.get(), Qt::Key_R, Qt::ControlModifier);
-    QTRY_VERIFY(!m_d->w->IsCheckingRoms()); // the files' stamps are taken on the work pool
+    QTRY_VERIFY(
+        !m_d->w->session().romCheck().IsRunning()); // the files' stamps are taken on the work pool
     QCOMPARE(ReadBytes(calls), QByteArray());
     QTest::qWait(20);
     WriteBytes(m_fx->host("MAME/alpha.zip"), "another zip");
     QTest::keyClick(m_d->w.get(), Qt::Key_R, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_d->w->IsCheckingRoms(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_d->w->session().romCheck().IsRunning(), 10000);
     const QList<QByteArray> lines = ConsoleText(ReadBytes(calls)).split('\n');
     QCOMPARE(lines.value(1), QByteArray("-verifyroms alpha"));
     // The original program's sections are as they were; the verdicts are
@@ -396,15 +395,15 @@ void FavouritesTest::stoppedRomCheckKeepsWhatMameSaid() {
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(stop, Qt::LeftButton);
-    QVERIFY(!m_d->w->IsCheckingRoms());
+    QVERIFY(!m_d->w->session().romCheck().IsRunning());
     QVERIFY(clock.elapsed() < 5000);
     QVERIFY(!stop->isVisible());
-    QCOMPARE(m_d->w->VerdictFor("ALPHA").state, RomState::Good);
-    QCOMPARE(m_d->w->VerdictFor("BRAVO").state, RomState::Unchecked);
-    QCOMPARE(m_d->w->VerdictFor("DELTA").state, RomState::Unchecked);
+    QCOMPARE(m_d->w->session().romCheck().VerdictFor("ALPHA").state, RomState::Good);
+    QCOMPARE(m_d->w->session().romCheck().VerdictFor("BRAVO").state, RomState::Unchecked);
+    QCOMPARE(m_d->w->session().romCheck().VerdictFor("DELTA").state, RomState::Unchecked);
     // What was said is kept for the next start.
     Restart();
-    QTRY_COMPARE(m_d->w->VerdictFor("ALPHA").state, RomState::Good);
+    QTRY_COMPARE(m_d->w->session().romCheck().VerdictFor("ALPHA").state, RomState::Good);
 }
 
 void FavouritesTest::verdictsOutliveAWrongMamePath() {
@@ -417,8 +416,8 @@ void FavouritesTest::verdictsOutliveAWrongMamePath() {
     WriteBytes(m_fx->host("OTHER/MAME.EXE"), "");
     Start();
     QTest::keyClick(m_d->w.get(), Qt::Key_R, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_d->w->IsCheckingRoms(), 10000);
-    QCOMPARE(m_d->w->VerdictFor("ALPHA").state, RomState::Good);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_d->w->session().romCheck().IsRunning(), 10000);
+    QCOMPARE(m_d->w->session().romCheck().VerdictFor("ALPHA").state, RomState::Good);
     const auto setup = [this](const QString& path) {
         OnModal("frmSetup", [path](QWidget* d) {
             auto* box = Child<QLineEdit>(d, "txtMAMEPath");
@@ -432,16 +431,16 @@ void FavouritesTest::verdictsOutliveAWrongMamePath() {
     // A wrong path: the verdicts stay shown; a check that MAME cannot
     // answer learns nothing and leaves the kept verdicts alone.
     setup("C:\\OTHER\\MAME.EXE");
-    QCOMPARE(m_d->w->VerdictFor("ALPHA").state, RomState::Good);
+    QCOMPARE(m_d->w->session().romCheck().VerdictFor("ALPHA").state, RomState::Good);
     QTest::keyClick(m_d->w.get(), Qt::Key_R, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_d->w->IsCheckingRoms(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_d->w->session().romCheck().IsRunning(), 10000);
     QTRY_COMPARE(m_fx->messages.reports.size() + m_fx->messages.shown.size(), 1);
-    QCOMPARE(m_d->w->VerdictFor("ALPHA").state, RomState::Good);
+    QCOMPARE(m_d->w->session().romCheck().VerdictFor("ALPHA").state, RomState::Good);
     // The path mended: the verdicts are there, in this run and the next.
     setup("C:\\MAME\\MAME.EXE");
-    QCOMPARE(m_d->w->VerdictFor("BRAVO").state, RomState::Bad);
+    QCOMPARE(m_d->w->session().romCheck().VerdictFor("BRAVO").state, RomState::Bad);
     Restart();
-    QTRY_COMPARE(m_d->w->VerdictFor("ALPHA").state, RomState::Good);
+    QTRY_COMPARE(m_d->w->session().romCheck().VerdictFor("ALPHA").state, RomState::Good);
 }
 
 QTEST_MAIN(FavouritesTest)

@@ -1,9 +1,9 @@
 // Edit > Find and Edit > Names from MAME, through the real widgets.
 
 #include "catalogue/game_search.h"
-#include "gui_support.h"
 #include "launch/mame_names.h"
 #include "shell/main_window.h"
+#include "window_driver.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -42,14 +42,16 @@ private:
     void Start(const QByteArray& games, const QString& mamePath = "C:\\MAME\\MAME.EXE") {
         WriteBytes(m_fx->iniPath(),
                    "[Setup]\r\nMAMEPath=" + mamePath.toUtf8() + "\r\n[Games]\r\n" + games);
-        m_w = std::make_unique<MainWindow>(m_fx->services());
-        m_w->StartUp();
-        m_w->show();
+        m_d = std::make_unique<WindowDriver>(*m_fx);
+        m_d->Make().StartUp();
+        m_d->w->show();
     }
     QAction* Action(const char* name) {
-        return m_w->findChild<QAction*>(QString::fromLatin1(name));
+        return m_d->w->findChild<QAction*>(QString::fromLatin1(name));
     }
-    QString Selected() { return m_w->catalogue().SelectedDescription().value_or("(none)"); }
+    QString Selected() {
+        return m_d->w->session().catalogue().SelectedDescription().value_or("(none)");
+    }
     // Opens Find and runs act on the dialog.
     void WithFind(std::function<void(QWidget*)> act) {
         bool opened = false;
@@ -82,13 +84,14 @@ private:
     }
     QStringList Games() {
         QStringList out;
-        for (qsizetype i = 0; i < m_w->catalogue().Count(); ++i)
-            out << m_w->catalogue().DescriptionAt(i) + "|" + m_w->catalogue().DirectoryAt(i);
+        for (qsizetype i = 0; i < m_d->w->session().catalogue().Count(); ++i)
+            out << m_d->w->session().catalogue().DescriptionAt(i) + "|" +
+                       m_d->w->session().catalogue().DirectoryAt(i);
         return out;
     }
 
     std::unique_ptr<GuiFixture> m_fx;
-    std::unique_ptr<MainWindow> m_w;
+    std::unique_ptr<WindowDriver> m_d;
 };
 
 const QByteArray kGames = "ITEM0=Pac-Man (Midway);PACMAN;\r\nITEM1=Galaga;GALAGA;\r\n"
@@ -100,7 +103,7 @@ void FindTest::init() {
 }
 
 void FindTest::cleanup() {
-    m_w.reset();
+    m_d.reset();
     m_fx.reset();
 }
 
@@ -125,12 +128,12 @@ void FindTest::searchMatchesDescriptionOrDirectory() {
     QFETCH(QStringList, typed);
     QFETCH(QStringList, found);
     Start(kGames);
-    GameSearch search(m_w->catalogue());
+    GameSearch search(m_d->w->session().catalogue());
     QStringList got;
     for (const QString& text : typed) {
         got.clear();
         for (qsizetype row : search.Find(text))
-            got << m_w->catalogue().DescriptionAt(row);
+            got << m_d->w->session().catalogue().DescriptionAt(row);
     }
     QCOMPARE(got, found);
     QCOMPARE(search.Total(), 5);
@@ -161,9 +164,9 @@ void FindTest::enterInTheBoxTakesTheFirstMatch() {
     });
     QCOMPARE(Selected(), QStringLiteral("Ms. Pac-Man"));
     // Everything a selection does.
-    QVERIFY(m_w->findChild<QPushButton*>("cmdRun")->isEnabled());
+    QVERIFY(m_d->w->findChild<QPushButton*>("cmdRun")->isEnabled());
     QVERIFY(Action("M_Edit(1)")->isEnabled());
-    auto* list = m_w->findChild<QTreeView*>("lstGames");
+    auto* list = m_d->w->findChild<QTreeView*>("lstGames");
     QCOMPARE(list->selectionModel()->selectedRows().value(0).row(), 3);
 }
 
@@ -218,7 +221,7 @@ void FindTest::disabledWhileTheCatalogueIsEmpty() {
     QVERIFY(!find->isEnabled());
     QVERIFY(!Action("M_EditNames")->isEnabled()); // no MAME path
     QCOMPARE(find->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
-    m_w->catalogue().AddGame("One", "ONE", "");
+    m_d->w->session().catalogue().AddGame("One", "ONE", "");
     QVERIFY(find->isEnabled());
     QVERIFY(!find->text().remove(u'&').isEmpty());
 }
@@ -262,7 +265,7 @@ void FindTest::namesFromMame() {
     Start("ITEM0=PACMAN;PACMAN;\r\nITEM1=My Galaga;GALAGA;\r\nITEM2=QIX;QIX;\r\n"
           "ITEM3=NOTAGAME;NOTAGAME;\r\nITEM4=AAA;AAA;\r\nITEM5=END\r\n");
     // The selection stays on its game when the game moves.
-    auto* list = m_w->findChild<QTreeView*>("lstGames");
+    auto* list = m_d->w->findChild<QTreeView*>("lstGames");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(0, 0)).center());
     QCOMPARE(Selected(), QStringLiteral("AAA"));
@@ -289,9 +292,9 @@ void FindTest::namesFromMameCancelled() {
     Action("M_EditNames")->trigger();
     // The status bar shows the question with its Stop button; the window
     // answers meanwhile (a click selects a game).
-    auto* stop = m_w->findChild<QPushButton*>("cmdStop");
+    auto* stop = m_d->w->findChild<QPushButton*>("cmdStop");
     QTRY_VERIFY(stop->isVisible());
-    auto* list = m_w->findChild<QTreeView*>("lstGames");
+    auto* list = m_d->w->findChild<QTreeView*>("lstGames");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(0, 0)).center());
     QCOMPARE(Selected(), QStringLiteral("PACMAN"));

@@ -1,5 +1,5 @@
-#include "gui_support.h"
 #include "shell/main_window.h"
+#include "window_driver.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -47,9 +47,9 @@ private:
             act(d);
         });
         if (QString::fromLatin1(command).startsWith("cmd"))
-            Child<QPushButton>(m_w.get(), command)->click();
+            Child<QPushButton>(m_d->w.get(), command)->click();
         else
-            m_w->findChild<QAction*>(QString::fromLatin1(command))->trigger();
+            m_d->w->findChild<QAction*>(QString::fromLatin1(command))->trigger();
         QVERIFY(opened);
     }
     static void Type(QWidget* d, const char* box, const QString& text) {
@@ -57,7 +57,7 @@ private:
     }
     static void Click(QWidget* d, const char* button) { Child<QPushButton>(d, button)->click(); }
     void Select(int row) {
-        auto* list = Child<QTreeView>(m_w.get(), "lstGames");
+        auto* list = Child<QTreeView>(m_d->w.get(), "lstGames");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(list->model()->index(row, 0)).center());
     }
@@ -68,32 +68,31 @@ private:
         return "C:\\" + name;
     }
     QColor PictureCentre() {
-        auto* picture = Child<QLabel>(m_w.get(), "imgGamePrev");
+        auto* picture = Child<QLabel>(m_d->w.get(), "imgGamePrev");
         const QImage shown = picture->grab().toImage();
         return shown.pixelColor(shown.width() / 2, shown.height() / 2);
     }
     QStringList Games() {
         QStringList out;
-        Catalogue& c = m_w->catalogue();
+        Catalogue& c = m_d->w->session().catalogue();
         for (qsizetype i = 0; i < c.Count(); ++i)
             out << c.DescriptionAt(i) + "|" + c.DirectoryAt(i) + "|" + c.PreviewAt(i);
         return out;
     }
 
     std::unique_ptr<GuiFixture> m_fx;
-    std::unique_ptr<MainWindow> m_w;
+    std::unique_ptr<WindowDriver> m_d;
 };
 
 void GameEditorTest::init() {
     m_fx = std::make_unique<GuiFixture>();
     WriteBytes(m_fx->iniPath(), "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n");
-    m_w = std::make_unique<MainWindow>(m_fx->services());
-    m_w->StartUp();
-    m_w->show();
+    m_d = std::make_unique<WindowDriver>(*m_fx);
+    m_d->Start();
 }
 
 void GameEditorTest::cleanup() {
-    m_w.reset();
+    m_d.reset();
     m_fx.reset();
 }
 
@@ -106,9 +105,9 @@ void GameEditorTest::addsTextsExactlyAsTyped() {
         Click(d, "cmdOk");
     });
     QCOMPARE(Games(), QStringList({" Pac-Man (Midway) |pacman|"}));
-    QCOMPARE(m_w->EditMode(), GameEditorDialog::Adding);
+    QCOMPARE(m_d->w->EditMode(), GameEditorDialog::Adding);
     // The first game of an empty list is added and not selected.
-    QVERIFY(!Child<QPushButton>(m_w.get(), "cmdRun")->isEnabled());
+    QVERIFY(!Child<QPushButton>(m_d->w.get(), "cmdRun")->isEnabled());
     QVERIFY(m_fx->messages.shown.isEmpty());
 }
 
@@ -140,7 +139,7 @@ void GameEditorTest::duplicateDirectory() {
     QFETCH(QString, storedDirectory);
     QFETCH(QString, typed);
     QFETCH(QString, message);
-    m_w->catalogue().AddGame(storedDescription, storedDirectory, "");
+    m_d->w->session().catalogue().AddGame(storedDescription, storedDirectory, "");
     bool stayedOpen = false;
     WithEditor("M_Edit(0)", [&](QWidget* d) {
         Type(d, "txtDescription", "New");
@@ -155,13 +154,13 @@ void GameEditorTest::duplicateDirectory() {
     if (message.isEmpty()) {
         QVERIFY(!stayedOpen);
         QVERIFY(m_fx->messages.shown.isEmpty());
-        QCOMPARE(m_w->catalogue().Count(), 2);
+        QCOMPARE(m_d->w->session().catalogue().Count(), 2);
     } else {
         QVERIFY(stayedOpen);
         QCOMPARE(m_fx->messages.texts(), QStringList({message}));
         QCOMPARE(m_fx->messages.shown[0].icon, MessageIcon::Exclamation);
         QCOMPARE(m_fx->messages.shown[0].title, QStringLiteral("Zarvel"));
-        QCOMPARE(m_w->catalogue().Count(), 1);
+        QCOMPARE(m_d->w->session().catalogue().Count(), 1);
     }
 }
 
@@ -196,27 +195,27 @@ void GameEditorTest::refusesTextsTheFileCannotHold() {
     });
     QCOMPARE(m_fx->messages.shown.size(), 1);
     QCOMPARE(m_fx->messages.shown[0].icon, MessageIcon::Stop);
-    QCOMPARE(m_w->catalogue().Count(), 0);
+    QCOMPARE(m_d->w->session().catalogue().Count(), 0);
 }
 
 void GameEditorTest::addWhileAnotherIsSelected() {
-    m_w->catalogue().AddGame("Moon", "MOON", Bitmap("moon.bmp", Qt::blue));
+    m_d->w->session().catalogue().AddGame("Moon", "MOON", Bitmap("moon.bmp", Qt::blue));
     Select(0);
     QCOMPARE(PictureCentre(), QColor(Qt::blue));
-    Child<QLabel>(m_w.get(), "imgGamePrev")->setPixmap(QPixmap());
+    Child<QLabel>(m_d->w.get(), "imgGamePrev")->setPixmap(QPixmap());
     WithEditor("cmdAdd", [&](QWidget* d) {
         Type(d, "txtDescription", "Asteroids");
         Type(d, "txtPath", "ASTEROID");
         Click(d, "cmdOk");
     });
-    QCOMPARE(m_w->catalogue().SelectedDescription(), std::optional<QString>("Moon"));
-    QCOMPARE(m_w->catalogue().SelectedIndex(), 1);
+    QCOMPARE(m_d->w->session().catalogue().SelectedDescription(), std::optional<QString>("Moon"));
+    QCOMPARE(m_d->w->session().catalogue().SelectedIndex(), 1);
     QCOMPARE(PictureCentre(), QColor(Qt::blue)); // shown again by OK
 }
 
 void GameEditorTest::editMode() {
-    m_w->catalogue().AddGame("Alpha", "ALPHA", "C:\\a.bmp");
-    m_w->catalogue().AddGame("bravo", "BRAVO", "");
+    m_d->w->session().catalogue().AddGame("Alpha", "ALPHA", "C:\\a.bmp");
+    m_d->w->session().catalogue().AddGame("bravo", "BRAVO", "");
     Select(0);
     m_fx->messages.shown.clear();
     WithEditor("cmdEdit", [&](QWidget* d) {
@@ -230,14 +229,14 @@ void GameEditorTest::editMode() {
         Type(d, "txtPrev", "");
         Click(d, "cmdOk");
     });
-    QCOMPARE(m_w->EditMode(), GameEditorDialog::Editing);
+    QCOMPARE(m_d->w->EditMode(), GameEditorDialog::Editing);
     // The entry keeps its place until the next start.
     QCOMPARE(Games(), QStringList({"zulu|ALPHA|", "bravo|BRAVO|"}));
-    QCOMPARE(m_w->catalogue().SelectedIndex(), 0);
+    QCOMPARE(m_d->w->session().catalogue().SelectedIndex(), 0);
 }
 
 void GameEditorTest::editOnlyThePreview() {
-    m_w->catalogue().AddGame("Game", "GAME", Bitmap("red.bmp", Qt::red));
+    m_d->w->session().catalogue().AddGame("Game", "GAME", Bitmap("red.bmp", Qt::red));
     Select(0);
     QCOMPARE(PictureCentre(), QColor(Qt::red));
     const QString green = Bitmap("green.bmp", Qt::green);
@@ -250,7 +249,7 @@ void GameEditorTest::editOnlyThePreview() {
         Type(d, "txtPrev", "");
         Click(d, "cmdOk");
     });
-    QVERIFY(Child<QLabel>(m_w.get(), "imgGamePrev")->pixmap().isNull());
+    QVERIFY(Child<QLabel>(m_d->w.get(), "imgGamePrev")->pixmap().isNull());
     QCOMPARE(m_fx->messages.shown.size(), 0);
 }
 
@@ -270,7 +269,7 @@ void GameEditorTest::previewChooser() {
     QCOMPARE(asked.defaultExtension, QStringLiteral("bmp"));
     QCOMPARE(asked.initialFileName, QStringLiteral("C:\\PICS\\OLD.BMP"));
     QVERIFY(asked.hideReadOnly);
-    QCOMPARE(m_w->catalogue().Count(), 0); // Cancel changes nothing
+    QCOMPARE(m_d->w->session().catalogue().Count(), 0); // Cancel changes nothing
 }
 
 void GameEditorTest::enterAndEscape() {
@@ -279,12 +278,12 @@ void GameEditorTest::enterAndEscape() {
         Type(d, "txtPath", "ENTER");
         QTest::keyClick(Child<QLineEdit>(d, "txtPrev"), Qt::Key_Return);
     });
-    QCOMPARE(m_w->catalogue().Count(), 1);
+    QCOMPARE(m_d->w->session().catalogue().Count(), 1);
     WithEditor("cmdAdd", [&](QWidget* d) {
         Type(d, "txtDescription", "Escape");
         QTest::keyClick(Child<QLineEdit>(d, "txtDescription"), Qt::Key_Escape);
     });
-    QCOMPARE(m_w->catalogue().Count(), 1);
+    QCOMPARE(m_d->w->session().catalogue().Count(), 1);
 }
 
 void GameEditorTest::keyPressesTheFocusedButton_data() {
@@ -325,9 +324,9 @@ void GameEditorTest::keyPressesTheFocusedButton() {
         if (d->isVisible()) // a browse button leaves the editor open
             Click(d, "cmdCancel");
     });
-    QCOMPARE(m_w->catalogue().Count(), added);
+    QCOMPARE(m_d->w->session().catalogue().Count(), added);
     QCOMPARE(picker, pickerOpened);
-    QCOMPARE(Child<QLineEdit>(m_w.get(), "txtPath"), nullptr); // the editor is gone
+    QCOMPARE(Child<QLineEdit>(m_d->w.get(), "txtPath"), nullptr); // the editor is gone
     QCOMPARE(m_fx->chooser.asked.size(), chooserAsked);
 }
 
@@ -359,12 +358,12 @@ void GameEditorTest::pickerKeysAndOrder() {
         Click(d, "cmdCancel");
     });
     QVERIFY(openAfterEnter);
-    m_w->catalogue().AddGame("AB", "AB", "");
-    m_w->catalogue().AddGame("A_B", "A_B", "");
-    m_w->catalogue().AddGame("AB1", "AB1", "");
+    m_d->w->session().catalogue().AddGame("AB", "AB", "");
+    m_d->w->session().catalogue().AddGame("A_B", "A_B", "");
+    m_d->w->session().catalogue().AddGame("AB1", "AB1", "");
     QStringList main;
-    for (qsizetype i = 0; i < m_w->catalogue().Count(); ++i)
-        main << m_w->catalogue().DescriptionAt(i);
+    for (qsizetype i = 0; i < m_d->w->session().catalogue().Count(); ++i)
+        main << m_d->w->session().catalogue().DescriptionAt(i);
     QCOMPARE(listed, main);
 }
 
@@ -372,13 +371,14 @@ void GameEditorTest::previewPixels() {
     // A real small BMP is scaled up to fill the picture box as far as its
     // proportions allow, centred; a damaged file gives the message and
     // keeps the picture.
-    m_w->catalogue().AddGame("A good one", "GOOD", Bitmap("good.bmp", QColor(200, 30, 40)));
+    m_d->w->session().catalogue().AddGame("A good one", "GOOD",
+                                          Bitmap("good.bmp", QColor(200, 30, 40)));
     WriteBytes(m_fx->host("bad.bmp"), "BM this is not a bitmap");
-    m_w->catalogue().AddGame("Broken", "BROKEN", "C:\\bad.bmp");
-    m_w->catalogue().AddGame("Missing", "MISSING", "C:\\nowhere\\gone.bmp");
+    m_d->w->session().catalogue().AddGame("Broken", "BROKEN", "C:\\bad.bmp");
+    m_d->w->session().catalogue().AddGame("Missing", "MISSING", "C:\\nowhere\\gone.bmp");
     Select(0);
     QCOMPARE(PictureCentre(), QColor(200, 30, 40));
-    auto* box = Child<QLabel>(m_w.get(), "imgGamePrev");
+    auto* box = Child<QLabel>(m_d->w.get(), "imgGamePrev");
     const QSize shown = box->pixmap().deviceIndependentSize().toSize();
     QCOMPARE(shown.width(), shown.height()); // square, as the bitmap
     QCOMPARE(shown.height(), std::min(box->width(), box->height()));
@@ -399,7 +399,8 @@ void GameEditorTest::directoryPicker() {
         QDir().mkpath(m_fx->host(d));
     WriteBytes(m_fx->host("MAME/MAME.EXE"), "");
     WriteBytes(m_fx->host("MAME/README.TXT"), "");
-    m_w->catalogue().AddGame("", "ABC", ""); // held back by the picker, not by Auto Scan
+    m_d->w->session().catalogue().AddGame("", "ABC",
+                                          ""); // held back by the picker, not by Auto Scan
     QStringList listed;
     bool okAtFirst = true;
     WithEditor("cmdAdd", [&](QWidget* d) {
@@ -419,9 +420,9 @@ void GameEditorTest::directoryPicker() {
     QCOMPARE(listed, QStringList({"XYZ"}));
     QVERIFY(!okAtFirst);
 
-    m_w->catalogue().Clear();
-    m_w->catalogue().AddGame("", "ABC", "");
-    Child<QPushButton>(m_w.get(), "cmdAuto")->click();
+    m_d->w->session().catalogue().Clear();
+    m_d->w->session().catalogue().AddGame("", "ABC", "");
+    Child<QPushButton>(m_d->w.get(), "cmdAuto")->click();
     QTRY_COMPARE(Games(), QStringList({"|ABC|", "ABC|ABC|", "XYZ|XYZ|"}));
 }
 

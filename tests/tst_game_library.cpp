@@ -1,9 +1,9 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/game_filter.h"
 #include "catalogue/play_records.h"
-#include "gui_support.h"
 #include "mame/rom_audit.h"
 #include "shell/game_library.h"
+#include "window_driver.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,7 +85,7 @@ private:
         m_d->Start();
     }
     void WaitForFacts() {
-        QTRY_VERIFY_WITH_TIMEOUT(m_d->w->mame().Facts(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_d->w->session().mame().Facts(), 20000);
     }
     QString Cell(int row, GameColumn column) {
         return m_d->List()->model()->index(row, int(column)).data().toString();
@@ -151,7 +151,7 @@ void GameLibraryTest::columnsTellMameFactsAndSort() {
     // Enter starts that game.
     m_d->List()->setFocus();
     QTest::keyClick(m_d->List(), 'g');
-    QCOMPARE(m_d->w->catalogue().SelectedDescription(), std::optional<QString>("Galaga"));
+    QCOMPARE(m_d->w->session().catalogue().SelectedDescription(), std::optional<QString>("Galaga"));
     // The preview tells the facts.
     auto* facts = Child<QLabel>(m_d->w.get(), "lblGameFacts");
     QVERIFY2(facts->text().contains("1981, Namco") && facts->text().contains("2 players"),
@@ -163,7 +163,7 @@ void GameLibraryTest::columnsTellMameFactsAndSort() {
     QVERIFY(!m_d->List()->isColumnHidden(int(GameColumn::Players)));
     QCOMPARE(m_d->List()->header()->sortIndicatorSection(), int(GameColumn::Year));
     QCOMPARE(m_d->List()->header()->sortIndicatorOrder(), Qt::DescendingOrder);
-    QCOMPARE(m_d->w->catalogue().SelectedDescription(), std::optional<QString>("Galaga"));
+    QCOMPARE(m_d->w->session().catalogue().SelectedDescription(), std::optional<QString>("Galaga"));
     // The games stay in section [Games] as the seed's program keeps them.
     QCOMPARE(m_fx->settings->ReadIniValue("Games", "ITEM3"), QStringLiteral("Hangly-Man;PACMOD;"));
 }
@@ -226,10 +226,11 @@ void GameLibraryTest::whatTheListShowsOutlivesARestart() {
     m_d->ClickRow(4); // Hangly-Man
     m_d->ViewMenu(Qt::Key_H);
     auto* facts = Child<QLabel>(m_d->w.get(), "lblGameFacts");
-    QVERIFY(!m_d->w->catalogue().SelectedKey());
+    QVERIFY(!m_d->w->session().catalogue().SelectedKey());
     QVERIFY2(facts->text().isEmpty() || !facts->isVisible(), qPrintable(facts->text()));
     m_d->ViewMenu(Qt::Key_U);
-    QCOMPARE(m_d->w->catalogue().SelectedDescription(), std::optional<QString>("Hangly-Man"));
+    QCOMPARE(m_d->w->session().catalogue().SelectedDescription(),
+             std::optional<QString>("Hangly-Man"));
     QTRY_VERIFY2(facts->isVisible() && facts->text().contains("Clone of"),
                  qPrintable(facts->text()));
 }

@@ -1,9 +1,9 @@
-#include "gui_support.h"
 #include "platform/file_stamp.h"
 #include "platform/write_lock.h"
 #include "shell/main_window.h"
 #include "ui/center_form.h"
 #include "ui/save_failure.h"
+#include "window_driver.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -39,6 +39,10 @@ QByteArray SavedWithoutWindow(const QString& path) {
 using namespace zarvel::test;
 
 namespace {
+
+const QByteArray kPathAndGames = "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n"
+                                 "[Games]\r\nITEM0=Alpha;ALPHA;\r\n"
+                                 "ITEM1=Bravo;BRAVO;\r\nITEM2=END\r\n";
 
 void Click(QWidget* dialog, const char* button) {
     QPushButton* b = Child<QPushButton>(dialog, button);
@@ -78,20 +82,16 @@ private slots:
 private:
     struct Window {
         GuiFixture fx;
-        std::unique_ptr<MainWindow> w;
+        WindowDriver d{fx};
+        std::unique_ptr<MainWindow>& w = d.w;
     };
-    // A main window over a settings file with a path and three games.
-    std::unique_ptr<Window>
-    Started(const QByteArray& ini = "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n"
-                                    "[Games]\r\nITEM0=Alpha;ALPHA;\r\n"
-                                    "ITEM1=Bravo;BRAVO;\r\nITEM2=END\r\n") {
+    // A main window over a settings file with a path and two games.
+    std::unique_ptr<Window> Started(const QByteArray& ini = kPathAndGames,
+                                    const SessionTuning& tuning = {}) {
         auto win = std::make_unique<Window>();
         WriteBytes(win->fx.iniPath(), ini);
-        win->w = std::make_unique<MainWindow>(win->fx.services());
-        win->w->StartUp();
-        win->w->show();
-        win->w->activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(win->w.get())); }();
+        win->d.tuning = tuning;
+        win->d.Start();
         return win;
     }
     static QPushButton* Button(MainWindow& w, const char* name) {
@@ -130,7 +130,8 @@ void MainWindowTest::centerFormPosition() {
 
 void MainWindowTest::firstStartWithoutSettingsFile() {
     GuiFixture fx;
-    MainWindow w(fx.services());
+    WindowDriver d(fx);
+    MainWindow& w = d.Make();
     bool setupShownFirst = false;
     OnModal("frmSetup", [&](QWidget* setup) {
         setupShownFirst = !w.isVisible();
@@ -140,7 +141,7 @@ void MainWindowTest::firstStartWithoutSettingsFile() {
     w.show();
     QVERIFY(setupShownFirst);
     QVERIFY(!Button(w, "cmdAuto")->isEnabled());
-    QCOMPARE(w.catalogue().Count(), 0);
+    QCOMPARE(w.session().catalogue().Count(), 0);
     QVERIFY(!QFile::exists(fx.iniPath())); // nothing is written while running
     Button(w, "cmdExit")->click();
     QCOMPARE(SavedWithoutWindow(fx.iniPath()),
@@ -158,7 +159,7 @@ void MainWindowTest::exitsSaveOnce() {
     QFETCH(QString, exit);
     auto win = Started();
     MainWindow& w = *win->w;
-    w.catalogue().AddGame("Charlie", "CHARLIE", "");
+    w.session().catalogue().AddGame("Charlie", "CHARLIE", "");
     if (exit == u"button")
         Button(w, "cmdExit")->click();
     else if (exit == u"menu")
@@ -182,7 +183,7 @@ void MainWindowTest::recordWithNulIsSavedAsItWasRead() {
     auto win =
         Started(QByteArray("[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Games]\r\nITEM0=Bad") +
                 '\0' + "x;BAD;\r\nITEM1=END\r\n");
-    win->w->catalogue().AddGame("New", "NEW", "");
+    win->w->session().catalogue().AddGame("New", "NEW", "");
     Button(*win->w, "cmdExit")->click();
     QCOMPARE(win->fx.messages.texts(), QStringList());
     // The record nobody changed keeps its NUL and everything after it.
@@ -235,11 +236,10 @@ void MainWindowTest::failedExitSaveLetsTheUserChoose() {
     });
     WriteBytes(ini, "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Games]\r\nITEM0=END\r\n");
     const QByteArray before = ReadBytes(ini);
-    win->w = std::make_unique<MainWindow>(fx.services());
-    MainWindow& w = *win->w;
+    MainWindow& w = win->d.Make();
     w.StartUp();
     w.show();
-    w.catalogue().AddGame("Charlie", "CHARLIE", "");
+    w.session().catalogue().AddGame("Charlie", "CHARLIE", "");
     fail(true);
     if (cause == u"immutable" && Settings(ini).WriteIniValue("Probe", "k", "v"))
         QSKIP("chattr +i is not available here");
@@ -252,7 +252,7 @@ void MainWindowTest::failedExitSaveLetsTheUserChoose() {
     QCOMPARE(fx.messages.asked[0], QStringList({"&Try Again", "&Quit Without Saving", "&Go Back"}));
     QVERIFY(w.isVisible());
     QVERIFY(Button(w, "cmdAdd")->isEnabled());
-    QCOMPARE(w.catalogue().Count(), 1);
+    QCOMPARE(w.session().catalogue().Count(), 1);
     QCOMPARE(ReadBytes(ini), before);
 
     // Try again once the cause is gone: everything is saved and the program ends.
@@ -274,7 +274,8 @@ void MainWindowTest::settingsFileThatIsAPipeIsNotRead() {
     QSKIP("Windows has no named pipes in folders");
 #else
     QVERIFY(::mkfifo(QFile::encodeName(fx.iniPath()).constData(), 0666) == 0);
-    MainWindow w(fx.services());
+    WindowDriver d(fx);
+    MainWindow& w = d.Make();
     OnModal("frmSetup", [](QWidget* setup) { Click(setup, "cmdCancel"); });
     w.StartUp(); // returns: nothing waits for a writer on the pipe
     QCOMPARE(fx.messages.shown.size(), 1);
@@ -290,10 +291,11 @@ void MainWindowTest::settingsFileThatIsAPipeIsNotRead() {
 }
 
 void MainWindowTest::heldLockAtExitKeepsTheWindowAlive() {
-    auto win = Started();
+    SessionTuning tuning;
+    tuning.lockWaitMs = 400;
+    auto win = Started(kPathAndGames, tuning);
     MainWindow& w = *win->w;
-    w.SetLockWait(400);
-    w.catalogue().AddGame("Charlie", "CHARLIE", "");
+    w.session().catalogue().AddGame("Charlie", "CHARLIE", "");
     WriteLock::Outcome outcome{};
     auto held = WriteLock::Acquire(win->fx.iniPath(), 0, &outcome);
     QCOMPARE(outcome, WriteLock::Outcome::Locked);
@@ -343,17 +345,17 @@ void MainWindowTest::selectionEnablesCommands() {
     QVERIFY(!picture->pixmap().isNull()); // the start-up picture
     Select(w, 1);
     QCOMPARE(commands(), on);
-    QCOMPARE(w.catalogue().SelectedDescription(), std::optional<QString>("Bravo"));
+    QCOMPARE(w.session().catalogue().SelectedDescription(), std::optional<QString>("Bravo"));
     QVERIFY(picture->pixmap().isNull()); // no preview path clears the picture
     QTest::keyClick(list, Qt::Key_Up);
-    QCOMPARE(w.catalogue().SelectedDescription(), std::optional<QString>("Alpha"));
+    QCOMPARE(w.session().catalogue().SelectedDescription(), std::optional<QString>("Alpha"));
 
     // Delete: no question, no selection afterwards, and the preview shows
     // nothing rather than the game that is gone.
     picture->setPixmap(QPixmap(4, 4));
     QTest::keyClick(&w, Qt::Key_Delete, Qt::ShiftModifier);
-    QCOMPARE(w.catalogue().Count(), 1);
-    QCOMPARE(w.catalogue().DescriptionAt(0), QStringLiteral("Bravo"));
+    QCOMPARE(w.session().catalogue().Count(), 1);
+    QCOMPARE(w.session().catalogue().DescriptionAt(0), QStringLiteral("Bravo"));
     QCOMPARE(commands(), off);
     QVERIFY(picture->pixmap().isNull());
     QVERIFY(list->selectionModel()->selectedRows().isEmpty());
@@ -372,7 +374,7 @@ void MainWindowTest::disabledShortcutsDoNothing() {
     QTest::keyClick(&w, Qt::Key_Delete, Qt::ShiftModifier);
     QTest::qWait(50);
     QVERIFY(!editorOpened);
-    QCOMPARE(w.catalogue().Count(), 2);
+    QCOMPARE(w.session().catalogue().Count(), 2);
     // Once a game is selected, Ctrl+E opens the editor.
     Select(w, 0);
     QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier);
@@ -483,7 +485,7 @@ void MainWindowTest::everyMoveInTheListSelects() {
         QTest::keyClick(list, Qt::Key(key));
     else // the keyboard search reads the event's text
         QTest::keyClick(list, text.at(0).toLatin1());
-    QCOMPARE(w.catalogue().SelectedDescription(), std::optional<QString>(selected));
+    QCOMPARE(w.session().catalogue().SelectedDescription(), std::optional<QString>(selected));
     // Everything a selection does: the preview is asked for (Charlie's is
     // missing), and Enter starts the game that is now selected.
     QCOMPARE(win->fx.messages.shown.size(), selected == u"Charlie" ? 1 : 0);
@@ -555,7 +557,7 @@ void MainWindowTest::setupDialogRules() {
     QVERIFY(fx.chooser.asked[0].systemPaths);
     QCOMPARE(fx.chooser.asked[0].dosName, QStringLiteral("MAME.EXE"));
 #endif
-    QCOMPARE(w.MamePath(), QStringLiteral("C:\\NEW\\MAME.EXE"));
+    QCOMPARE(w.session().mame().Path(), QStringLiteral("C:\\NEW\\MAME.EXE"));
     // Not written until the program ends.
     QCOMPARE(fx.settings->ReadIniValue("Setup", "MAMEPath"), QStringLiteral("C:\\OLD\\MAME.EXE"));
 
@@ -567,7 +569,7 @@ void MainWindowTest::setupDialogRules() {
     });
     Action(w, "M_File(0)")->trigger();
     QCOMPARE(fx.chooser.asked.size(), 3);
-    QCOMPARE(w.MamePath(), QStringLiteral("C:\\NEW\\MAME.EXE"));
+    QCOMPARE(w.session().mame().Path(), QStringLiteral("C:\\NEW\\MAME.EXE"));
 
     // OK with an empty box empties the path and leaves Auto Scan as it was.
     OnModal("frmSetup", [&](QWidget* d) {
@@ -575,7 +577,7 @@ void MainWindowTest::setupDialogRules() {
         QTest::keyClick(Child<QLineEdit>(d, "txtMAMEPath"), Qt::Key_Return); // Enter presses OK
     });
     Action(w, "M_File(0)")->trigger();
-    QCOMPARE(w.MamePath(), QString());
+    QCOMPARE(w.session().mame().Path(), QString());
     QVERIFY(Button(w, "cmdAuto")->isEnabled());
     Button(w, "cmdExit")->click();
     QCOMPARE(fx.settings->ReadIniEntry("Setup", "MAMEPath"), QString());
@@ -597,7 +599,7 @@ void MainWindowTest::setupKeysOnFocusedButtons() {
                 QTest::keyClick(d, Qt::Key_Escape);
         });
         Action(w, "M_File(0)")->trigger();
-        QCOMPARE(w.MamePath(), QStringLiteral("C:\\OLD\\MAME.EXE"));
+        QCOMPARE(w.session().mame().Path(), QStringLiteral("C:\\OLD\\MAME.EXE"));
     }
     QCOMPARE(opened, 2);
     QCOMPARE(win->fx.chooser.asked.size(), 1);
@@ -608,7 +610,7 @@ void MainWindowTest::setupKeysOnFocusedButtons() {
         QTest::keyClick(box, Qt::Key_Return);
     });
     Action(w, "M_File(0)")->trigger();
-    QCOMPARE(w.MamePath(), QStringLiteral("C:\\NEW\\MAME.EXE"));
+    QCOMPARE(w.session().mame().Path(), QStringLiteral("C:\\NEW\\MAME.EXE"));
 }
 
 void MainWindowTest::reportSaveFailure() {

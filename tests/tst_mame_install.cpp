@@ -2,7 +2,6 @@
 // found on the search path, its ROM folders and snapshots asked of MAME,
 // games named at once, and no DOS layout needed.
 
-#include "gui_support.h"
 #include "launch/setup_dialog.h"
 #include "mame/mame_config.h"
 #include "mame/mame_exit.h"
@@ -12,6 +11,7 @@
 #include "platform/program_run.h"
 #include "settings/settings.h"
 #include "shell/main_window.h"
+#include "window_driver.h"
 
 #include <QAction>
 #include <QImage>
@@ -40,8 +40,9 @@ using namespace zarvel::test;
 // The catalogue as "description|directory", in the list's order.
 QStringList NamedGames(MainWindow& w) {
     QStringList games;
-    for (qsizetype i = 0; i < w.catalogue().Count(); ++i)
-        games << w.catalogue().DescriptionAt(i) + u'|' + w.catalogue().DirectoryAt(i);
+    for (qsizetype i = 0; i < w.session().catalogue().Count(); ++i)
+        games << w.session().catalogue().DescriptionAt(i) + u'|' +
+                     w.session().catalogue().DirectoryAt(i);
     return games;
 }
 
@@ -165,7 +166,8 @@ void MameInstallTest::firstStartToARunningGame() {
     QVERIFY(red.save(Home(".mame/snap/pacman/0001.png")));
 
     GuiFixture fx; // no settings file: the first start
-    MainWindow w(fx.services());
+    WindowDriver driver(fx);
+    MainWindow& w = driver.Make();
     QString offered;
     OnModal("frmSetup", [&](QWidget* d) {
         auto* box = Child<QLineEdit>(d, "txtMAMEPath");
@@ -175,7 +177,7 @@ void MameInstallTest::firstStartToARunningGame() {
     w.StartUp();
     w.show();
     QCOMPARE(offered, Home("bin/mame"));
-    QCOMPARE(w.MamePath(), Home("bin/mame"));
+    QCOMPARE(w.session().mame().Path(), Home("bin/mame"));
     QVERIFY(Child<QPushButton>(&w, "cmdAuto")->isEnabled());
 
     // Auto Scan: the archives of MAME's ROM folder, named from MAME's list;
@@ -232,7 +234,8 @@ void MameInstallTest::realMameLooksInItsRomFolder() {
     // A real start, through the platform layer.
     auto fs = std::make_unique<DosFileSystem>(QMap<QChar, QString>{}, QDir::rootPath());
     AppServices services{*fx.settings, *fs, fx.messages, fx.chooser, fx.clock, fx.keptFolder()};
-    MainWindow w(services);
+    WindowDriver driver(fx);
+    MainWindow& w = driver.Make(services);
     w.StartUp();
     w.show();
     auto* list = Child<QTreeView>(&w, "lstGames");
@@ -305,7 +308,8 @@ void MameInstallTest::anotherMameInSetupForgetsTheFirstOnesFolders() {
                                  "\r\n[Games]\r\nITEM0=Pac-Man;PACMAN;\r\nITEM1=END\r\n");
     auto fs = std::make_unique<DosFileSystem>(QMap<QChar, QString>{}, QDir::rootPath());
     AppServices services{*fx.settings, *fs, fx.messages, fx.chooser, fx.clock, fx.keptFolder()};
-    MainWindow w(services);
+    WindowDriver driver(fx);
+    MainWindow& w = driver.Make(services);
     w.StartUp();
     w.show();
     auto* list = Child<QTreeView>(&w, "lstGames");
@@ -321,7 +325,7 @@ void MameInstallTest::anotherMameInSetupForgetsTheFirstOnesFolders() {
         QTest::keyClick(Child<QLineEdit>(d, "txtMAMEPath"), Qt::Key_Return);
     });
     w.findChild<QAction*>("M_File(0)")->trigger();
-    QCOMPARE(w.MamePath(), Home("other/mame"));
+    QCOMPARE(w.session().mame().Path(), Home("other/mame"));
     clickPacMan();
     QTest::qWait(300); // the second MAME answers
     QVERIFY(preview->pixmap().isNull());
@@ -367,10 +371,13 @@ void MameInstallTest::mameFolderAsMameShipsIt() {
     QVERIFY(QFile::copy(QStringLiteral(ZARVEL_SOURCE_DIR "/data/zarvel.INI"), fx.iniPath()));
     QFile::setPermissions(fx.iniPath(), QFile::ReadOwner | QFile::WriteOwner);
     const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
-    MainWindow w({*fx.settings, *fs, fx.messages, fx.chooser, fx.clock, fx.keptFolder()});
-    w.SetMamePlaces({Home("elsewhere/mame"), program});
-    w.SetMinimumPlaySeconds(0);
-    w.SetRomCheckBatch(200, 1);
+    WindowDriver driver(fx);
+    driver.tuning.mamePlaces = QStringList{Home("elsewhere/mame"), program};
+    driver.tuning.minimumPlaySeconds = 0;
+    driver.tuning.romCheckBatch = 200;
+    driver.tuning.romCheckParallel = 1;
+    MainWindow& w =
+        driver.Make({*fx.settings, *fs, fx.messages, fx.chooser, fx.clock, fx.keptFolder()});
     // The first start finds MAME and offers it; Enter takes it.
     QString offered;
     OnModal("frmSetup", [&](QWidget* d) {
@@ -420,7 +427,7 @@ void MameInstallTest::mameFolderAsMameShipsIt() {
     const QString searched = checkedIn + ';' + QDir::toNativeSeparators(mame + "/extra") + ';' +
                              QDir::toNativeSeparators(mame + "/empty");
     QTRY_VERIFY_WITH_TIMEOUT(ConsoleText(ReadBytes(calls)).contains("-verifyroms"), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!w.IsCheckingRoms(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.session().romCheck().IsRunning(), 20000);
     const QRegularExpression checkCall(
         QRegularExpression::escape("-verifyroms -rompath " + checkedIn + " g* ") + "n\\* p\\*");
     QVERIFY2(QString::fromLocal8Bit(ConsoleText(ReadBytes(calls))).contains(checkCall),
@@ -434,7 +441,7 @@ void MameInstallTest::mameFolderAsMameShipsIt() {
     QCOMPARE(args.value(0), QStringLiteral("pacman"));
     QCOMPARE(args.value(args.indexOf("-rompath") + 1), searched);
     // The play counts: Recently Played holds it.
-    QTRY_VERIFY_WITH_TIMEOUT(w.playRecords().Find("PACMAN"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.session().playRecords().Find("PACMAN"), 20000);
     auto* recent = w.findChild<QMenu*>("mnuViewRecent");
     emit recent->aboutToShow();
     QCOMPARE(recent->actions().value(0)->text(), QStringLiteral("&1 Pac-Man (Midway)"));
@@ -446,13 +453,13 @@ void MameInstallTest::mameFolderAsMameShipsIt() {
     const auto checked = [&](std::function<void()> command) -> QString {
         WriteBytes(calls, "");
         command();
-        if (!QTest::qWaitFor([&] { return !w.IsCheckingRoms(); }, 20000))
+        if (!QTest::qWaitFor([&] { return !w.session().romCheck().IsRunning(); }, 20000))
             return QStringLiteral("(the check did not end)");
         return QString::fromLocal8Bit(ConsoleText(ReadBytes(calls)));
     };
     const auto checkRoms = [&] { QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier); };
     QCOMPARE(checked(checkRoms), QString());
-    QCOMPARE(w.VerdictFor("PACMAN").state, RomState::Good);
+    QCOMPARE(w.session().romCheck().VerdictFor("PACMAN").state, RomState::Good);
     bool opened = false;
     OnModal("frmOptions", [&opened](QWidget* d) {
         opened = true;

@@ -1,12 +1,12 @@
 // The main window's event loop never waits: not for MAME, not for a lock
 // held by another program; and no command acts on a game the list hides.
 
-#include "gui_support.h"
 #include "mame/mame.h"
 #include "mame/rom_audit.h"
 #include "platform/termination.h"
 #include "platform/write_lock.h"
 #include "settings/recovery_file.h"
+#include "window_driver.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -72,7 +72,7 @@ private:
     // A settings file with MAME's path and two games; the stand-in MAME in
     // C:\MAME follows instructions.
     void Start(const QByteArray& more, const QByteArray& instructions, bool program,
-               const std::function<void()>& before = {}) {
+               const std::function<void()>& before = {}, const SessionTuning& tuning = {}) {
         m_fx = std::make_unique<GuiFixture>();
         WriteBytes(m_fx->host("MAME/MAME.EXE"), "");
         QVERIFY(InstallStandInMame(m_fx->host("MAME"), instructions));
@@ -82,20 +82,25 @@ private:
             program ? m_fx->host("MAME/mame").toUtf8() : QByteArray("C:\\MAME\\MAME.EXE");
         WriteBytes(m_fx->iniPath(), "[Setup]\r\nMAMEPath=" + path + "\r\n" + kGames + more);
         m_d = std::make_unique<WindowDriver>(*m_fx);
+        m_d->tuning = tuning;
         m_d->Start();
+    }
+    // The lock of another program is waited for this long.
+    static SessionTuning LockWait(int ms) {
+        SessionTuning tuning;
+        tuning.lockWaitMs = ms;
+        return tuning;
     }
     // Starts as main.cpp does, with the system's end of the session heard by
     // watch, and makes Bravo a favourite: a change the exit save keeps.
-    void StartWithAChange(TerminationWatch& watch) {
-        Start({}, "exit=0", false);
+    void StartWithAChange(TerminationWatch& watch, const SessionTuning& tuning = {}) {
+        Start({}, "exit=0", false, {}, tuning);
         connect(&watch, &TerminationWatch::requested, m_d->w.get(), &MainWindow::EndSession);
         m_d->ClickRow(1);
         QTest::keyClick(m_d->w.get(), Qt::Key_B, Qt::ControlModifier);
     }
-    QAction* Action(const char* name) {
-        return m_d->w->findChild<QAction*>(QString::fromLatin1(name));
-    }
-    QPushButton* Button(const char* name) { return Child<QPushButton>(m_d->w.get(), name); }
+    QAction* Action(const char* name) { return m_d->Action(name); }
+    QPushButton* Button(const char* name) { return m_d->Button(name); }
 
     std::unique_ptr<GuiFixture> m_fx;
     std::unique_ptr<WindowDriver> m_d;
@@ -122,12 +127,12 @@ void ShellTest::noCommandActsOnAHiddenGame() {
         QVERIFY(SaveRomAudit(RomAuditCachePath(m_fx->keptFolder()),
                              MameIdentity::Of(m_fx->host("MAME/MAME.EXE")), verdicts));
     });
-    QTRY_COMPARE(m_d->w->VerdictFor("ALPHA").state, RomState::Good);
+    QTRY_COMPARE(m_d->w->session().romCheck().VerdictFor("ALPHA").state, RomState::Good);
     m_d->ClickRow(1);
-    QCOMPARE(m_d->w->catalogue().SelectedDescription(), std::optional<QString>("Bravo"));
+    QCOMPARE(m_d->w->session().catalogue().SelectedDescription(), std::optional<QString>("Bravo"));
     m_d->ViewMenu(Qt::Key(accessKey)); // Bravo is hidden now
     QCOMPARE(m_d->Shown(), QStringList({"Alpha"}));
-    QVERIFY(!m_d->w->catalogue().SelectedKey());
+    QVERIFY(!m_d->w->session().catalogue().SelectedKey());
     for (const char* name : {"cmdRun", "cmdEdit", "cmdRemove"})
         QVERIFY2(!Button(name)->isEnabled(), name);
     // Enter, Ctrl+E, Shift+Del and a double-click beside the entries start,
@@ -139,10 +144,10 @@ void ShellTest::noCommandActsOnAHiddenGame() {
                        QPoint(5, m_d->List()->viewport()->height() - 5));
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(m_fx->fs->commands, QStringList());
-    QCOMPARE(m_d->w->catalogue().Count(), 2);
+    QCOMPARE(m_d->w->session().catalogue().Count(), 2);
     // Back to all games: Bravo is selected again, and Run starts it.
     m_d->ViewMenu(Qt::Key_A);
-    QCOMPARE(m_d->w->catalogue().SelectedDescription(), std::optional<QString>("Bravo"));
+    QCOMPARE(m_d->w->session().catalogue().SelectedDescription(), std::optional<QString>("Bravo"));
     QTest::keyClick(m_d->List(), Qt::Key_Return);
     QCOMPARE(m_fx->fs->commands.size(), 1);
     QVERIFY(m_fx->fs->commands[0].startsWith("mame bravo"));
@@ -172,18 +177,18 @@ void ShellTest::slowMameLeavesTheWindowAnswering() {
     QTest::qWait(200);
     QVERIFY(ticker.ticks >= 5);
     m_d->ClickRow(1);
-    QCOMPARE(m_d->w->catalogue().SelectedDescription(), std::optional<QString>("Bravo"));
+    QCOMPARE(m_d->w->session().catalogue().SelectedDescription(), std::optional<QString>("Bravo"));
     // Stop ends it at once, and nothing is said or added.
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(stop, Qt::LeftButton);
     QVERIFY(clock.elapsed() < 1000);
     QVERIFY(!stop->isVisible());
-    QVERIFY(!m_d->w->IsCheckingRoms());
+    QVERIFY(!m_d->w->session().romCheck().IsRunning());
     QVERIFY(Button("cmdAuto")->isEnabled());
     QVERIFY(Action("M_EditCheckRoms")->isEnabled());
     QTest::qWait(100);
-    QCOMPARE(m_d->w->catalogue().Count(), 2);
+    QCOMPARE(m_d->w->session().catalogue().Count(), 2);
     QCOMPARE(m_fx->messages.shown.size(), 0);
     QCOMPARE(m_fx->messages.reports.size(), 0);
 }
@@ -203,7 +208,7 @@ void ShellTest::endlessAnswersAreStopped() {
     QFETCH(int, seconds);
     QFETCH(QString, why);
     Start({}, instructions, false);
-    m_d->w->mame().SetLimits({1 << 20, seconds});
+    m_d->w->session().mame().SetLimits({1 << 20, seconds});
     Ticker ticker;
     Action("M_EditNames")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(m_fx->messages.reports.size() + m_fx->messages.shown.size(), 1,
@@ -217,8 +222,7 @@ void ShellTest::endlessAnswersAreStopped() {
 }
 
 void ShellTest::optionsOkWaitsForAHeldLockWithoutBlocking() {
-    Start({}, "exit=0", false);
-    m_d->w->SetLockWait(600);
+    Start({}, "exit=0", false, {}, LockWait(600));
     WriteLock::Outcome outcome{};
     auto held = WriteLock::Acquire(m_fx->iniPath(), 0, &outcome);
     QCOMPARE(outcome, WriteLock::Outcome::Locked);
@@ -289,7 +293,7 @@ void ShellTest::terminationKeepsWhatCannotBeSavedForTheNextStart() {
     m_d->Start();
     QCOMPARE(m_fx->messages.asked.size(), 1);
     QVERIFY(m_fx->messages.shown[0].text.contains("Bring them back now?"));
-    QVERIFY(!m_d->w->playRecords().IsFavourite("BRAVO"));
+    QVERIFY(!m_d->w->session().playRecords().IsFavourite("BRAVO"));
     QVERIFY(QFileInfo::exists(recovery));
     // Meanwhile another program adds a game and a key.
     m_d->w.reset();
@@ -301,7 +305,7 @@ void ShellTest::terminationKeepsWhatCannotBeSavedForTheNextStart() {
     m_fx->messages.answers = {0};
     m_d->Start();
     QCOMPARE(m_fx->messages.asked.size(), 2);
-    QVERIFY(m_d->w->playRecords().IsFavourite("BRAVO"));
+    QVERIFY(m_d->w->session().playRecords().IsFavourite("BRAVO"));
     QCOMPARE(m_d->Shown(), QStringList({"Alpha", "Bravo", "Charlie"}));
     QCOMPARE(m_fx->settings->ReadIniValue("Setup", "Note"), QStringLiteral("theirs"));
     QVERIFY(!QFileInfo::exists(recovery));
@@ -314,8 +318,7 @@ void ShellTest::terminationCutsAWaitForAHeldLockShort() {
     QSKIP("SIGTERM is Linux's; Windows ends a session through Qt's session manager");
 #else
     TerminationWatch watch;
-    StartWithAChange(watch);
-    m_d->w->SetLockWait(120000);
+    StartWithAChange(watch, LockWait(120000));
     WriteLock::Outcome outcome{};
     const auto held = WriteLock::Acquire(m_fx->iniPath(), 0, &outcome);
     QCOMPARE(outcome, WriteLock::Outcome::Locked);

@@ -1,19 +1,16 @@
 #include "main_widgets.h"
 
-#include "game_list_view.h"
-
-#include "ui/artwork.h"
-#include "ui/picture_box.h"
 #include "ui/twips.h"
 
 #include <QAction>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace zarvel {
@@ -56,34 +53,10 @@ QLayout* BuildButtons(QWidget* central, const CommandActions& actions) {
     return row;
 }
 
-QGroupBox* BuildPreview(QWidget* central, MainWidgets& widgets) {
-    auto* preview = new QGroupBox(QStringLiteral("Preview"), central);
-    preview->setObjectName(QStringLiteral("Frame1"));
-    auto* picture = new PictureBox(preview);
-    picture->setObjectName(QStringLiteral("imgGamePrev"));
-    picture->setProperty(kGrowsWithText, true);
-    picture->setAccessibleName(QStringLiteral("Preview"));
-    picture->setMinimumSize(TwipsToPixels(central, 2655), TwipsToPixels(central, 2775));
-    picture->SetPicture(StartUpPicture());
-    auto* facts = new QLabel(preview);
-    facts->setObjectName(QStringLiteral("lblGameFacts"));
-    facts->setWordWrap(true);
-    facts->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    facts->setAccessibleName(QStringLiteral("Game facts"));
-    facts->hide(); // shown when MAME told facts of the game
-    auto* column = new QVBoxLayout(preview);
-    column->addWidget(picture, 1);
-    column->addWidget(facts);
-    widgets.imgGamePrev = picture;
-    widgets.lblGameFacts = facts;
-    return preview;
-}
-
 } // namespace
 
-MainWidgets BuildMainWidgets(QMainWindow* window, GameFilter& filter,
-                             const CommandActions& actions) {
-    MainWidgets widgets;
+void BuildMainWidgets(QMainWindow* window, QWidget* games, QWidget* preview,
+                      const CommandActions& actions) {
     auto* central = new QWidget(window);
     central->setObjectName(QStringLiteral("centralWidget"));
     window->setCentralWidget(central);
@@ -102,15 +75,25 @@ MainWidgets BuildMainWidgets(QMainWindow* window, GameFilter& filter,
     panes->setContentsMargins(margin, 0, margin, 0);
     panes->setSpacing(margin * 3 / 4);
     layout->addLayout(panes, 1);
-    auto* games = new QGroupBox(QStringLiteral("Games"), central);
-    games->setObjectName(QStringLiteral("Frame2"));
-    widgets.lstGames = new GameListView(filter, games);
-    (new QVBoxLayout(games))->addWidget(widgets.lstGames);
     // The list's columns take the more room.
     panes->addWidget(games, 3);
-    panes->addWidget(BuildPreview(central, widgets), 2);
+    panes->addWidget(preview, 2);
     layout->addLayout(BuildButtons(central, actions));
-    return widgets;
+}
+
+void ShowAtDesignedSize(QMainWindow* window) {
+    // The window's captions fit its font; each dialog fits its own.
+    window->layout()->activate();
+    FitFontToControls(window);
+    // Polished and laid out first, so that the size placed is the size
+    // shown.
+    window->ensurePolished();
+    window->layout()->activate();
+    const int height = TwipsToPixels(window, 4335) + window->menuBar()->sizeHint().height() +
+                       window->statusBar()->sizeHint().height();
+    window->resize(
+        QSize(TwipsToPixels(window, 6135), height).expandedTo(window->minimumSizeHint()));
+    CenterForm(window);
 }
 
 } // namespace zarvel

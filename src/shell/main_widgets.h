@@ -1,14 +1,10 @@
 #pragma once
 
 class QAction;
-class QLabel;
 class QMainWindow;
+class QWidget;
 
 namespace zarvel {
-
-class GameFilter;
-class GameListView;
-class PictureBox;
 
 // The commands that have a button on the main window; each button is its
 // action (one enabled state, one connection).
@@ -16,17 +12,15 @@ struct CommandActions {
     QAction *add, *edit, *remove, *autoScan, *run, *exit;
 };
 
-// The main window's widgets that the window talks to.
-struct MainWidgets {
-    GameListView* lstGames = nullptr;
-    PictureBox* imgGamePrev = nullptr;
-    QLabel* lblGameFacts = nullptr; // MAME's facts of the selected game, under its picture
-};
-
 // Builds frmMain's central widget as designed: the rule under the menus,
 // the frames "Games" (the list over filter) and "Preview" sharing the room
-// the window has, and the command buttons centred below.
-MainWidgets BuildMainWidgets(QMainWindow* window, GameFilter& filter,
-                             const CommandActions& actions);
+// the window has, and the command buttons centred below. The two frames
+// are the window's own (GamesPanel, PreviewPanel), placed here.
+void BuildMainWidgets(QMainWindow* window, QWidget* games, QWidget* preview,
+                      const CommandActions& actions);
+
+// The first time, the window opens at its designed size in the middle of
+// the screen, its captions fitted to its font.
+void ShowAtDesignedSize(QMainWindow* window);
 
 } // namespace zarvel

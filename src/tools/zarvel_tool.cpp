@@ -18,6 +18,7 @@
 #include "platform/services.h"
 #include "settings/settings.h"
 #include "shell/main_window.h"
+#include "shell/session.h"
 #include "ui/artwork.h"
 
 #include <QApplication>
@@ -122,8 +123,8 @@ int Screenshots(const QString& iniPath, const QString& out, bool mainOnly) {
     window.show();
     // Show the first game that has a preview picture.
     auto* list = window.findChild<QListView*>(QStringLiteral("lstGames"));
-    for (int row = 0; row < window.catalogue().Count(); ++row) {
-        if (!window.catalogue().PreviewAt(row).isEmpty()) {
+    for (int row = 0; row < window.session().catalogue().Count(); ++row) {
+        if (!window.session().catalogue().PreviewAt(row).isEmpty()) {
             list->selectionModel()->select(list->model()->index(row, 0),
                                            QItemSelectionModel::ClearAndSelect);
             break;
@@ -133,19 +134,19 @@ int Screenshots(const QString& iniPath, const QString& out, bool mainOnly) {
     if (mainOnly)
         return ok ? 0 : 1;
 
-    GameEditorDialog editor(GameEditorDialog::Editing, window.catalogue(), services, {}, {},
-                            &window);
+    GameEditorDialog editor(GameEditorDialog::Editing, window.session().catalogue(), services, {},
+                            {}, &window);
     editor.show();
     ok &= Save(&editor, out + "/game-editor.png");
     editor.hide();
 
-    FindDialog find(window.catalogue(), &window);
+    FindDialog find(window.session().catalogue(), &window);
     find.show();
     find.findChild<QLineEdit*>(QStringLiteral("txtFind"))->setText(QStringLiteral("pac"));
     ok &= Save(&find, out + "/find-game.png");
     find.hide();
 
-    OptionsDialog options(window.options(), messages, &window);
+    OptionsDialog options(window.session().options(), messages, &window);
     options.show();
     auto* menu = options.findChild<QListWidget*>(QStringLiteral("lstOptionsMenu"));
     const struct {
@@ -155,7 +156,7 @@ int Screenshots(const QString& iniPath, const QString& out, bool mainOnly) {
         {1, "/options-switch.png"}, {4, "/options-choice.png"}, {5, "/options-number.png"}};
     for (const auto& e : editors) {
         for (int row = 0; row < menu->count(); ++row) {
-            const QString record = window.options().OptionRecords().value(row);
+            const QString record = window.session().options().OptionRecords().value(row);
             if (record.startsWith(QString::number(e.type) + u';')) {
                 menu->setCurrentRow(row);
                 break;

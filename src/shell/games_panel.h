@@ -1,0 +1,45 @@
+#pragma once
+
+#include "list_state.h"
+
+#include <QGroupBox>
+#include <memory>
+
+namespace zarvel {
+
+class GameFilter;
+class GameListNotes;
+class GameListView;
+class Session;
+
+// The frame "Games": the list (lstGames) over the session's catalogue
+// through its filter, with each game's marks. It shows the list's state
+// (columns, order, View filter, clone mode) and its header edits it.
+class GamesPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit GamesPanel(Session& session, QWidget* parent = nullptr);
+    ~GamesPanel() override;
+
+    GameListView* list() const { return m_list; }
+    GameFilter* filter() const { return m_filter; }
+    // Shows what the list's state says, but for the columns' look, which
+    // the header shows already.
+    void ShowListState(ListState::Change change);
+    // Selects the game with this directory; a game that the filters hide
+    // is shown with all games.
+    void SelectGame(const QString& directory);
+    // Selects a game at this row of the catalogue, shown with all games
+    // where the View filter hides it.
+    void SelectShown(qsizetype row);
+
+private:
+    void ConnectCatalogue();
+
+    Session& m_session;
+    std::unique_ptr<GameListNotes> m_notes;
+    GameFilter* m_filter;
+    GameListView* m_list;
+};
+
+} // namespace zarvel

@@ -1,0 +1,153 @@
+#include "menu_bar.h"
+
+#include "recent_menu.h"
+
+#include <QAction>
+#include <QActionGroup>
+
+namespace zarvel {
+
+namespace {
+
+// One checkable action a choice (object name, caption) in menu and group,
+// each with its place as its data; the first is checked.
+void AddChoices(QMenu* menu, QActionGroup* group,
+                std::initializer_list<std::pair<const char*, QString>> choices) {
+    for (const auto& [name, caption] : choices) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        action->setData(int(group->actions().size()));
+        group->addAction(action);
+    }
+    group->actions().first()->setChecked(true);
+}
+
+QKeySequence Key(QKeyCombination key) {
+    return QKeySequence(key);
+}
+
+} // namespace
+
+MenuBar::MenuBar(const PlayRecords& records, Catalogue& catalogue, QWidget* parent)
+    : QMenuBar(parent) {
+    BuildFileMenu();
+    BuildEditMenu();
+    BuildViewMenu(records, catalogue);
+    BuildHelpMenu();
+}
+
+QAction* MenuBar::AddCommand(QMenu* menu, Command command, const char* name, const QString& caption,
+                             const QKeySequence& shortcut) {
+    auto* action = menu ? menu->addAction(caption) : new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    m_commands[command] = action;
+    return action;
+}
+
+void MenuBar::BuildFileMenu() {
+    QMenu* file = addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile(0)"));
+    AddCommand(file, Setup, "M_File(0)", QStringLiteral("&Setup"), Key(Qt::CTRL | Qt::Key_S));
+    AddCommand(file, Options, "M_File(1)", QStringLiteral("&Default options"),
+               Key(Qt::CTRL | Qt::Key_D));
+    AddCommand(file, Exit, "M_File(2)", QStringLiteral("E&xit"), Key(Qt::CTRL | Qt::Key_X));
+}
+
+void MenuBar::BuildEditMenu() {
+    QMenu* edit = addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit(0)"));
+    AddCommand(edit, Undo, "M_EditUndo", QStringLiteral("&Undo Delete"), Key(Qt::CTRL | Qt::Key_Z));
+    edit->addSeparator();
+    AddCommand(edit, Add, "M_Edit(0)", QStringLiteral("&Add game"),
+               Key(Qt::SHIFT | Qt::Key_Insert));
+    AddCommand(edit, Edit, "M_Edit(1)", QStringLiteral("Edi&t game"), Key(Qt::CTRL | Qt::Key_E));
+    AddCommand(edit, Delete, "M_Edit(2)", QStringLiteral("&Delete game"),
+               Key(Qt::SHIFT | Qt::Key_Delete));
+    edit->addSeparator();
+    AddCommand(edit, Find, "M_EditFind", QStringLiteral("&Find\u2026"), Key(Qt::CTRL | Qt::Key_F));
+    AddCommand(edit, Names, "M_EditNames", QStringLiteral("&Names from MAME"));
+    edit->addSeparator();
+    AddCommand(edit, Favourite, "M_EditFavourite", QStringLiteral("Fa&vourite"),
+               Key(Qt::CTRL | Qt::Key_B))
+        ->setCheckable(true);
+    AddCommand(edit, CheckRoms, "M_EditCheckRoms", QStringLiteral("Check &ROMs"),
+               Key(Qt::CTRL | Qt::Key_R));
+    AddCommand(edit, CheckAllRoms, "M_EditCheckAllRoms", QStringLiteral("Check All ROMs A&gain"));
+    // Commands of the buttons only.
+    AddCommand(nullptr, AutoScan, "A_AutoScan", QStringLiteral("Auto &Scan"));
+    AddCommand(nullptr, Run, "A_Run", QStringLiteral("&Run"));
+}
+
+void MenuBar::BuildViewMenu(const PlayRecords& records, Catalogue& catalogue) {
+    QMenu* view = addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("mnuView"));
+    m_viewFilters = new QActionGroup(this);
+    AddChoices(view, m_viewFilters,
+               {{"M_ViewAll", QStringLiteral("&All Games")},
+                {"M_ViewFavourites", QStringLiteral("&Favourites Only")},
+                {"M_ViewPlayed", QStringLiteral("&Played Games Only")},
+                {"M_ViewPlayable", QStringLiteral("Games That Will Pla&y")}});
+    view->addSeparator();
+    // Clones: each a game of its own, under its parent, or not shown where
+    // their parent is in the catalogue.
+    m_viewClones = new QActionGroup(this);
+    AddChoices(view, m_viewClones,
+               {{"M_ViewClonesListed", QStringLiteral("C&lones as Games of Their Own")},
+                {"M_ViewClonesGrouped", QStringLiteral("Clones &Under Their Parents")},
+                {"M_ViewClonesHidden", QStringLiteral("&Hide Clones")}});
+    m_viewNonGames = view->addAction(QStringLiteral("Show BIOS Sets and &Devices"));
+    m_viewNonGames->setObjectName(QStringLiteral("M_ViewNonGames"));
+    m_viewNonGames->setCheckable(true);
+    m_viewMenu = view;
+    view->addSeparator();
+    m_viewRecent = new RecentMenu(records, catalogue, view);
+    view->addMenu(m_viewRecent);
+    connect(m_viewFilters, &QActionGroup::triggered, this, [this](QAction* action) {
+        emit filterChosen(GameFilter::Filter(action->data().toInt()));
+    });
+    connect(m_viewClones, &QActionGroup::triggered, this, [this](QAction* action) {
+        emit clonesChosen(LibraryView::Clones(action->data().toInt()));
+    });
+    connect(m_viewNonGames, &QAction::triggered, this, &MenuBar::nonGamesShown);
+    connect(m_viewRecent, &RecentMenu::chosen, this, &MenuBar::recentChosen);
+}
+
+void MenuBar::BuildHelpMenu() {
+    QMenu* help = addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp(0)"));
+    AddCommand(help, Guide, "M_HelpGuide", QStringLiteral("Zarvel &Help"),
+               QKeySequence(QKeySequence::HelpContents));
+    AddCommand(help, About, "M_Help(0)", QStringLiteral("&About"));
+}
+
+void MenuBar::AddFilterBarToggle(QAction* toggle) {
+    toggle->setText(QStringLiteral("Filter &Bar"));
+    toggle->setObjectName(QStringLiteral("M_ViewFilterBar"));
+    m_viewMenu->insertAction(m_viewNonGames, toggle);
+}
+
+// The enabled state of every command, set in this one place.
+void MenuBar::UpdateCommands(const State& state) {
+    for (const Command command : {Run, Edit, Delete, Favourite})
+        m_commands[command]->setEnabled(state.selected);
+    m_commands[Add]->setEnabled(!state.exiting);
+    m_commands[AutoScan]->setEnabled(state.autoScanAllowed && !state.scanWaiting && !state.exiting);
+    m_commands[Find]->setEnabled(state.hasGames);
+    m_commands[Names]->setEnabled(state.mameSet);
+    m_commands[Undo]->setEnabled(state.canUndo);
+    const bool check = state.mameSet && state.hasGames && !state.checkingRoms;
+    m_commands[CheckRoms]->setEnabled(check);
+    m_commands[CheckAllRoms]->setEnabled(check);
+    m_commands[Favourite]->setChecked(state.selected && state.favourite);
+}
+
+void MenuBar::ShowListState(GameFilter::Filter filter, const LibraryView& view) {
+    m_viewFilters->actions().at(int(filter))->setChecked(true);
+    m_viewClones->actions().at(int(view.clones))->setChecked(true);
+    m_viewNonGames->setChecked(view.nonGames);
+}
+
+} // namespace zarvel
