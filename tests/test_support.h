@@ -158,6 +158,12 @@ inline bool InstallStandInMame(const QString& folder, const QByteArray& instruct
            script.write(instructions + '\n') == instructions.size() + 1;
 }
 
+// The source tree's folder, whole. Under Wine the path the build gives has
+// no drive, and asking MAME makes MAME's drive current (as MAME is started
+// in its folder): the path is taken on the drive current when the test
+// program started, before any test ran.
+inline const QString kSourceDir = QFileInfo(QStringLiteral(ZARVEL_SOURCE_DIR)).absoluteFilePath();
+
 inline QByteArray ReadBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -26,7 +26,7 @@ using namespace zarvel::test;
 namespace {
 
 QByteArray SmallList() {
-    return ReadBytes(QStringLiteral(ZARVEL_SOURCE_DIR "/tests/data/listxml-small.xml"));
+    return ReadBytes(kSourceDir + QStringLiteral("/tests/data/listxml-small.xml"));
 }
 
 // MAME's list of facts of many machines, each as MAME writes it (lines
@@ -480,12 +480,6 @@ void MachineFactsTest::mameIsAskedOnceAndBounded() {
 // asking where MAME keeps its files) is answered first, and the facts are
 // read after it.
 void MachineFactsTest::otherQuestionsGoBeforeTheFacts() {
-#ifdef _WIN32
-    // Under Wine the facts asked again after the stopped question come cut
-    // short when another test of this program ran first (alone it passes);
-    // the cause is not found yet.
-    QSKIP("under Wine the facts asked again after a stopped -listxml come cut short");
-#endif
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("mame"));
     const QString calls = dir.filePath(QStringLiteral("calls.txt"));
@@ -501,7 +495,9 @@ void MachineFactsTest::otherQuestionsGoBeforeTheFacts() {
     connect(&mame, &Mame::factsFailed, this,
             [&](const QString& text, const QString& details) { failures << text << details; });
     mame.Prepare(Mame::NeedFacts, &mame, [&](Mame::Outcome o) { facts = o; });
-    QTest::qWait(300); // MAME is writing its facts
+    // MAME is writing its facts (it has begun: a program starts slowly under
+    // Wine).
+    QTRY_COMPARE_WITH_TIMEOUT(ConsoleText(ReadBytes(calls)).count("-listxml"), 1, 20000);
     QElapsedTimer clock;
     clock.start();
     mame.Prepare(Mame::NeedConfig, &mame, [&](Mame::Outcome o) { config = o; });
@@ -566,9 +562,7 @@ void MachineFactsTest::replacedProgramIsAskedAgain() {
 }
 
 // An answer without end is stopped at its bound and said; what waited for
-// the facts is Ready without them, and they are not asked again. (Last:
-// under Wine, a stand-in stopped in its endless writing was seen to cut
-// short the output of the next stand-in started in the same test program.)
+// the facts is Ready without them, and they are not asked again.
 void MachineFactsTest::endlessFactsAreStopped() {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("mame"));
