@@ -4,7 +4,8 @@
 ; program's own files and leaves the user's: the settings in the
 ; configuration folder (%APPDATA%\Zarvel) and the copies of MAME's answers in
 ; the cache folder (%LOCALAPPDATA%\Zarvel); its confirmation page says so.
-;   makensis -DSTAGE=folder -DVERSION=1.0.0 -DOUTFILE=setup.exe -DICON=zarvel.ico zarvel.nsi
+;   makensis -DSTAGE=folder -DVERSION=1.0.0 -DOUTFILE=setup.exe -DICON=zarvel.ico \
+;            -DREADME=README-windows-setup.txt zarvel.nsi
 ; Silent: setup.exe /S [/AllUsers | /CurrentUser]; uninstall.exe /S likewise.
 ; A 64-bit installer, as the program is (and as Wine without 32-bit support runs it).
 Target amd64-unicode
@@ -54,6 +55,8 @@ FunctionEnd
 Section "Zarvel"
     SetOutPath "$INSTDIR"
     File /r "${STAGE}\*.*"
+    ; The zip's README speaks of a portable copy; an installed one gets its own.
+    File /oname=README.txt "${README}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortcut "$SMPROGRAMS\${APPNAME}.lnk" "$INSTDIR\zarvel.exe"
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${APPNAME}"

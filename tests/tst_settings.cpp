@@ -746,8 +746,13 @@ void SettingsTest::installedSettingsAreMadeFromTheSample() {
     const SettingsPlace place{root.filePath("config/zarvel/zarvel.INI"), true};
     // The first start: the sample built into the program, writable.
     QVERIFY(MakeInstalledSettings(place, root.filePath("nothing/zarvel.INI")));
-    QVERIFY(ReadBytes(place.path).contains("[Default]"));
+    const QByteArray made = ReadBytes(place.path);
+    QVERIFY(made.contains("[Default]"));
     QVERIFY(QFileInfo(place.path).isWritable());
+    // Its heading says where a portable and an installed Zarvel keep it.
+    const QByteArray heading = made.left(made.indexOf("\n["));
+    for (const char* where : {"beside its program", "~/.config/zarvel", "%APPDATA%\\Zarvel"})
+        QVERIFY2(heading.contains(where), where);
     // Never again: the user's file stays as it is.
     WriteBytes(place.path, "[Setup]\r\nMAMEPath=mine\r\n");
     QVERIFY(MakeInstalledSettings(place, root.filePath("nothing/zarvel.INI")));
