@@ -35,7 +35,7 @@ inline void OnModal(const QString& objectName, std::function<void(QWidget*)> act
     timer->setObjectName(QStringLiteral("zarvelOnModal"));
     timer->setInterval(5);
     auto ticks = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, objectName, act, ticks] {
+    QObject::connect(timer, &QTimer::timeout, [timer, objectName, act, ticks, inactive] {
         QWidget* modal = QApplication::activeModalWidget();
         if (++*ticks > 2000) {
             timer->stop();

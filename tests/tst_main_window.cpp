@@ -308,8 +308,7 @@ void MainWindowTest::heldLockAtExitKeepsTheWindowAlive() {
     QTest::keyClick(&w, Qt::Key_X, Qt::ControlModifier);
     QVERIFY(w.isVisible());
     QTRY_VERIFY(w.statusBar()->currentMessage().startsWith("Waiting for another program"));
-    QTest::qWait(100);
-    QVERIFY(ticks >= 2);
+    QTRY_VERIFY(ticks >= 2);
     QVERIFY(!Button(w, "cmdAdd")->isEnabled()); // no commands while it waits
 
     // Too long: the user is asked; once the other program lets go, try again.
