@@ -2,12 +2,14 @@
 // place, the status bar, the focus after each command, Undo of a delete,
 // and MAME's reports that outlive the dialogs open when they came.
 
+#include "gui_support.h"
+#include "shell/about_dialog.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "ui/qt_services.h"
-#include "window_driver.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QLabel>
 #include <QListView>
@@ -20,6 +22,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeView>
+#include <QUrl>
 
 using namespace zarvel;
 using namespace zarvel::test;
@@ -30,13 +33,23 @@ const QByteArray kThreeGames = "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n"
                                "[Games]\r\nITEM0=Alpha;ALPHA;C:\\A.BMP\r\n"
                                "ITEM1=Bravo;BRAVO;\r\nITEM2=Charlie;CHARLIE;\r\nITEM3=END\r\n";
 
+// Takes the links the program opens in the system's programs.
+class LinkOpener : public QObject {
+    Q_OBJECT
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+
+public:
+    QList<QUrl> opened;
+};
+
 } // namespace
 
 class WindowFeedbackTest : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() {
-        m_d.reset();
+        m_w.reset();
         m_fx.reset();
     }
     void sizePlaceAndMaximisedAreKept();
@@ -48,6 +61,7 @@ private slots:
     void undoBringsDeletedGamesBack();
     void statusBarCountsAndTells();
     void helpTellsEveryCommand();
+    void aboutBoxGivesTheSettingsFileWhole();
     void previewWithoutPictureSaysSo();
     void reportOutlivesADialogOpenWhenItCame();
 
@@ -57,16 +71,19 @@ private:
             m_fx = std::make_unique<GuiFixture>();
             WriteBytes(m_fx->iniPath(), ini);
         }
-        m_d = std::make_unique<WindowDriver>(*m_fx);
-        m_d->Start();
+        m_w = std::make_unique<MainWindow>(m_fx->services());
+        m_w->StartUp();
+        m_w->show();
+        m_w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
     }
     void Restart() {
-        m_d->w->ShutDown();
-        QVERIFY(!m_d->w->isVisible());
-        m_d.reset();
+        m_w->ShutDown();
+        QVERIFY(!m_w->isVisible());
+        m_w.reset();
         Start();
     }
-    QTreeView* List() { return Child<QTreeView>(m_d->w.get(), "lstGames"); }
+    QTreeView* List() { return Child<QTreeView>(m_w.get(), "lstGames"); }
     int SelectedRow() {
         const QModelIndexList rows = List()->selectionModel()->selectedRows();
         return rows.isEmpty() ? -1 : rows.first().row();
@@ -77,42 +94,41 @@ private:
         const QRect rect = List()->visualRect(List()->model()->index(row, 0));
         QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, rect.center());
     }
-    QString Count() { return Child<QLabel>(m_d->w.get(), "lblGameCount")->text(); }
-    QString Status() { return m_d->w->statusBar()->currentMessage(); }
+    QString Count() { return Child<QLabel>(m_w.get(), "lblGameCount")->text(); }
+    QString Status() { return m_w->statusBar()->currentMessage(); }
     QStringList Games() {
         QStringList out;
-        for (qsizetype i = 0; i < m_d->w->session().catalogue().Count(); ++i)
-            out << m_d->w->session().catalogue().DescriptionAt(i) + u'|' +
-                       m_d->w->session().catalogue().DirectoryAt(i) + u'|' +
-                       m_d->w->session().catalogue().PreviewAt(i);
+        for (qsizetype i = 0; i < m_w->catalogue().Count(); ++i)
+            out << m_w->catalogue().DescriptionAt(i) + u'|' + m_w->catalogue().DirectoryAt(i) +
+                       u'|' + m_w->catalogue().PreviewAt(i);
         return out;
     }
 
     std::unique_ptr<GuiFixture> m_fx;
-    std::unique_ptr<WindowDriver> m_d;
+    std::unique_ptr<MainWindow> m_w;
 };
 
 void WindowFeedbackTest::sizePlaceAndMaximisedAreKept() {
     Start();
-    const QSize designed = m_d->w->size();
-    QVERIFY(m_d->w->minimumSize().width() <= designed.width());
+    const QSize designed = m_w->size();
+    QVERIFY(m_w->minimumSize().width() <= designed.width());
     // The window grows, and the list and the preview with it.
     const QSize listBefore = List()->size();
-    m_d->w->setGeometry(40, 50, designed.width() + 300, designed.height() + 200);
+    m_w->setGeometry(40, 50, designed.width() + 300, designed.height() + 200);
     QTRY_VERIFY(List()->width() > listBefore.width() + 100);
     QVERIFY(List()->height() > listBefore.height() + 150);
-    QVERIFY(Child<QLabel>(m_d->w.get(), "imgGamePrev")->width() > 250);
-    const QRect grown = m_d->w->geometry();
+    QVERIFY(Child<QLabel>(m_w.get(), "imgGamePrev")->width() > 250);
+    const QRect grown = m_w->geometry();
 
     Restart();
-    QCOMPARE(m_d->w->geometry(), grown);
-    QVERIFY(!m_d->w->isMaximized());
+    QCOMPARE(m_w->geometry(), grown);
+    QVERIFY(!m_w->isMaximized());
     QVERIFY(ReadBytes(m_fx->iniPath()).contains("[Window]\r\n"));
 
-    m_d->w->showMaximized();
-    QTRY_VERIFY(m_d->w->isMaximized());
+    m_w->showMaximized();
+    QTRY_VERIFY(m_w->isMaximized());
     Restart();
-    QVERIFY(m_d->w->isMaximized());
+    QVERIFY(m_w->isMaximized());
     // What is kept of a maximised window is the size it comes back to.
     Restart();
     const QByteArray saved = ReadBytes(m_fx->iniPath());
@@ -139,7 +155,7 @@ void WindowFeedbackTest::selectedGameIsSelectedAtTheNextStart() {
     QCOMPARE(SelectedRow(), 298);
     Restart();
     QCOMPARE(SelectedRow(), 298);
-    QVERIFY(Child<QPushButton>(m_d->w.get(), "cmdRun")->isEnabled());
+    QVERIFY(Child<QPushButton>(m_w.get(), "cmdRun")->isEnabled());
     const QRect row = List()->visualRect(List()->model()->index(298, 0));
     // Scrolled into view (its columns may be wider than the list).
     QVERIFY(row.top() >= 0 && row.bottom() < List()->viewport()->height());
@@ -168,24 +184,24 @@ void WindowFeedbackTest::focusReturnsToTheListAfterEachDialog() {
     Start();
     ClickRow(0);
     // The focus is on a button, as after the last command's click.
-    Child<QPushButton>(m_d->w.get(), "cmdAuto")->setFocus();
+    Child<QPushButton>(m_w.get(), "cmdAuto")->setFocus();
     const QFont listFont = List()->font(),
-                buttonFont = Child<QPushButton>(m_d->w.get(), "cmdRun")->font();
+                buttonFont = Child<QPushButton>(m_w.get(), "cmdRun")->font();
     bool icon = false;
     OnModal(dialog, [&icon](QWidget* d) {
         icon = !d->windowIcon().isNull();
         QTest::keyClick(d, Qt::Key_Escape);
     });
-    m_d->w->findChild<QAction*>(action)->trigger();
+    m_w->findChild<QAction*>(action)->trigger();
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QVERIFY(icon);
     // The dialog fitted its own captions: the window reads as before.
     QCOMPARE(List()->font(), listFont);
-    QCOMPARE(Child<QPushButton>(m_d->w.get(), "cmdRun")->font(), buttonFont);
+    QCOMPARE(Child<QPushButton>(m_w.get(), "cmdRun")->font(), buttonFont);
     // The window manager gives the window back its activation; its focus
     // is in the list.
-    m_d->w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_d->w.get()));
+    m_w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
     QCOMPARE(QApplication::focusWidget(), List());
     // Down moves in the list, not among the buttons.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -207,18 +223,18 @@ void WindowFeedbackTest::menusOpenWithTheirAccessKeys() {
     Start();
     // No button shares an access key with a menu.
     QSet<QChar> menuKeys;
-    for (QAction* menu : m_d->w->menuBar()->actions())
+    for (QAction* menu : m_w->menuBar()->actions())
         menuKeys << menu->text().at(menu->text().indexOf(u'&') + 1).toLower();
     QCOMPARE(menuKeys, QSet<QChar>({u'f', u'e', u'v', u'h'}));
-    for (QPushButton* button : m_d->w->findChildren<QPushButton*>()) {
+    for (QPushButton* button : m_w->findChildren<QPushButton*>()) {
         const qsizetype amp = button->text().indexOf(u'&');
         if (amp >= 0)
             QVERIFY2(!menuKeys.contains(button->text().at(amp + 1).toLower()),
                      qPrintable(button->text()));
     }
     // Alt+E opens the Edit menu at once.
-    auto* edit = m_d->w->findChild<QMenu*>("mnuEdit(0)");
-    QTest::keyClick(m_d->w.get(), Qt::Key_E, Qt::AltModifier);
+    auto* edit = m_w->findChild<QMenu*>("mnuEdit(0)");
+    QTest::keyClick(m_w.get(), Qt::Key_E, Qt::AltModifier);
     QTRY_VERIFY(edit->isVisible());
     QTest::keyClick(edit, Qt::Key_Escape);
     QTRY_VERIFY(!edit->isVisible());
@@ -227,23 +243,23 @@ void WindowFeedbackTest::menusOpenWithTheirAccessKeys() {
 void WindowFeedbackTest::undoBringsDeletedGamesBack() {
     Start();
     const QStringList all = Games();
-    auto* undo = m_d->w->findChild<QAction*>("M_EditUndo");
+    auto* undo = m_w->findChild<QAction*>("M_EditUndo");
     QVERIFY(!undo->isEnabled());
     ClickRow(0); // Alpha, with its preview path
-    QTest::keyClick(m_d->w.get(), Qt::Key_Delete, Qt::ShiftModifier);
+    QTest::keyClick(m_w.get(), Qt::Key_Delete, Qt::ShiftModifier);
     ClickRow(1); // Charlie
-    QTest::mouseClick(Child<QPushButton>(m_d->w.get(), "cmdRemove"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(m_w.get(), "cmdRemove"), Qt::LeftButton);
     QCOMPARE(Games(), QStringList({"Bravo|BRAVO|"}));
     QVERIFY(Status().contains("Charlie") && Status().contains("Ctrl+Z"));
     // Latest first, each at its sorted place with its texts, selected.
-    QTest::keyClick(m_d->w.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(m_w.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Games(), QStringList({"Bravo|BRAVO|", "Charlie|CHARLIE|"}));
     QCOMPARE(SelectedRow(), 1);
-    QTest::keyClick(m_d->w.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(m_w.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Games(), all);
     QCOMPARE(SelectedRow(), 0);
     QVERIFY(!undo->isEnabled());
-    QTest::keyClick(m_d->w.get(), Qt::Key_Z, Qt::ControlModifier); // nothing left: nothing happens
+    QTest::keyClick(m_w.get(), Qt::Key_Z, Qt::ControlModifier); // nothing left: nothing happens
     QCOMPARE(Games(), all);
     // A stray Down and Enter after a delete act in the list, not on a button.
     QCOMPARE(QApplication::focusWidget(), List());
@@ -258,36 +274,36 @@ void WindowFeedbackTest::statusBarCountsAndTells() {
     WriteBytes(m_fx->host("MAME/MAME.EXE"), "");
     // (MAME's folder is listed on the work pool: the games come from the
     // event loop.)
-    QTest::mouseClick(Child<QPushButton>(m_d->w.get(), "cmdAuto"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(m_w.get(), "cmdAuto"), Qt::LeftButton);
     QTRY_COMPARE(Status(), QStringLiteral("Auto Scan added 2 games."));
     QCOMPARE(Count(), QStringLiteral("5 games"));
-    QTest::mouseClick(Child<QPushButton>(m_d->w.get(), "cmdAuto"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(m_w.get(), "cmdAuto"), Qt::LeftButton);
     QTRY_COMPARE(Status(), QStringLiteral("Nothing new in MAME's folders."));
     ClickRow(0);
-    QTest::keyClick(m_d->w.get(), Qt::Key_Delete, Qt::ShiftModifier);
+    QTest::keyClick(m_w.get(), Qt::Key_Delete, Qt::ShiftModifier);
     QCOMPARE(Count(), QStringLiteral("4 games"));
-    QTest::keyClick(m_d->w.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(m_w.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Count(), QStringLiteral("5 games"));
-    m_d->w->session().catalogue().AddGame("Foxtrot", "FOXTROT", "");
+    m_w->catalogue().AddGame("Foxtrot", "FOXTROT", "");
     QCOMPARE(Count(), QStringLiteral("6 games"));
     // Run says that MAME is on its way.
     ClickRow(1);
-    QTest::mouseClick(Child<QPushButton>(m_d->w.get(), "cmdRun"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(m_w.get(), "cmdRun"), Qt::LeftButton);
     QCOMPARE(m_fx->fs->commands.size(), 1);
     QCOMPARE(Status(), QStringLiteral("Starting Bravo\u2026"));
     // Thousands are counted with a separator, whatever the user's language.
     QList<std::array<QString, 3>> many;
     for (int i = 0; i < 1500; ++i)
         many.append({QStringLiteral("G%1").arg(i), QStringLiteral("G%1").arg(i), QString()});
-    m_d->w->session().catalogue().AddGames(many);
+    m_w->catalogue().AddGames(many);
     QCOMPARE(Count(), QStringLiteral("1,506 games"));
     // A message longer than its room is cut with "…" beside the count, and
     // whole in its tooltip and for a screen reader.
-    auto* message = Child<QLabel>(m_d->w.get(), "lblMessage");
-    auto* count = Child<QLabel>(m_d->w.get(), "lblGameCount");
-    m_d->w->session().catalogue().AddGame(QString(200, u'W'), "LONG", "");
-    ClickRow(int(m_d->w->session().catalogue().Count() - 1));
-    QTest::keyClick(m_d->w.get(), Qt::Key_B, Qt::ControlModifier);
+    auto* message = Child<QLabel>(m_w.get(), "lblMessage");
+    auto* count = Child<QLabel>(m_w.get(), "lblGameCount");
+    m_w->catalogue().AddGame(QString(200, u'W'), "LONG", "");
+    ClickRow(int(m_w->catalogue().Count() - 1));
+    QTest::keyClick(m_w.get(), Qt::Key_B, Qt::ControlModifier);
     const QString said = QString(200, u'W') + QStringLiteral(" is a favourite.");
     QCOMPARE(Status(), said);
     QVERIFY(message->text().endsWith(u'\u2026'));
@@ -298,7 +314,7 @@ void WindowFeedbackTest::statusBarCountsAndTells() {
 
 void WindowFeedbackTest::previewWithoutPictureSaysSo() {
     Start();
-    auto* preview = Child<QLabel>(m_d->w.get(), "imgGamePrev");
+    auto* preview = Child<QLabel>(m_w.get(), "imgGamePrev");
     QVERIFY(!preview->pixmap().isNull()); // the start-up picture
     ClickRow(1);                          // Bravo: no preview path
     QVERIFY(preview->pixmap().isNull());
@@ -308,16 +324,16 @@ void WindowFeedbackTest::previewWithoutPictureSaysSo() {
 void WindowFeedbackTest::reportOutlivesADialogOpenWhenItCame() {
     Start();
     QtMessageService messages;
-    messages.SetReportOwner(m_d->w.get());
+    messages.SetReportOwner(m_w.get());
     // MAME ends while a dialog is open; the user closes the dialog.
-    QDialog dialog(m_d->w.get());
+    QDialog dialog(m_w.get());
     dialog.setObjectName("frmFind");
     OnModal("frmFind", [&](QWidget* d) {
         messages.ShowReport("Zarvel", "MAME could not find the files.", "details");
         d->close();
     });
     dialog.exec();
-    QMessageBox* report = m_d->w->findChild<QMessageBox*>("mameReport");
+    QMessageBox* report = m_w->findChild<QMessageBox*>("mameReport");
     QVERIFY(report);
     QVERIFY(report->isVisible());
     QCOMPARE(report->text(), QStringLiteral("MAME could not find the files."));
@@ -328,7 +344,7 @@ void WindowFeedbackTest::helpTellsEveryCommand() {
     Start();
     // F1 opens the guide beside the window.
     QTest::keyClick(List(), Qt::Key_F1);
-    auto* help = m_d->w->findChild<HelpWindow*>("frmHelp");
+    auto* help = m_w->findChild<HelpWindow*>("frmHelp");
     QVERIFY(help);
     QTRY_VERIFY(help->isVisible());
     QVERIFY(!help->isModal());
@@ -336,12 +352,12 @@ void WindowFeedbackTest::helpTellsEveryCommand() {
     QVERIFY(guide.size() > 2000);
     // Every command of the menus and every button is named in it.
     QStringList commands;
-    for (QAction* menu : m_d->w->menuBar()->actions())
+    for (QAction* menu : m_w->menuBar()->actions())
         for (QAction* action : menu->menu()->actions())
             if (!action->isSeparator())
                 commands << action->text();
-    for (QPushButton* button : m_d->w->findChildren<QPushButton*>())
-        if (button->window() == m_d->w.get())
+    for (QPushButton* button : m_w->findChildren<QPushButton*>())
+        if (button->window() == m_w.get())
             commands << button->text();
     QVERIFY(commands.size() > 20);
     for (QString command : commands) {
@@ -362,9 +378,47 @@ void WindowFeedbackTest::helpTellsEveryCommand() {
         QVERIFY(Child<QLabel>(d, "lblSettingsFile")->toolTip().contains("ZARVEL.INI"));
         QTest::mouseClick(Child<QPushButton>(d, "cmdHelp"), Qt::LeftButton);
     });
-    m_d->w->findChild<QAction*>("M_Help(0)")->trigger();
-    QTRY_VERIFY(m_d->w->findChild<HelpWindow*>("frmHelp") &&
-                m_d->w->findChild<HelpWindow*>("frmHelp")->isVisible());
+    m_w->findChild<QAction*>("M_Help(0)")->trigger();
+    QTRY_VERIFY(m_w->findChild<HelpWindow*>("frmHelp") &&
+                m_w->findChild<HelpWindow*>("frmHelp")->isVisible());
+}
+
+void WindowFeedbackTest::aboutBoxGivesTheSettingsFileWhole() {
+    // An installed Zarvel's settings, deep in the user's folders.
+    QTemporaryDir home;
+    const QString folder = home.filePath("AppData/Roaming/A folder with a rather long name/Zarvel");
+    const QString path = folder + "/zarvel.INI";
+    AboutDialog about(path);
+    about.show();
+    // OK has the focus, as before the folder's button came: Enter closes
+    // the box.
+    QCOMPARE(about.focusWidget(), Child<QPushButton>(&about, "cmdOk"));
+    auto* line = Child<QLabel>(&about, "lblSettingsFile");
+    const QString whole = QDir::toNativeSeparators(path);
+    // Cut in the middle: where it starts and the file's name stay in sight.
+    const QString shown = line->text();
+    QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+    QVERIFY2(shown.startsWith("Settings: ") && shown.endsWith("zarvel.INI"), qPrintable(shown));
+    QVERIFY(line->fontMetrics().horizontalAdvance(shown) <= line->contentsRect().width());
+    // Whole in the tooltip and to a screen reader.
+    QCOMPARE(line->toolTip(), whole);
+    QCOMPARE(line->accessibleDescription(), whole);
+
+    // Open Folder hands the folder to the system's program for folders.
+    LinkOpener opener;
+    QDesktopServices::setUrlHandler("file", &opener, "Open");
+    QTest::mouseClick(Child<QPushButton>(&about, "cmdOpenFolder"), Qt::LeftButton);
+    QCOMPARE(opener.opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
+    QVERIFY(Child<QLabel>(&about, "lblFolderProblem")->text().isEmpty());
+    // No program takes it: the box says so.
+    QDesktopServices::setUrlHandler("file", &opener, "Refuse");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No such method .*Refuse"));
+    QTest::mouseClick(Child<QPushButton>(&about, "cmdOpenFolder"), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("file");
+    QCOMPARE(Child<QLabel>(&about, "lblFolderProblem")->text(),
+             QStringLiteral("The folder could not be opened."));
+    QCOMPARE(opener.opened.size(), 1);
+
 }
 
 QTEST_MAIN(WindowFeedbackTest)

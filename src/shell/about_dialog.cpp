@@ -6,9 +6,12 @@
 #include "ui/fixed_dialog.h"
 #include "ui/twips.h"
 
+#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QUrl>
 
 namespace zarvel {
 
@@ -16,7 +19,7 @@ AboutDialog::AboutDialog(const QString& settingsPath, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), m_settingsPath(settingsPath) {
     BuildFixedDialog(
         this,
-        {QStringLiteral("frmAbout"), QStringLiteral("About Zarvel"), ProgramIcon(), 3855, 2400},
+        {QStringLiteral("frmAbout"), QStringLiteral("About Zarvel"), ProgramIcon(), 3855, 2760},
         [this] {
             createWidgets();
             connectWidgets();
@@ -48,22 +51,55 @@ void AboutDialog::createWidgets() {
         label->setObjectName(QString::fromLatin1(l.name));
         PlaceInTwips(label, l.left, l.top, l.width, 255);
     }
+    createSettingsLine();
 
-    // The settings file in use: where the user's list and options are.
+    m_cmdOk = MakeDialogButton(this, "cmdOk", QStringLiteral("&Ok"), 720, 2280, 1215);
+    m_cmdOk->setDefault(true);
+    m_cmdHelp = MakeDialogButton(this, "cmdHelp", QStringLiteral("&Help"), 2040, 2280, 1215);
+    // OK first, as before the folder's button came: Enter closes the box.
+    setTabOrder(m_cmdOk, m_cmdHelp);
+    setTabOrder(m_cmdHelp, m_cmdOpenFolder);
+    m_cmdOk->setFocus();
+}
+
+void AboutDialog::createSettingsLine() {
+    // The settings file in use: where the user's list and options are. A
+    // long path is cut in its middle, so that the folder it starts with and
+    // the file's name stay in sight; the tooltip and a screen reader give it
+    // whole.
+    const QString path = QDir::toNativeSeparators(m_settingsPath);
     auto* settings = new ElidingLabel(this);
     settings->setObjectName(QStringLiteral("lblSettingsFile"));
     PlaceInTwips(settings, 720, 1200, 3015, 255);
+    settings->SetElideMode(Qt::ElideMiddle);
     settings->SetFullText(QStringLiteral("Settings: ") + PathForMessage(m_settingsPath));
-    settings->setToolTip(QDir::toNativeSeparators(m_settingsPath));
+    settings->setAccessibleDescription(path);
+    settings->SetFixedToolTip(path);
     settings->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_cmdOpenFolder =
+        MakeDialogButton(this, "cmdOpenFolder", QStringLiteral("Open &Folder"), 720, 1560, 1815);
+    m_cmdOpenFolder->setToolTip(QDir::toNativeSeparators(SettingsFolder()));
+    // Said only when the folder could not be opened.
+    m_lblFolderProblem = new QLabel(this);
+    m_lblFolderProblem->setObjectName(QStringLiteral("lblFolderProblem"));
+    PlaceInTwips(m_lblFolderProblem, 720, 1980, 3015, 255);
+}
 
-    m_cmdOk = MakeDialogButton(this, "cmdOk", QStringLiteral("&Ok"), 720, 1920, 1215);
-    m_cmdOk->setDefault(true);
-    m_cmdHelp = MakeDialogButton(this, "cmdHelp", QStringLiteral("&Help"), 2040, 1920, 1215);
+QString AboutDialog::SettingsFolder() const {
+    return QFileInfo(QDir::fromNativeSeparators(m_settingsPath)).absolutePath();
+}
+
+void AboutDialog::OpenSettingsFolder() {
+    // The system's file manager shows the folder (tests answer through
+    // QDesktopServices' handler of file links).
+    const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(SettingsFolder()));
+    m_lblFolderProblem->setText(opened ? QString()
+                                       : QStringLiteral("The folder could not be opened."));
 }
 
 void AboutDialog::connectWidgets() {
     connect(m_cmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cmdOpenFolder, &QPushButton::clicked, this, &AboutDialog::OpenSettingsFolder);
     connect(m_cmdHelp, &QPushButton::clicked, this, [this] {
         accept();
         emit helpWanted();

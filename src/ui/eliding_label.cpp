@@ -1,5 +1,6 @@
 #include "eliding_label.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 
 namespace zarvel {
@@ -17,6 +18,16 @@ void ElidingLabel::SetFullText(const QString& text, const QString& details) {
     Elide();
 }
 
+void ElidingLabel::SetElideMode(Qt::TextElideMode mode) {
+    m_mode = mode;
+    Elide();
+}
+
+void ElidingLabel::SetFixedToolTip(const QString& tip) {
+    m_fixedTip = tip;
+    Elide();
+}
+
 QSize ElidingLabel::minimumSizeHint() const {
     // Any width will do: the text is cut to fit.
     return {0, QLabel::minimumSizeHint().height()};
@@ -27,9 +38,21 @@ void ElidingLabel::resizeEvent(QResizeEvent* event) {
     Elide();
 }
 
+void ElidingLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    // A window that fits its font to its controls changes it after the
+    // text was set.
+    if (event->type() == QEvent::FontChange)
+        Elide();
+}
+
 void ElidingLabel::Elide() {
-    const QString shown = fontMetrics().elidedText(m_text, Qt::ElideRight, contentsRect().width());
+    const QString shown = fontMetrics().elidedText(m_text, m_mode, contentsRect().width());
     setText(shown);
+    if (!m_fixedTip.isEmpty()) {
+        setToolTip(m_fixedTip);
+        return;
+    }
     // The tooltip holds what the label cannot show: the rest of the text,
     // and the details.
     QString tip;
