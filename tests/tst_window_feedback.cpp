@@ -2,11 +2,11 @@
 // place, the status bar, the focus after each command, Undo of a delete,
 // and MAME's reports that outlive the dialogs open when they came.
 
-#include "gui_support.h"
 #include "shell/about_dialog.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "ui/qt_services.h"
+#include "window_driver.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -49,7 +49,7 @@ class WindowFeedbackTest : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() {
-        m_w.reset();
+        m_d.reset();
         m_fx.reset();
     }
     void sizePlaceAndMaximisedAreKept();
@@ -71,19 +71,16 @@ private:
             m_fx = std::make_unique<GuiFixture>();
             WriteBytes(m_fx->iniPath(), ini);
         }
-        m_w = std::make_unique<MainWindow>(m_fx->services());
-        m_w->StartUp();
-        m_w->show();
-        m_w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+        m_d = std::make_unique<WindowDriver>(*m_fx);
+        m_d->Start();
     }
     void Restart() {
-        m_w->ShutDown();
-        QVERIFY(!m_w->isVisible());
-        m_w.reset();
+        m_d->w->ShutDown();
+        QVERIFY(!m_d->w->isVisible());
+        m_d.reset();
         Start();
     }
-    QTreeView* List() { return Child<QTreeView>(m_w.get(), "lstGames"); }
+    QTreeView* List() { return Child<QTreeView>(m_d->w.get(), "lstGames"); }
     int SelectedRow() {
         const QModelIndexList rows = List()->selectionModel()->selectedRows();
         return rows.isEmpty() ? -1 : rows.first().row();
@@ -94,41 +91,42 @@ private:
         const QRect rect = List()->visualRect(List()->model()->index(row, 0));
         QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, rect.center());
     }
-    QString Count() { return Child<QLabel>(m_w.get(), "lblGameCount")->text(); }
-    QString Status() { return m_w->statusBar()->currentMessage(); }
+    QString Count() { return Child<QLabel>(m_d->w.get(), "lblGameCount")->text(); }
+    QString Status() { return m_d->w->statusBar()->currentMessage(); }
     QStringList Games() {
         QStringList out;
-        for (qsizetype i = 0; i < m_w->catalogue().Count(); ++i)
-            out << m_w->catalogue().DescriptionAt(i) + u'|' + m_w->catalogue().DirectoryAt(i) +
-                       u'|' + m_w->catalogue().PreviewAt(i);
+        for (qsizetype i = 0; i < m_d->w->session().catalogue().Count(); ++i)
+            out << m_d->w->session().catalogue().DescriptionAt(i) + u'|' +
+                       m_d->w->session().catalogue().DirectoryAt(i) + u'|' +
+                       m_d->w->session().catalogue().PreviewAt(i);
         return out;
     }
 
     std::unique_ptr<GuiFixture> m_fx;
-    std::unique_ptr<MainWindow> m_w;
+    std::unique_ptr<WindowDriver> m_d;
 };
 
 void WindowFeedbackTest::sizePlaceAndMaximisedAreKept() {
     Start();
-    const QSize designed = m_w->size();
-    QVERIFY(m_w->minimumSize().width() <= designed.width());
+    const QSize designed = m_d->w->size();
+    QVERIFY(m_d->w->minimumSize().width() <= designed.width());
     // The window grows, and the list and the preview with it.
     const QSize listBefore = List()->size();
-    m_w->setGeometry(40, 50, designed.width() + 300, designed.height() + 200);
+    m_d->w->setGeometry(40, 50, designed.width() + 300, designed.height() + 200);
     QTRY_VERIFY(List()->width() > listBefore.width() + 100);
     QVERIFY(List()->height() > listBefore.height() + 150);
-    QVERIFY(Child<QLabel>(m_w.get(), "imgGamePrev")->width() > 250);
-    const QRect grown = m_w->geometry();
+    QVERIFY(Child<QLabel>(m_d->w.get(), "imgGamePrev")->width() > 250);
+    const QRect grown = m_d->w->geometry();
 
     Restart();
-    QCOMPARE(m_w->geometry(), grown);
-    QVERIFY(!m_w->isMaximized());
+    QCOMPARE(m_d->w->geometry(), grown);
+    QVERIFY(!m_d->w->isMaximized());
     QVERIFY(ReadBytes(m_fx->iniPath()).contains("[Window]\r\n"));
 
-    m_w->showMaximized();
-    QTRY_VERIFY(m_w->isMaximized());
+    m_d->w->showMaximized();
+    QTRY_VERIFY(m_d->w->isMaximized());
     Restart();
-    QVERIFY(m_w->isMaximized());
+    QVERIFY(m_d->w->isMaximized());
     // What is kept of a maximised window is the size it comes back to.
     Restart();
     const QByteArray saved = ReadBytes(m_fx->iniPath());
@@ -155,7 +153,7 @@ void WindowFeedbackTest::selectedGameIsSelectedAtTheNextStart() {
     QCOMPARE(SelectedRow(), 298);
     Restart();
     QCOMPARE(SelectedRow(), 298);
-    QVERIFY(Child<QPushButton>(m_w.get(), "cmdRun")->isEnabled());
+    QVERIFY(Child<QPushButton>(m_d->w.get(), "cmdRun")->isEnabled());
     const QRect row = List()->visualRect(List()->model()->index(298, 0));
     // Scrolled into view (its columns may be wider than the list).
     QVERIFY(row.top() >= 0 && row.bottom() < List()->viewport()->height());
@@ -184,24 +182,24 @@ void WindowFeedbackTest::focusReturnsToTheListAfterEachDialog() {
     Start();
     ClickRow(0);
     // The focus is on a button, as after the last command's click.
-    Child<QPushButton>(m_w.get(), "cmdAuto")->setFocus();
+    Child<QPushButton>(m_d->w.get(), "cmdAuto")->setFocus();
     const QFont listFont = List()->font(),
-                buttonFont = Child<QPushButton>(m_w.get(), "cmdRun")->font();
+                buttonFont = Child<QPushButton>(m_d->w.get(), "cmdRun")->font();
     bool icon = false;
     OnModal(dialog, [&icon](QWidget* d) {
         icon = !d->windowIcon().isNull();
         QTest::keyClick(d, Qt::Key_Escape);
     });
-    m_w->findChild<QAction*>(action)->trigger();
+    m_d->w->findChild<QAction*>(action)->trigger();
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QVERIFY(icon);
     // The dialog fitted its own captions: the window reads as before.
     QCOMPARE(List()->font(), listFont);
-    QCOMPARE(Child<QPushButton>(m_w.get(), "cmdRun")->font(), buttonFont);
+    QCOMPARE(Child<QPushButton>(m_d->w.get(), "cmdRun")->font(), buttonFont);
     // The window manager gives the window back its activation; its focus
     // is in the list.
-    m_w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_w.get()));
+    m_d->w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_d->w.get()));
     QCOMPARE(QApplication::focusWidget(), List());
     // Down moves in the list, not among the buttons.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -223,18 +221,18 @@ void WindowFeedbackTest::menusOpenWithTheirAccessKeys() {
     Start();
     // No button shares an access key with a menu.
     QSet<QChar> menuKeys;
-    for (QAction* menu : m_w->menuBar()->actions())
+    for (QAction* menu : m_d->w->menuBar()->actions())
         menuKeys << menu->text().at(menu->text().indexOf(u'&') + 1).toLower();
     QCOMPARE(menuKeys, QSet<QChar>({u'f', u'e', u'v', u'h'}));
-    for (QPushButton* button : m_w->findChildren<QPushButton*>()) {
+    for (QPushButton* button : m_d->w->findChildren<QPushButton*>()) {
         const qsizetype amp = button->text().indexOf(u'&');
         if (amp >= 0)
             QVERIFY2(!menuKeys.contains(button->text().at(amp + 1).toLower()),
                      qPrintable(button->text()));
     }
     // Alt+E opens the Edit menu at once.
-    auto* edit = m_w->findChild<QMenu*>("mnuEdit(0)");
-    QTest::keyClick(m_w.get(), Qt::Key_E, Qt::AltModifier);
+    auto* edit = m_d->w->findChild<QMenu*>("mnuEdit(0)");
+    QTest::keyClick(m_d->w.get(), Qt::Key_E, Qt::AltModifier);
     QTRY_VERIFY(edit->isVisible());
     QTest::keyClick(edit, Qt::Key_Escape);
     QTRY_VERIFY(!edit->isVisible());
@@ -243,23 +241,23 @@ void WindowFeedbackTest::menusOpenWithTheirAccessKeys() {
 void WindowFeedbackTest::undoBringsDeletedGamesBack() {
     Start();
     const QStringList all = Games();
-    auto* undo = m_w->findChild<QAction*>("M_EditUndo");
+    auto* undo = m_d->w->findChild<QAction*>("M_EditUndo");
     QVERIFY(!undo->isEnabled());
     ClickRow(0); // Alpha, with its preview path
-    QTest::keyClick(m_w.get(), Qt::Key_Delete, Qt::ShiftModifier);
+    QTest::keyClick(m_d->w.get(), Qt::Key_Delete, Qt::ShiftModifier);
     ClickRow(1); // Charlie
-    QTest::mouseClick(Child<QPushButton>(m_w.get(), "cmdRemove"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(m_d->w.get(), "cmdRemove"), Qt::LeftButton);
     QCOMPARE(Games(), QStringList({"Bravo|BRAVO|"}));
     QVERIFY(Status().contains("Charlie") && Status().contains("Ctrl+Z"));
     // Latest first, each at its sorted place with its texts, selected.
-    QTest::keyClick(m_w.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(m_d->w.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Games(), QStringList({"Bravo|BRAVO|", "Charlie|CHARLIE|"}));
     QCOMPARE(SelectedRow(), 1);
-    QTest::keyClick(m_w.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(m_d->w.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Games(), all);
     QCOMPARE(SelectedRow(), 0);
     QVERIFY(!undo->isEnabled());
-    QTest::keyClick(m_w.get(), Qt::Key_Z, Qt::ControlModifier); // nothing left: nothing happens
+    QTest::keyClick(m_d->w.get(), Qt::Key_Z, Qt::ControlModifier); // nothing left: nothing happens
     QCOMPARE(Games(), all);
     // A stray Down and Enter after a delete act in the list, not on a button.
     QCOMPARE(QApplication::focusWidget(), List());
@@ -274,36 +272,36 @@ void WindowFeedbackTest::statusBarCountsAndTells() {
     WriteBytes(m_fx->host("MAME/MAME.EXE"), "");
     // (MAME's folder is listed on the work pool: the games come from the
     // event loop.)
-    QTest::mouseClick(Child<QPushButton>(m_w.get(), "cmdAuto"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(m_d->w.get(), "cmdAuto"), Qt::LeftButton);
     QTRY_COMPARE(Status(), QStringLiteral("Auto Scan added 2 games."));
     QCOMPARE(Count(), QStringLiteral("5 games"));
-    QTest::mouseClick(Child<QPushButton>(m_w.get(), "cmdAuto"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(m_d->w.get(), "cmdAuto"), Qt::LeftButton);
     QTRY_COMPARE(Status(), QStringLiteral("Nothing new in MAME's folders."));
     ClickRow(0);
-    QTest::keyClick(m_w.get(), Qt::Key_Delete, Qt::ShiftModifier);
+    QTest::keyClick(m_d->w.get(), Qt::Key_Delete, Qt::ShiftModifier);
     QCOMPARE(Count(), QStringLiteral("4 games"));
-    QTest::keyClick(m_w.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(m_d->w.get(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Count(), QStringLiteral("5 games"));
-    m_w->catalogue().AddGame("Foxtrot", "FOXTROT", "");
+    m_d->w->session().catalogue().AddGame("Foxtrot", "FOXTROT", "");
     QCOMPARE(Count(), QStringLiteral("6 games"));
     // Run says that MAME is on its way.
     ClickRow(1);
-    QTest::mouseClick(Child<QPushButton>(m_w.get(), "cmdRun"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(m_d->w.get(), "cmdRun"), Qt::LeftButton);
     QCOMPARE(m_fx->fs->commands.size(), 1);
     QCOMPARE(Status(), QStringLiteral("Starting Bravo\u2026"));
     // Thousands are counted with a separator, whatever the user's language.
     QList<std::array<QString, 3>> many;
     for (int i = 0; i < 1500; ++i)
         many.append({QStringLiteral("G%1").arg(i), QStringLiteral("G%1").arg(i), QString()});
-    m_w->catalogue().AddGames(many);
+    m_d->w->session().catalogue().AddGames(many);
     QCOMPARE(Count(), QStringLiteral("1,506 games"));
     // A message longer than its room is cut with "…" beside the count, and
     // whole in its tooltip and for a screen reader.
-    auto* message = Child<QLabel>(m_w.get(), "lblMessage");
-    auto* count = Child<QLabel>(m_w.get(), "lblGameCount");
-    m_w->catalogue().AddGame(QString(200, u'W'), "LONG", "");
-    ClickRow(int(m_w->catalogue().Count() - 1));
-    QTest::keyClick(m_w.get(), Qt::Key_B, Qt::ControlModifier);
+    auto* message = Child<QLabel>(m_d->w.get(), "lblMessage");
+    auto* count = Child<QLabel>(m_d->w.get(), "lblGameCount");
+    m_d->w->session().catalogue().AddGame(QString(200, u'W'), "LONG", "");
+    ClickRow(int(m_d->w->session().catalogue().Count() - 1));
+    QTest::keyClick(m_d->w.get(), Qt::Key_B, Qt::ControlModifier);
     const QString said = QString(200, u'W') + QStringLiteral(" is a favourite.");
     QCOMPARE(Status(), said);
     QVERIFY(message->text().endsWith(u'\u2026'));
@@ -314,7 +312,7 @@ void WindowFeedbackTest::statusBarCountsAndTells() {
 
 void WindowFeedbackTest::previewWithoutPictureSaysSo() {
     Start();
-    auto* preview = Child<QLabel>(m_w.get(), "imgGamePrev");
+    auto* preview = Child<QLabel>(m_d->w.get(), "imgGamePrev");
     QVERIFY(!preview->pixmap().isNull()); // the start-up picture
     ClickRow(1);                          // Bravo: no preview path
     QVERIFY(preview->pixmap().isNull());
@@ -324,16 +322,16 @@ void WindowFeedbackTest::previewWithoutPictureSaysSo() {
 void WindowFeedbackTest::reportOutlivesADialogOpenWhenItCame() {
     Start();
     QtMessageService messages;
-    messages.SetReportOwner(m_w.get());
+    messages.SetReportOwner(m_d->w.get());
     // MAME ends while a dialog is open; the user closes the dialog.
-    QDialog dialog(m_w.get());
+    QDialog dialog(m_d->w.get());
     dialog.setObjectName("frmFind");
     OnModal("frmFind", [&](QWidget* d) {
         messages.ShowReport("Zarvel", "MAME could not find the files.", "details");
         d->close();
     });
     dialog.exec();
-    QMessageBox* report = m_w->findChild<QMessageBox*>("mameReport");
+    QMessageBox* report = m_d->w->findChild<QMessageBox*>("mameReport");
     QVERIFY(report);
     QVERIFY(report->isVisible());
     QCOMPARE(report->text(), QStringLiteral("MAME could not find the files."));
@@ -344,7 +342,7 @@ void WindowFeedbackTest::helpTellsEveryCommand() {
     Start();
     // F1 opens the guide beside the window.
     QTest::keyClick(List(), Qt::Key_F1);
-    auto* help = m_w->findChild<HelpWindow*>("frmHelp");
+    auto* help = m_d->w->findChild<HelpWindow*>("frmHelp");
     QVERIFY(help);
     QTRY_VERIFY(help->isVisible());
     QVERIFY(!help->isModal());
@@ -352,12 +350,12 @@ void WindowFeedbackTest::helpTellsEveryCommand() {
     QVERIFY(guide.size() > 2000);
     // Every command of the menus and every button is named in it.
     QStringList commands;
-    for (QAction* menu : m_w->menuBar()->actions())
+    for (QAction* menu : m_d->w->menuBar()->actions())
         for (QAction* action : menu->menu()->actions())
             if (!action->isSeparator())
                 commands << action->text();
-    for (QPushButton* button : m_w->findChildren<QPushButton*>())
-        if (button->window() == m_w.get())
+    for (QPushButton* button : m_d->w->findChildren<QPushButton*>())
+        if (button->window() == m_d->w.get())
             commands << button->text();
     QVERIFY(commands.size() > 20);
     for (QString command : commands) {
@@ -378,9 +376,9 @@ void WindowFeedbackTest::helpTellsEveryCommand() {
         QVERIFY(Child<QLabel>(d, "lblSettingsFile")->toolTip().contains("ZARVEL.INI"));
         QTest::mouseClick(Child<QPushButton>(d, "cmdHelp"), Qt::LeftButton);
     });
-    m_w->findChild<QAction*>("M_Help(0)")->trigger();
-    QTRY_VERIFY(m_w->findChild<HelpWindow*>("frmHelp") &&
-                m_w->findChild<HelpWindow*>("frmHelp")->isVisible());
+    m_d->w->findChild<QAction*>("M_Help(0)")->trigger();
+    QTRY_VERIFY(m_d->w->findChild<HelpWindow*>("frmHelp") &&
+                m_d->w->findChild<HelpWindow*>("frmHelp")->isVisible());
 }
 
 void WindowFeedbackTest::aboutBoxGivesTheSettingsFileWhole() {
@@ -418,7 +416,6 @@ void WindowFeedbackTest::aboutBoxGivesTheSettingsFileWhole() {
     QCOMPARE(Child<QLabel>(&about, "lblFolderProblem")->text(),
              QStringLiteral("The folder could not be opened."));
     QCOMPARE(opener.opened.size(), 1);
-
 }
 
 QTEST_MAIN(WindowFeedbackTest)
