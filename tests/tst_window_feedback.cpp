@@ -33,6 +33,11 @@ const QByteArray kThreeGames = "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n"
                                "[Games]\r\nITEM0=Alpha;ALPHA;C:\\A.BMP\r\n"
                                "ITEM1=Bravo;BRAVO;\r\nITEM2=Charlie;CHARLIE;\r\nITEM3=END\r\n";
 
+// Two runs of paragraphs for each system, in either order, among others.
+const QString kSystemsGuide =
+    "# Help\n\n**On** its own.\n\n**On Linux**, A.\n\n**On Windows**, B.\n\n"
+    "Between.\n\n**On Windows**, C.\n\n**On Linux**, D.\n\nEnd.\n";
+
 // Takes the links the program opens in the system's programs.
 class LinkOpener : public QObject {
     Q_OBJECT
@@ -61,6 +66,8 @@ private slots:
     void undoBringsDeletedGamesBack();
     void statusBarCountsAndTells();
     void helpTellsEveryCommand();
+    void helpPutsThisSystemFirst_data();
+    void helpPutsThisSystemFirst();
     void aboutBoxGivesTheSettingsFileWhole();
     void previewWithoutPictureSaysSo();
     void reportOutlivesADialogOpenWhenItCame();
@@ -379,6 +386,40 @@ void WindowFeedbackTest::helpTellsEveryCommand() {
     m_d->w->findChild<QAction*>("M_Help(0)")->trigger();
     QTRY_VERIFY(m_d->w->findChild<HelpWindow*>("frmHelp") &&
                 m_d->w->findChild<HelpWindow*>("frmHelp")->isVisible());
+}
+
+void WindowFeedbackTest::helpPutsThisSystemFirst_data() {
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Linux") << "Linux"
+                           << "# Help\n\n**On** its own.\n\n**On Linux**, A.\n\n**On Windows**, "
+                              "B.\n\nBetween.\n\n**On Linux**, D.\n\n**On Windows**, C.\n\nEnd.\n";
+    QTest::newRow("Windows")
+        << "Windows"
+        << "# Help\n\n**On** its own.\n\n**On Windows**, B.\n\n**On Linux**, "
+           "A.\n\nBetween.\n\n**On Windows**, C.\n\n**On Linux**, D.\n\nEnd.\n";
+    QTest::newRow("another system") << "Plan 9" << kSystemsGuide;
+}
+
+void WindowFeedbackTest::helpPutsThisSystemFirst() {
+    QFETCH(QString, system);
+    QFETCH(QString, shown);
+    QCOMPARE(HelpWindow::SystemFirst(kSystemsGuide, system), shown);
+    if (system != HelpWindow::RunningSystem())
+        return;
+    // The window shows the guide so: the running system's paragraphs come
+    // first in setting up MAME and in where the files are.
+    HelpWindow help;
+    const QString text = Child<QTextBrowser>(&help, "txtHelp")->toPlainText();
+    const QString ours = "On " + system, other = system == "Linux" ? QStringLiteral("On Windows")
+                                                                   : QStringLiteral("On Linux");
+    for (const char* heading : {"Setting up MAME\n", "Files\n"}) {
+        // The heading, not its line in the contents.
+        const qsizetype section = text.lastIndexOf(QString::fromLatin1(heading));
+        QVERIFY2(section >= 0, heading);
+        const qsizetype first = text.indexOf(ours, section), second = text.indexOf(other, section);
+        QVERIFY2(first >= 0 && second > first, heading);
+    }
 }
 
 void WindowFeedbackTest::aboutBoxGivesTheSettingsFileWhole() {

@@ -10,12 +10,42 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zarvel {
 
 QString HelpWindow::GuideText() {
     QFile guide(QStringLiteral(":/zarvel/help/user-guide.md"));
     return guide.open(QIODevice::ReadOnly) ? QString::fromUtf8(guide.readAll()) : QString();
+}
+
+QString HelpWindow::SystemFirst(const QString& guide, const QString& system) {
+    const QString blank = QStringLiteral("\n\n");
+    const QString ours = QStringLiteral("**On %1**").arg(system);
+    const auto forASystem = [](const QString& paragraph) {
+        return paragraph.startsWith(QStringLiteral("**On "));
+    };
+    QStringList paragraphs = guide.split(blank);
+    for (qsizetype first = 0; first < paragraphs.size(); ++first) {
+        if (!forASystem(paragraphs[first]))
+            continue;
+        qsizetype end = first;
+        while (end < paragraphs.size() && forASystem(paragraphs[end]))
+            ++end;
+        // This system's paragraph moves to the front of its run.
+        std::stable_partition(paragraphs.begin() + first, paragraphs.begin() + end,
+                              [&ours](const QString& p) { return p.startsWith(ours); });
+        first = end;
+    }
+    return paragraphs.join(blank);
+}
+
+QString HelpWindow::RunningSystem() {
+#ifdef _WIN32
+    return QStringLiteral("Windows");
+#else
+    return QStringLiteral("Linux");
+#endif
 }
 
 QString HelpWindow::HeadingAnchor(const QString& heading) {
@@ -55,7 +85,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     m_txtHelp->setObjectName(QStringLiteral("txtHelp"));
     m_txtHelp->setAccessibleName(QStringLiteral("Zarvel Help"));
     m_txtHelp->setOpenExternalLinks(true);
-    m_txtHelp->setMarkdown(GuideText());
+    m_txtHelp->setMarkdown(SystemFirst(GuideText(), RunningSystem()));
     NameHeadings();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
