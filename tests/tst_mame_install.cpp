@@ -61,6 +61,8 @@ private slots:
     void mameFolderAsMameShipsIt();
     void setupSaysWhatTheProgramIs_data();
     void setupSaysWhatTheProgramIs();
+    void setupSaysWhereToGetMame_data();
+    void setupSaysWhereToGetMame();
 
 private:
     QString Home(const QString& rel = {}) const { return m_home->filePath(rel); }
@@ -522,6 +524,56 @@ void MameInstallTest::setupSaysWhatTheProgramIs() {
     // Typed into the box: asked in the background once the typing pauses.
     Child<QLineEdit>(&dialog, "txtMAMEPath")->setText(program);
     QTRY_COMPARE_WITH_TIMEOUT(Child<QLabel>(&dialog, "lblMameCheck")->text(), said, 10000);
+}
+
+void MameInstallTest::setupSaysWhereToGetMame_data() {
+    // Paths in the test's home folder.
+    QTest::addColumn<QString>("stored"); // MAME's path in the settings
+    QTest::addColumn<QString>("found");  // what the first start found
+    QTest::addColumn<bool>("emptied");   // the box emptied by the user
+    QTest::addColumn<QString>("said");   // how the line begins
+    QTest::newRow("none found at the first start")
+        << QString() << QString() << false << "No MAME was found on this computer. ";
+    QTest::newRow("the path taken out of the box")
+        << "bin/mame" << QString() << true << "No MAME is chosen. ";
+    QTest::newRow("one found") << QString() << "nowhere/mame" << false
+                               << "There is no program at this path.";
+}
+
+void MameInstallTest::setupSaysWhereToGetMame() {
+    QFETCH(QString, stored);
+    QFETCH(QString, found);
+    QFETCH(bool, emptied);
+    QFETCH(QString, said);
+    GuiFixture fx;
+    const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
+    // Opened as the first start and File > Setup open it.
+    SetupDialog dialog(stored.isEmpty() ? stored : Home(stored), fx.chooser);
+    dialog.Suggest(found.isEmpty() ? found : Home(found));
+    dialog.CheckProgramsWith(*fs);
+    dialog.show();
+    auto* line = Child<QLabel>(&dialog, "lblMameCheck");
+    if (emptied) {
+        Child<QLineEdit>(&dialog, "txtMAMEPath")->clear();
+        QTRY_VERIFY(line->text().startsWith("No MAME"));
+    }
+    QVERIFY2(line->text().startsWith(said), qPrintable(line->text()));
+    if (!said.startsWith("No MAME"))
+        return;
+        // Where MAME comes from on this system: its download page, as a link,
+        // on Windows; the distribution's package on Linux.
+#ifdef _WIN32
+    QVERIFY2(line->text().contains("<a href=\"https://www.mamedev.org/release.html\">"),
+             qPrintable(line->text()));
+    QVERIFY(line->openExternalLinks());
+#else
+    QVERIFY2(line->text().contains("sudo apt install mame"), qPrintable(line->text()));
+#endif
+    // Whole: the line takes the lines its text needs, inside the window.
+    QVERIFY(line->wordWrap());
+    QVERIFY(line->height() >= line->heightForWidth(line->width()));
+    QVERIFY(line->height() >= 2 * line->fontMetrics().lineSpacing());
+    QVERIFY(line->geometry().bottom() < dialog.height());
 }
 
 QTEST_MAIN(MameInstallTest)

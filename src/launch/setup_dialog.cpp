@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace zarvel {
 
@@ -49,8 +50,45 @@ void SetupDialog::createWidgets() {
     m_lblCheck = new QLabel(this);
     m_lblCheck->setObjectName(QStringLiteral("lblMameCheck"));
     m_lblCheck->setProperty(kGrowsWithText, true);
+    m_lblCheck->setWordWrap(true);
+    m_lblCheck->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+#ifdef _WIN32
+    // Where to get MAME is a link: the mouse and the keyboard open it in
+    // the browser.
+    m_lblCheck->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    m_lblCheck->setOpenExternalLinks(true);
+#else
+    // The command that installs MAME can be copied.
+    m_lblCheck->setTextInteractionFlags(Qt::TextSelectableByMouse);
+#endif
     PlaceInTwips(m_lblCheck, 120, 960, 5415, 255);
     m_txtMAMEPath->setFocus();
+}
+
+QString SetupDialog::NoMameText() const {
+    // Said while the box is empty: whether the first start looked in vain,
+    // and where MAME comes from on this system.
+    const QString said = m_noneFound ? QStringLiteral("No MAME was found on this computer.")
+                                     : QStringLiteral("No MAME is chosen.");
+#ifdef _WIN32
+    return said + QStringLiteral(" Download MAME from <a href=\"%1\">%1</a>, unpack it into a "
+                                 "folder such as C:\\MAME, and choose its mame.exe with "
+                                 "\"...\".")
+                      .arg(QStringLiteral("https://www.mamedev.org/release.html"));
+#else
+    return said + QStringLiteral(" Install your distribution's MAME package (on Debian: sudo apt "
+                                 "install mame), then choose /usr/games/mame with \"...\".");
+#endif
+}
+
+void SetupDialog::ShowCheck(const QString& text) {
+    m_lblCheck->setText(text);
+    // The line grows to hold its text, and the window with it; one line's
+    // room is kept, so that the window does not jump as answers come.
+    const int oneLine = TwipsToPixels(this, 255);
+    const int height = std::max(oneLine, m_lblCheck->heightForWidth(m_lblCheck->width()));
+    m_lblCheck->resize(m_lblCheck->width(), height);
+    setFixedHeight(m_lblCheck->y() + height + TwipsToPixels(this, 120));
 }
 
 void SetupDialog::connectWidgets() {
@@ -86,14 +124,17 @@ void SetupDialog::CheckProgram() {
     if (!program) {
         // The DOS layout's MAME.EXE is not asked (MAME of its time knew no
         // -version); only whether it is there.
-        const bool there = path.isEmpty() || QFileInfo(m_fs->ToHostPath(path)).isFile();
-        m_lblCheck->setText(there ? QString()
-                                  : QStringLiteral("There is no program at this path."));
+        if (path.isEmpty())
+            ShowCheck(NoMameText());
+        else
+            ShowCheck(QFileInfo(m_fs->ToHostPath(path)).isFile()
+                          ? QString()
+                          : QStringLiteral("There is no program at this path."));
         return;
     }
     const QFileInfo info(program->programPath);
     if (!info.isFile() || !info.isExecutable()) {
-        m_lblCheck->setText(QStringLiteral("There is no program at this path."));
+        ShowCheck(QStringLiteral("There is no program at this path."));
         return;
     }
     QString reason;
@@ -102,11 +143,11 @@ void SetupDialog::CheckProgram() {
             MameQuery::Start(*m_fs, MameProgramName(path, *m_fs) + QStringLiteral(" -version"),
                              &reason, {64 << 10, 10});
     if (!m_query) {
-        m_lblCheck->setText(QStringLiteral("The program could not be started."));
+        ShowCheck(QStringLiteral("The program could not be started."));
         m_lblCheck->setToolTip(reason);
         return;
     }
-    m_lblCheck->setText(QStringLiteral("Asking the program whether it is MAME\u2026"));
+    ShowCheck(QStringLiteral("Asking the program whether it is MAME\u2026"));
     connect(m_query.get(), &MameQuery::output, this,
             [this](const QByteArray& chunk) { m_answer += chunk; });
     connect(m_query.get(), &MameQuery::finished, this, &SetupDialog::ProgramAnswered,
@@ -122,14 +163,19 @@ void SetupDialog::ProgramAnswered() {
     const QRegularExpressionMatch m = version.match(QString::fromUtf8(m_answer));
     const bool mame = query->stopReason().isEmpty() && !query->end().crashed &&
                       query->end().exitCode == 0 && m.hasMatch();
-    m_lblCheck->setText(mame ? QStringLiteral("MAME %1 answers.").arg(m.captured(1))
-                             : QStringLiteral("This program does not answer as MAME does."));
+    ShowCheck(mame ? QStringLiteral("MAME %1 answers.").arg(m.captured(1))
+                   : QStringLiteral("This program does not answer as MAME does."));
     m_lblCheck->setToolTip(QString::fromUtf8(m_answer.left(400)));
 }
 
 void SetupDialog::Suggest(const QString& foundPath) {
-    if (!m_txtMAMEPath->text().isEmpty() || foundPath.isEmpty())
+    if (!m_txtMAMEPath->text().isEmpty())
         return;
+    if (foundPath.isEmpty()) {
+        m_noneFound = true;
+        ShowCheck(NoMameText());
+        return;
+    }
     m_txtMAMEPath->setText(foundPath);
     m_txtMAMEPath->selectAll();
 }

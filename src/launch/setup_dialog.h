@@ -23,7 +23,9 @@ public:
 
     QString path() const;
     // Puts a MAME found on this computer into the empty box, selected, so
-    // that Enter takes it; nothing is stored unless OK is pressed.
+    // that Enter takes it; nothing is stored unless OK is pressed. When
+    // none was found (foundPath empty), the dialog says so and where MAME
+    // comes from on this system.
     void Suggest(const QString& foundPath);
     void OnBrowse();
     // Has the dialog ask the program in the box, in the background, whether
@@ -36,6 +38,9 @@ private:
     void connectWidgets();
     void CheckProgram();
     void ProgramAnswered();
+    QString NoMameText() const;
+    // Shows what the program in the box is, on as many lines as it takes.
+    void ShowCheck(const QString& text);
 
     QString m_mamePath;
     QString m_chooserName; // what the chooser reported last in this opening
@@ -45,6 +50,7 @@ private:
     QPushButton* m_cmdOk = nullptr;
     QPushButton* m_cmdCancel = nullptr;
     QLabel* m_lblCheck = nullptr; // what the program in the box is
+    bool m_noneFound = false;     // the first start looked for MAME in vain
     FileSystem* m_fs = nullptr;
     QTimer m_checkSoon;
     std::unique_ptr<MameQuery> m_query;
