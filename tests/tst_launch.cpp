@@ -167,6 +167,8 @@ private slots:
     void verdictLinesWhateverTheBlanks();
     void romCheckProgressCountsWhatItAsked_data();
     void romCheckProgressCountsWhatItAsked();
+    void romCheckEndsWithItsCounts_data();
+    void romCheckEndsWithItsCounts();
     void romAuditCacheIsTheProgramsOwn();
     void scansListOffTheWindowsThread();
     void romStampsLeaveTheLoopTurning_data();
@@ -1007,6 +1009,53 @@ void LaunchTest::romCheckProgressCountsWhatItAsked() {
         if (check.VerdictFor(QString::fromLatin1(machine)).state != RomState::Unchecked)
             kept << QString::fromLatin1(machine);
     QCOMPARE(kept.join(u' '), answered);
+}
+
+void LaunchTest::romCheckEndsWithItsCounts_data() {
+    QTest::addColumn<QStringList>("machines");
+    QTest::addColumn<QByteArray>("answer"); // MAME's answer to -verifyroms
+    QTest::addColumn<QString>("told");
+    QTest::newRow("every kind")
+        << QStringList{"m1", "m2", "m3", "m4", "m5", "m6", "m7"}
+        << QByteArray("out=romset m1 is good\nout=romset m2 [m1] is good\n"
+                      "out=romset m3 is best available\nout=romset m4 is bad\n"
+                      "out=romset \"m5\" has no roms!\n"
+                      "err=No matching systems found for 'm6'\n")
+        << "ROMs checked: 7 games: 2 good, 1 best available, 1 needs no ROMs, 1 bad, "
+           "1 not found, 1 unknown to MAME.";
+    QTest::newRow("one game, bad")
+        << QStringList{"m1"} << QByteArray("out=romset m1 is bad\nout=romset m2 is good\n")
+        << "ROMs checked: 1 game: 1 bad.";
+    QTest::newRow("all good, none found")
+        << QStringList{"m1", "m2", "m3", "m4"}
+        << QByteArray("out=romset m1 is good\nout=romset m2 is good\n")
+        << "ROMs checked: 4 games: 2 good, 2 not found.";
+}
+
+// The end of a check tells how many of the games it checked are of each
+// kind (a set MAME names besides them is not counted); kinds with none are
+// left out.
+void LaunchTest::romCheckEndsWithItsCounts() {
+    QFETCH(QStringList, machines);
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, told);
+    // So many other machines of their letter that they are asked by name.
+    QByteArray listed;
+    for (int i = 0; i < 30; ++i)
+        listed += "out=mz" + QByteArray::number(i) + " \"M\"\n";
+    const QString folder = m_dir->filePath("check");
+    QVERIFY(InstallStandInMame(folder, "when=-showconfig\nout=rompath roms\nwhen=-listfull\n" +
+                                           listed + "when=-verifyroms\n" + answer));
+    const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
+    Mame mame(*fs, m_dir->path());
+    mame.SetPath(QDir::toNativeSeparators(StandInProgram(folder)));
+    RomCheck check(mame, *fs, m_dir->path());
+    QSignalSpy finished(&check, &RomCheck::finished);
+    QSignalSpy failed(&check, &RomCheck::failed);
+    check.Start(machines, QString());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed[0][0].toString()));
+    QCOMPARE(finished[0][0].toString(), told);
 }
 
 void LaunchTest::romAuditCacheIsTheProgramsOwn() {

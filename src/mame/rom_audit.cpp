@@ -2,6 +2,7 @@
 
 #include "kept_file.h"
 
+#include "platform/count_text.h"
 #include "platform/file_stamp.h"
 
 #include <QDir>
@@ -59,6 +60,51 @@ QString RomStateText(RomState state) {
         if (s.state == state)
             return QString::fromLatin1(s.text);
     return QStringLiteral("not checked");
+}
+
+void RomCounts::Add(const RomVerdict& verdict) {
+    switch (verdict.state) {
+    case RomState::Good:
+        ++good;
+        break;
+    case RomState::BestAvailable:
+        ++bestAvailable;
+        break;
+    case RomState::NoRoms:
+        ++noRoms;
+        break;
+    case RomState::Bad:
+        // MAME's line on a set it found nothing of comes first in its words.
+        ++(verdict.details.section(u'\n', 0, 0).trimmed().endsWith(u"not found!") ? notFound : bad);
+        break;
+    case RomState::NotAMachine:
+        ++notAMachine;
+        break;
+    case RomState::Unchecked:
+        ++unchecked;
+        break;
+    }
+}
+
+QString RomCounts::Text() const {
+    struct Kind {
+        qint64 count;
+        QString one, many;
+    };
+    const Kind kinds[] = {
+        {good, QStringLiteral("1 good"), QStringLiteral("%1 good")},
+        {bestAvailable, QStringLiteral("1 best available"), QStringLiteral("%1 best available")},
+        {noRoms, QStringLiteral("1 needs no ROMs"), QStringLiteral("%1 need no ROMs")},
+        {bad, QStringLiteral("1 bad"), QStringLiteral("%1 bad")},
+        {notFound, QStringLiteral("1 not found"), QStringLiteral("%1 not found")},
+        {notAMachine, QStringLiteral("1 unknown to MAME"), QStringLiteral("%1 unknown to MAME")},
+        {unchecked, QStringLiteral("1 not checked"), QStringLiteral("%1 not checked")},
+    };
+    QStringList parts;
+    for (const Kind& kind : kinds)
+        if (kind.count > 0)
+            parts << CountedText(kind.count, kind.one, kind.many);
+    return parts.join(QStringLiteral(", "));
 }
 
 std::optional<RomsetLine> ReadRomsetLine(QStringView line) {

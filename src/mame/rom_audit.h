@@ -33,6 +33,17 @@ bool WillPlay(RomState state);
 // "good", "best available", ... for tooltips and screen readers.
 QString RomStateText(RomState state);
 
+// How many verdicts there are of each kind, as the end of a check tells
+// them. Bad sets of which MAME found no file at all count as not found.
+struct RomCounts {
+    qint64 good = 0, bestAvailable = 0, noRoms = 0, bad = 0, notFound = 0, notAMachine = 0,
+           unchecked = 0;
+    void Add(const RomVerdict& verdict);
+    // "20 good, 2 best available, 2 bad, 1 not found": the kinds with none
+    // left out; empty for no verdicts.
+    QString Text() const;
+};
+
 // One of MAME's lines on a set ("romset pacman [puckman] is good",
 // "romset \"pong\" has no roms!"), read whatever blanks, tabs or line ends
 // come between and around its words; nothing for any other line.

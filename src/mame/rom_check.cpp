@@ -196,7 +196,6 @@ void RomCheck::ScanFiles() {
                 m_done = 0;
                 emit progress(0, m_total);
                 PlanBatches();
-                m_queue.clear();
                 Pump();
             });
 }
@@ -285,8 +284,18 @@ void RomCheck::Pump() {
     }
     if (m_running && m_calls.empty() && m_batches.empty()) {
         m_shown = {}; // every game has this MAME's verdict now
-        End(QStringLiteral("ROMs checked: %1.").arg(GamesText(m_total)));
+        End(CheckedText());
     }
+}
+
+QString RomCheck::CheckedText() const {
+    // The verdicts of the games this check asked about, by kind.
+    RomCounts counts;
+    for (const QString& machine : m_queue)
+        counts.Add(m_verdicts.value(machine));
+    const QString kinds = counts.Text();
+    return kinds.isEmpty() ? QStringLiteral("ROMs checked: %1.").arg(GamesText(m_total))
+                           : QStringLiteral("ROMs checked: %1: %2.").arg(GamesText(m_total), kinds);
 }
 
 void RomCheck::CountVerdicts(Running& call) {

@@ -102,6 +102,8 @@ private:
     // runs (a call may ask about thousands of machines).
     void CountVerdicts(Running& call);
     void EmitProgress();
+    // "ROMs checked: 25 games: 20 good, ...", of the games asked about.
+    QString CheckedText() const;
     void KeepVerdicts(const Running& call, bool whole);
     void CancelCalls();
     void End(const QString& told);
@@ -120,7 +122,7 @@ private:
     QHash<QString, quint64> m_stamps; // each game's files when it was looked at
     // Set to end the stamps being taken on the work pool (see ScanFiles).
     std::shared_ptr<std::atomic<bool>> m_stampsStop;
-    QStringList m_queue;
+    QStringList m_queue;          // the games asked about, each once
     std::deque<Batch> m_batches;  // still to ask
     std::vector<Running> m_calls; // asked now, at most m_parallel at once
     qsizetype m_done = 0;         // machines answered

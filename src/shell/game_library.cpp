@@ -246,14 +246,18 @@ std::optional<MachineFact> GameLibrary::FactOf(QStringView directory) const {
     return m_facts()->FactAt(index);
 }
 
+Qt::Alignment ColumnAlignment(GameColumn column) {
+    const bool number =
+        column == GameColumn::Year || column == GameColumn::Players || column == GameColumn::Plays;
+    return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
 QVariant GameLibrary::Cell(const QString& directory, GameColumn column, int role) const {
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole &&
         role != Qt::TextAlignmentRole)
         return {};
     if (role == Qt::TextAlignmentRole)
-        return column == GameColumn::Players || column == GameColumn::Plays
-                   ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter))
-                   : QVariant();
+        return QVariant(int(ColumnAlignment(column)));
     QString text;
     const std::optional<MachineFact> fact =
         column <= GameColumn::Players ? FactOf(directory) : std::optional<MachineFact>();

@@ -31,6 +31,9 @@ enum class GameColumn {
     Count
 };
 QString ColumnTitle(GameColumn column);
+// Numbers (year, players, plays) line up on the right, under a heading on
+// the right; the rest on the left.
+Qt::Alignment ColumnAlignment(GameColumn column);
 
 // What the list shows and how, kept in section "List" of the settings file
 // (a section of Zarvel's own).

@@ -147,6 +147,8 @@ QVariant GameListNotes::Header(int column, int role) const {
         return {};
     if (role == Qt::DisplayRole)
         return ColumnTitle(GameColumn(column));
+    if (role == Qt::TextAlignmentRole)
+        return QVariant(int(ColumnAlignment(GameColumn(column))));
     return {};
 }
 
@@ -213,6 +215,8 @@ void GameListView::SetUpHeader() {
     header()->setSectionsMovable(true);
     header()->setFirstSectionMovable(false);
     header()->setStretchLastSection(false);
+    // The description takes the room the other columns leave.
+    header()->setSectionResizeMode(int(GameColumn::Description), QHeaderView::Stretch);
     header()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header(), &QWidget::customContextMenuRequested, this, &GameListView::ShowColumnsMenu);
     connect(header(), &QHeaderView::sortIndicatorChanged, this, [this] {
@@ -232,7 +236,7 @@ void GameListView::ShowColumnsMenu(const QPoint& at) {
         action->setChecked(!isColumnHidden(column));
         connect(action, &QAction::toggled, this, [this, column](bool on) {
             setColumnHidden(column, !on);
-            if (on && columnWidth(column) < 20)
+            if (on)
                 resizeColumnToContents(column);
             emit columnsChanged();
         });
@@ -355,14 +359,16 @@ void GameListView::ShowColumns(const QList<int>& columns, const QList<int>& widt
             continue;
         header()->moveSection(header()->visualIndex(column), visual++);
     }
-    const int em = fontMetrics().horizontalAdvance(u'M');
+    // Widths kept are put back; the other columns fit their contents.
     for (qsizetype i = 0; i < columns.size(); ++i) {
         const int column = columns[i];
         if (column < 0 || column >= count)
             continue;
         const int kept = i < widths.size() ? widths[i] : 0;
-        const int fallback = column == 0 ? em * 18 : column == 2 ? em * 10 : em * 5;
-        setColumnWidth(column, kept >= 16 && kept <= 4000 ? kept : fallback);
+        if (kept >= 16 && kept <= 4000)
+            setColumnWidth(column, kept);
+        else
+            resizeColumnToContents(column);
     }
 }
 
