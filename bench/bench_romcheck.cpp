@@ -5,9 +5,15 @@
 // archive changed. One timed run each (minutes, not a micro-benchmark).
 //   bench_romcheck [MACHINES [CALLS]]   (default: every machine MAME lists,
 //                                        one call of MAME a processor)
+//   bench_romcheck stalls [MACHINES]    the longest time the event loop
+//                                        did not turn during Auto Scan, the
+//                                        stamps Check ROMs takes before it
+//                                        asks MAME, and the reading of
+//                                        MAME's facts (-listxml)
 
 #include "catalogue/catalogue.h"
 #include "launch/game_scan.h"
+#include "mame/machine_facts.h"
 #include "mame/mame.h"
 #include "mame/rom_check.h"
 #include "platform/platform.h"
@@ -20,7 +26,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 using namespace zarvel;
 
@@ -33,6 +42,108 @@ public:
     }
 };
 
+// The longest gap between two turns of the event loop while it watches: a
+// timer of no interval fires at every turn.
+class StallWatch {
+public:
+    StallWatch() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_clock.nsecsElapsed() - m_last);
+            m_last = m_clock.nsecsElapsed();
+        });
+        m_clock.start();
+        m_timer.start(0);
+    }
+    double LongestMs() const { return m_longest / 1e6; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0, m_longest = 0;
+};
+
+// A ROM folder of one empty archive per machine MAME lists (at most
+// machines when it is not negative), in a fresh home's ~/mame/roms.
+QStringList MakeRomFolder(const QString& mame, const QString& roms, qsizetype machines) {
+    QDir().mkpath(roms);
+    QProcess list;
+    list.start(mame, {QStringLiteral("-listfull")});
+    list.waitForFinished(-1);
+    QStringList names;
+    for (const QByteArray& line : list.readAllStandardOutput().split('\n').mid(1))
+        if (const QByteArray name = line.left(line.indexOf(' ')); !name.isEmpty())
+            names << QString::fromLatin1(name);
+    if (machines >= 0)
+        names = names.mid(0, machines);
+    for (const QString& machine : names)
+        QFile(roms + u'/' + machine + QStringLiteral(".zip")).open(QIODevice::WriteOnly);
+    return names;
+}
+
+// The longest stalls of the event loop during the work that grows with the
+// collection, each in a fresh kept folder (MAME asked afresh).
+int MeasureStalls(QCoreApplication& app, const QString& mame, qsizetype count) {
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    const QStringList machines =
+        MakeRomFolder(mame, home.filePath(QStringLiteral("mame/roms")), count);
+    std::printf("%lld machines, one empty archive each\n", qlonglong(machines.size()));
+    {
+        // The baseline: the event loop with nothing to do stalls only as
+        // long as the system (its other programs) holds it up.
+        StallWatch idle;
+        QTimer::singleShot(3000, &app, &QCoreApplication::quit);
+        app.exec();
+        std::printf("Baseline, the event loop idle for 3 s: longest stall %.1f ms\n",
+                    idle.LongestMs());
+    }
+    const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
+    const auto kept = [&home](const char* name) {
+        return home.filePath(QString::fromLatin1(name));
+    };
+    {
+        Mame scanMame(*fs, kept("scan"));
+        scanMame.SetPath(mame);
+        SystemClock clock;
+        Catalogue catalogue(clock);
+        PrintedMessages messages;
+        GameScan scan(scanMame, *fs, messages, catalogue);
+        QObject::connect(&scan, &GameScan::scanned, &app, &QCoreApplication::quit,
+                         Qt::SingleShotConnection);
+        StallWatch watch;
+        scan.Start();
+        app.exec();
+        std::printf("Auto Scan (MAME asked first) to %lld games: longest stall %.1f ms\n",
+                    qlonglong(catalogue.Count()), watch.LongestMs());
+    }
+    {
+        Mame checkMame(*fs, kept("check"));
+        checkMame.SetPath(mame);
+        RomCheck check(checkMame, *fs, kept("check"));
+        // The stamps are taken once MAME has told its folders and machines;
+        // they are done when the check counts the games to ask about.
+        std::optional<StallWatch> watch;
+        QObject::connect(&checkMame, &Mame::idle, [&watch] { watch.emplace(); });
+        QObject::connect(&check, &RomCheck::progress, [&](qsizetype, qsizetype total) {
+            if (total > 0)
+                app.quit();
+        });
+        check.Start(machines, QString());
+        app.exec();
+        std::printf("Check ROMs, the stamps of %lld games: longest stall %.1f ms\n",
+                    qlonglong(machines.size()), watch ? watch->LongestMs() : -1.0);
+        check.Stop();
+    }
+    Mame factsMame(*fs, kept("facts"));
+    factsMame.SetPath(mame);
+    StallWatch watch;
+    factsMame.Prepare(Mame::NeedFacts, &app, [&app](Mame::Outcome) { app.quit(); });
+    app.exec();
+    std::printf("MAME's facts (-listxml) of %lld machines: longest stall %.1f ms\n",
+                qlonglong(factsMame.Facts() ? factsMame.Facts()->Count() : 0), watch.LongestMs());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -42,6 +153,8 @@ int main(int argc, char* argv[]) {
         std::puts("Debian's mame package is not installed: nothing measured.");
         return 0;
     }
+    if (argc > 1 && QByteArrayView(argv[1]) == "stalls")
+        return MeasureStalls(app, mame, argc > 2 ? QString::fromLatin1(argv[2]).toLongLong() : -1);
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8()); // no ROM folders of the user's
     const QString roms = home.filePath(QStringLiteral("mame/roms"));
