@@ -101,11 +101,21 @@ void ListStateTest::olderFilesAndDamagedValues() {
     QCOMPARE(state.filter(), GameFilter::Filter::All);
     QCOMPARE(state.view().clones, LibraryView::Clones::Listed);
     QCOMPARE(state.view().sortColumn, 0);
+    // A file that names no columns of its own shows the facts and the ROMs.
+    const QList<int> shownFirst{int(GameColumn::Description), int(GameColumn::Year),
+                                int(GameColumn::Manufacturer), int(GameColumn::Status),
+                                int(GameColumn::Roms)};
+    QCOMPARE(state.view().columns, shownFirst);
     WriteBytes(path, "[Window]\r\nFilter=2\r\n[List]\r\nClones=grouped\r\nSort=Nonsense\r\n");
     state.Load(settings);
     QCOMPARE(state.filter(), GameFilter::Filter::Played);
     QCOMPARE(state.view().clones, LibraryView::Clones::Grouped);
     QCOMPARE(state.view().sortColumn, 0);
+    QCOMPARE(state.view().columns, shownFirst);
+    // One that names them keeps them, the ROMs left out included.
+    WriteBytes(path, "[List]\r\nColumns=description,year\r\n");
+    state.Load(settings);
+    QCOMPARE(state.view().columns, QList<int>({0, 1}));
     WriteBytes(path, "[Window]\r\nFilter=9\r\n");
     state.Load(settings);
     QCOMPARE(state.filter(), GameFilter::Filter::All);

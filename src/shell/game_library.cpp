@@ -162,6 +162,11 @@ QString ColumnTitle(GameColumn column) {
     return {};
 }
 
+QList<int> ShownFirst() {
+    return {int(GameColumn::Description), int(GameColumn::Year), int(GameColumn::Manufacturer),
+            int(GameColumn::Status), int(GameColumn::Roms)};
+}
+
 bool LibraryView::NarrowsByFacts() const {
     return workingOnly || !manufacturer.isEmpty() || yearFrom > 0 || yearTo > 0 || players > 0 ||
            controls != 0 || clones == Clones::Hidden;

@@ -31,6 +31,9 @@ enum class GameColumn {
     Count
 };
 QString ColumnTitle(GameColumn column);
+// The columns shown where the settings file names none: MAME's facts and
+// the ROMs' verdicts beside the description.
+QList<int> ShownFirst();
 // Numbers (year, players, plays) line up on the right, under a heading on
 // the right; the rest on the left.
 Qt::Alignment ColumnAlignment(GameColumn column);
@@ -40,14 +43,14 @@ Qt::Alignment ColumnAlignment(GameColumn column);
 struct LibraryView {
     enum class Clones { Listed, Grouped, Hidden };
     Clones clones = Clones::Listed;
-    bool nonGames = false;          // BIOS sets, devices and machines that do not run
-    bool workingOnly = false;       // driver status good or imperfect
-    QString manufacturer;           // empty: any
-    int yearFrom = 0, yearTo = 0;   // 0: open
-    int players = 0;                // 0: any; 4: four or more
-    quint16 controls = 0;           // any of these kinds; 0: any
-    QList<int> columns{0, 1, 2, 3}; // the columns shown, in their order
-    QList<int> widths;              // their widths in pixels, when the user set them
+    bool nonGames = false;             // BIOS sets, devices and machines that do not run
+    bool workingOnly = false;          // driver status good or imperfect
+    QString manufacturer;              // empty: any
+    int yearFrom = 0, yearTo = 0;      // 0: open
+    int players = 0;                   // 0: any; 4: four or more
+    quint16 controls = 0;              // any of these kinds; 0: any
+    QList<int> columns = ShownFirst(); // the columns shown, in their order
+    QList<int> widths;                 // their widths in pixels, when the user set them
     int sortColumn = 0;
     bool descending = false;
 
