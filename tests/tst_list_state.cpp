@@ -1,9 +1,15 @@
 // What the list shows has one owner: every combination of View filter,
 // clone mode, the filter bar's choices, sort and columns is saved and read
-// back as it was, and an edit that changes nothing tells nobody. (A widgets
-// test program, so that the Windows run can give it the offscreen platform.)
+// back as it was, and an edit that changes nothing tells nobody. What each
+// cell says to a screen reader. (A widgets test program, so that the
+// Windows run can give it the offscreen platform.)
 
+#include "catalogue/catalogue.h"
+#include "catalogue/play_records.h"
+#include "mame/machine_facts.h"
+#include "mame/rom_audit.h"
 #include "settings/settings.h"
+#include "shell/game_list_view.h"
 #include "shell/list_state.h"
 #include "test_support.h"
 
@@ -17,6 +23,41 @@ using namespace zarvel::test;
 Q_DECLARE_METATYPE(zarvel::LibraryView::Clones)
 Q_DECLARE_METATYPE(zarvel::GameFilter::Filter)
 
+namespace {
+
+// What MAME has told of the game's facts so far.
+enum class Told { Nothing, OtherGames, NoFields, Everything };
+
+// One game (PACMAN) in a catalogue with the list's notes, as the window
+// shows it: its facts, play records and ROMs' verdict as the test sets them.
+struct ListFixture {
+    FixedClock clock;
+    Catalogue catalogue{clock};
+    PlayRecords records;
+    MachineFacts facts;
+    bool factsTold = false;
+    RomState rom = RomState::Unchecked;
+    GameLibrary library{catalogue, records, [this] { return factsTold ? &facts : nullptr; },
+                        [this](const QString&) {
+                            return RomVerdict{rom, {}, 0};
+                        }};
+    GameListNotes notes{records,
+                        [this](const QString&) {
+                            return RomVerdict{rom, {}, 0};
+                        },
+                        library};
+
+    ListFixture() {
+        catalogue.SetNotes(&notes);
+        catalogue.AddGame(QStringLiteral("Pac-Man"), QStringLiteral("PACMAN"), QString());
+    }
+    QVariant Data(GameColumn column, int role) const {
+        return catalogue.index(0, int(column)).data(role);
+    }
+};
+
+} // namespace
+
 class ListStateTest : public QObject {
     Q_OBJECT
 private slots:
@@ -24,6 +65,8 @@ private slots:
     void savedAndReadBack();
     void olderFilesAndDamagedValues();
     void editsTellWhatChanged();
+    void cellsSayWhatTheyHold_data();
+    void cellsSayWhatTheyHold();
 };
 
 void ListStateTest::savedAndReadBack_data() {
@@ -136,6 +179,69 @@ void ListStateTest::editsTellWhatChanged() {
     QCOMPARE(all.clones, LibraryView::Clones::Grouped);
     QVERIFY(all.nonGames && !all.NarrowsByFacts());
     QCOMPARE(all.sortColumn, 1);
+}
+
+void ListStateTest::cellsSayWhatTheyHold_data() {
+    QTest::addColumn<int>("told");
+    QTest::addColumn<bool>("played"); // a favourite played 3 times, its ROMs good
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("heard");
+    const auto row = [](const char* name, Told told, bool played, GameColumn column,
+                        const char* heard) {
+        QTest::newRow(name) << int(told) << played << int(column) << QString::fromUtf8(heard);
+    };
+    using C = GameColumn;
+    row("year, facts still read", Told::Nothing, false, C::Year, "Year: not known yet");
+    row("maker, facts still read", Told::Nothing, false, C::Manufacturer,
+        "Manufacturer: not known yet");
+    row("status, facts still read", Told::Nothing, false, C::Status, "Status: not known yet");
+    row("players, facts still read", Told::Nothing, false, C::Players, "Players: not known yet");
+    row("year, facts without it", Told::OtherGames, false, C::Year, "Year: not known");
+    row("maker, facts without it", Told::OtherGames, false, C::Manufacturer,
+        "Manufacturer: not known");
+    row("year, told without one", Told::NoFields, false, C::Year, "Year: not known");
+    row("players, told without", Told::NoFields, false, C::Players, "Players: not known");
+    row("year", Told::Everything, false, C::Year, "Year: 1980");
+    row("maker", Told::Everything, false, C::Manufacturer, "Manufacturer: Namco");
+    row("status", Told::Everything, false, C::Status, "Status: Working");
+    row("players", Told::Everything, false, C::Players, "Players: 2");
+    row("not a favourite", Told::Everything, false, C::Favourite, "Favourite: no");
+    row("a favourite", Told::Everything, true, C::Favourite, "Favourite: Yes");
+    row("never played", Told::Everything, false, C::Plays, "Plays: none");
+    row("played", Told::Everything, true, C::Plays, "Plays: 3");
+    row("never played last", Told::Everything, false, C::LastPlayed, "Last Played: never");
+    row("ROMs not checked", Told::Everything, false, C::Roms, "ROMs: not checked");
+    row("ROMs checked", Told::Everything, true, C::Roms, "ROMs: good");
+}
+
+// A screen reader hears each cell as it is: a value, or what its emptiness
+// means in that column (facts still coming, none told, never played).
+void ListStateTest::cellsSayWhatTheyHold() {
+    QFETCH(int, told);
+    QFETCH(bool, played);
+    QFETCH(int, column);
+    QFETCH(QString, heard);
+    ListFixture list;
+    list.factsTold = Told(told) != Told::Nothing;
+    MachineFact fact;
+    if (Told(told) == Told::Everything) {
+        fact.year = QStringLiteral("1980");
+        fact.manufacturer = QStringLiteral("Namco");
+        fact.status = DriverStatus::Good;
+        fact.players = 2;
+    }
+    list.facts.Add(QStringLiteral("galaga"), fact);
+    if (Told(told) != Told::OtherGames)
+        list.facts.Add(QStringLiteral("pacman"), fact);
+    list.facts.ResolveParents();
+    if (played) {
+        list.records.SetFavourite(QStringLiteral("PACMAN"), true);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(list.records.RecordPlay(
+                QStringLiteral("PACMAN"), QDateTime(QDate(2024, 5, 1), QTime(20, i), Qt::UTC), 60));
+        list.rom = RomState::Good;
+    }
+    QCOMPARE(list.Data(GameColumn(column), Qt::AccessibleTextRole).toString(), heard);
 }
 
 QTEST_MAIN(ListStateTest)

@@ -134,6 +134,30 @@ int ColumnNumber(const QString& key) {
     return -1;
 }
 
+// What a screen reader hears of an empty cell: what the emptiness means in
+// its column. MAME's facts may still be on their way (factsTold false).
+QString EmptyCellWords(GameColumn column, bool factsTold) {
+    switch (column) {
+    case GameColumn::Year:
+    case GameColumn::Manufacturer:
+    case GameColumn::Status:
+    case GameColumn::Players:
+        return factsTold ? QStringLiteral("not known") : QStringLiteral("not known yet");
+    case GameColumn::Roms:
+        return QStringLiteral("not checked");
+    case GameColumn::Favourite:
+        return QStringLiteral("no");
+    case GameColumn::Plays:
+        return QStringLiteral("none");
+    case GameColumn::LastPlayed:
+        return QStringLiteral("never");
+    case GameColumn::Description:
+    case GameColumn::Count:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 QString ColumnTitle(GameColumn column) {
@@ -258,54 +282,50 @@ Qt::Alignment ColumnAlignment(GameColumn column) {
 }
 
 QVariant GameLibrary::Cell(const QString& directory, GameColumn column, int role) const {
-    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole &&
-        role != Qt::TextAlignmentRole)
-        return {};
     if (role == Qt::TextAlignmentRole)
         return QVariant(int(ColumnAlignment(column)));
-    QString text;
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole)
+        return {};
+    const QString text = CellText(directory, column);
+    // A screen reader says the column with the value; for an empty cell,
+    // what the emptiness means there rather than nothing.
+    if (role == Qt::AccessibleTextRole)
+        return ColumnTitle(column) + QStringLiteral(": ") +
+               (text.isEmpty() ? EmptyCellWords(column, m_facts && m_facts()) : text);
+    return text;
+}
+
+QString GameLibrary::CellText(const QString& directory, GameColumn column) const {
     const std::optional<MachineFact> fact =
         column <= GameColumn::Players ? FactOf(directory) : std::optional<MachineFact>();
-    const PlayRecord* record = m_records.Find(directory);
+    const PlayRecord* record =
+        column >= GameColumn::Favourite ? m_records.Find(directory) : nullptr;
     switch (column) {
     case GameColumn::Year:
-        text = fact ? fact->year : QString();
-        break;
+        return fact ? fact->year : QString();
     case GameColumn::Manufacturer:
-        text = fact ? fact->manufacturer : QString();
-        break;
+        return fact ? fact->manufacturer : QString();
     case GameColumn::Status:
-        text = fact ? StatusWords(fact->status) : QString();
-        break;
+        return fact ? StatusWords(fact->status) : QString();
     case GameColumn::Players:
-        text = fact && fact->players > 0 ? NumberText(fact->players) : QString();
-        break;
+        return fact && fact->players > 0 ? NumberText(fact->players) : QString();
     case GameColumn::Roms: {
         const RomState state = m_verdict ? m_verdict(directory).state : RomState::Unchecked;
-        text = state == RomState::Unchecked ? QString() : RomStateText(state);
-        break;
+        return state == RomState::Unchecked ? QString() : RomStateText(state);
     }
     case GameColumn::Favourite:
-        text = record && record->favourite ? QStringLiteral("Yes") : QString();
-        break;
+        return record && record->favourite ? QStringLiteral("Yes") : QString();
     case GameColumn::Plays:
-        text = record && record->plays > 0 ? QLocale().toString(record->plays) : QString();
-        break;
+        return record && record->plays > 0 ? QLocale().toString(record->plays) : QString();
     case GameColumn::LastPlayed:
-        text = record && record->lastPlayed.isValid()
+        return record && record->lastPlayed.isValid()
                    ? QLocale().toString(record->lastPlayed.toLocalTime(), QLocale::ShortFormat)
                    : QString();
-        break;
     case GameColumn::Description:
     case GameColumn::Count:
         break;
     }
-    // A screen reader says the column with the value, and "unknown" for an
-    // empty cell rather than nothing.
-    if (role == Qt::AccessibleTextRole)
-        return ColumnTitle(column) + QStringLiteral(": ") +
-               (text.isEmpty() ? QStringLiteral("unknown") : text);
-    return text;
+    return {};
 }
 
 std::vector<qint64> GameLibrary::SortValues(GameColumn column) const {

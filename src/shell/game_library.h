@@ -87,6 +87,8 @@ public:
 
 private:
     int FactIndex(QStringView directory) const;
+    // The words a column shows of the game; empty when it has none.
+    QString CellText(const QString& directory, GameColumn column) const;
 
     const Catalogue& m_catalogue;
     const PlayRecords& m_records;
