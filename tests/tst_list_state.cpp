@@ -1,8 +1,8 @@
 // What the list shows has one owner: every combination of View filter,
 // clone mode, the filter bar's choices, sort and columns is saved and read
 // back as it was, and an edit that changes nothing tells nobody. What each
-// cell says to a screen reader. (A widgets test program, so that the
-// Windows run can give it the offscreen platform.)
+// cell says to a screen reader, and the ROMs' marks. (A widgets test
+// program, so that the Windows run can give it the offscreen platform.)
 
 #include "catalogue/catalogue.h"
 #include "catalogue/play_records.h"
@@ -13,6 +13,7 @@
 #include "shell/list_state.h"
 #include "test_support.h"
 
+#include <QIcon>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +23,7 @@ using namespace zarvel::test;
 
 Q_DECLARE_METATYPE(zarvel::LibraryView::Clones)
 Q_DECLARE_METATYPE(zarvel::GameFilter::Filter)
+Q_DECLARE_METATYPE(zarvel::RomState)
 
 namespace {
 
@@ -67,6 +69,8 @@ private slots:
     void editsTellWhatChanged();
     void cellsSayWhatTheyHold_data();
     void cellsSayWhatTheyHold();
+    void romMarksReadAtTheTextsHeight_data();
+    void romMarksReadAtTheTextsHeight();
 };
 
 void ListStateTest::savedAndReadBack_data() {
@@ -242,6 +246,88 @@ void ListStateTest::cellsSayWhatTheyHold() {
         list.rom = RomState::Good;
     }
     QCOMPARE(list.Data(GameColumn(column), Qt::AccessibleTextRole).toString(), heard);
+}
+
+void ListStateTest::romMarksReadAtTheTextsHeight_data() {
+    QTest::addColumn<RomState>("state");
+    QTest::newRow("not checked") << RomState::Unchecked;
+    QTest::newRow("good") << RomState::Good;
+    QTest::newRow("best available") << RomState::BestAvailable;
+    QTest::newRow("needs no ROMs") << RomState::NoRoms;
+    QTest::newRow("bad") << RomState::Bad;
+    QTest::newRow("not a machine") << RomState::NotAMachine;
+}
+
+// Each verdict's mark in the list is as tall as the text (at the user's
+// font size), has a shape of its own (not only a colour), and is outlined
+// in dark and light so that it reads on the selected row and on dark
+// themes; the tooltip and the screen reader say the verdict in words.
+void ListStateTest::romMarksReadAtTheTextsHeight() {
+    QFETCH(RomState, state);
+    ListFixture list;
+    GameFilter filter(list.catalogue, list.records, {});
+    GameListView view(filter);
+    for (const int pixels : {12, 20}) {
+        QFont font = view.font();
+        font.setPixelSize(pixels);
+        view.setFont(font);
+        const int height = QFontMetrics(font).height();
+        QCOMPARE(view.iconSize().height(), height);
+        const auto mark = [&](RomState shown, QIcon::Mode mode = QIcon::Normal) {
+            list.rom = shown;
+            return list.Data(GameColumn::Description, Qt::DecorationRole)
+                .value<QIcon>()
+                .pixmap(view.iconSize(), 1.0, mode)
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32);
+        };
+        const QImage image = mark(state);
+        QCOMPARE(image.height(), height);
+        // The mark fills most of the text's height, drawn in dark and light.
+        int top = height, bottom = -1;
+        bool dark = false, light = false;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.alpha() < 200)
+                    continue;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                dark = dark || pixel.lightness() < 90;
+                light = light || pixel.lightness() > 200;
+            }
+        QVERIFY2(bottom - top + 1 >= height * 3 / 4,
+                 qPrintable(QStringLiteral("%1 of %2 px").arg(bottom - top + 1).arg(height)));
+        QVERIFY(dark && light);
+        // The selected row shows it as it is.
+        QCOMPARE(mark(state, QIcon::Selected), image);
+        // Its shape differs from every other verdict's in a good part of it.
+        const QImage shape = image.createAlphaMask();
+        for (int other = int(RomState::Unchecked); other <= int(RomState::NotAMachine); ++other) {
+            if (RomState(other) == state)
+                continue;
+            const QImage otherShape = mark(RomState(other)).createAlphaMask();
+            int differ = 0;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    differ += shape.pixelIndex(x, y) != otherShape.pixelIndex(x, y);
+            QVERIFY2(differ >= height * height / 10,
+                     qPrintable(QStringLiteral("%1 px differ from state %2 at %3 px")
+                                    .arg(differ)
+                                    .arg(other)
+                                    .arg(pixels)));
+        }
+    }
+    // The words stay: the tooltip and what a screen reader hears.
+    list.rom = state;
+    if (state != RomState::Unchecked) {
+        QVERIFY(list.Data(GameColumn::Description, Qt::ToolTipRole)
+                    .toString()
+                    .contains(RomStateText(state)));
+        QVERIFY(list.Data(GameColumn::Description, Qt::AccessibleTextRole)
+                    .toString()
+                    .contains(RomStateText(state)));
+    }
 }
 
 QTEST_MAIN(ListStateTest)

@@ -8,6 +8,7 @@
 #include "ui/twips.h"
 
 #include <QHeaderView>
+#include <QIconEngine>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,70 +21,180 @@ namespace zarvel {
 
 namespace {
 
-// The favourite's mark in the list: a gold star, drawn once.
-QPixmap StarPixmap() {
-    static const QPixmap pixmap = [] {
-        QPixmap star(32, 32);
-        star.fill(Qt::transparent);
-        QPainter painter(&star);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        for (int i = 0; i < 10; ++i) {
-            const double radius = i % 2 == 0 ? 15.0 : 6.5;
-            const double angle = -M_PI / 2 + i * M_PI / 5;
-            const QPointF point(16 + radius * std::cos(angle), 17 + radius * std::sin(angle));
-            if (i == 0)
-                path.moveTo(point);
-            else
-                path.lineTo(point);
-        }
-        path.closeSubpath();
-        painter.setPen(QPen(QColor(150, 100, 0), 1.5));
-        painter.setBrush(QColor(255, 196, 0));
-        painter.drawPath(path);
-        return star;
-    }();
-    return pixmap;
+// A mark's shape in a square of side 1, filled in one colour, with an
+// inner sign in another, or a hole that shows the row through it.
+struct MarkShape {
+    QPainterPath shape;
+    QColor fill;
+    QPainterPath sign;
+    QColor signColour;
+    QPainterPath hole;
+};
+
+QPainterPath Polygon(std::initializer_list<QPointF> points) {
+    QPainterPath path;
+    path.addPolygon(QPolygonF(points));
+    path.closeSubpath();
+    return path;
 }
 
-// The colour of MAME's verdict on a game's ROMs, as a dot beside the star.
-QColor StateColour(RomState state) {
+QPainterPath Disc(QPointF centre, qreal radius) {
+    QPainterPath path;
+    path.addEllipse(centre, radius, radius);
+    return path;
+}
+
+// Lines drawn with a round pen, as one outline.
+QPainterPath Stroked(const QPainterPath& lines, qreal width) {
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(lines).simplified();
+}
+
+QPainterPath Line(std::initializer_list<QPointF> points) {
+    QPainterPath path(*points.begin());
+    for (auto it = points.begin() + 1; it != points.end(); ++it)
+        path.lineTo(*it);
+    return path;
+}
+
+// Two strokes across a square.
+QPainterPath Cross() {
+    QPainterPath cross = Line({{0.15, 0.15}, {0.85, 0.85}});
+    cross.addPath(Line({{0.85, 0.15}, {0.15, 0.85}}));
+    return cross;
+}
+
+// The favourite's star: five points.
+MarkShape StarShape() {
+    QPainterPath star;
+    for (int i = 0; i < 10; ++i) {
+        const double radius = i % 2 == 0 ? 0.5 : 0.21;
+        const double angle = -M_PI / 2 + i * M_PI / 5;
+        const QPointF point(0.5 + radius * std::cos(angle), 0.54 + radius * std::sin(angle));
+        i == 0 ? star.moveTo(point) : star.lineTo(point);
+    }
+    star.closeSubpath();
+    return {star, QColor(255, 196, 0), {}, {}, {}};
+}
+
+// MAME's verdict on a game's ROMs, in a shape of its own for each (never
+// by colour alone): a disc with a check for good, a triangle with "!" for
+// best available, a diamond with a bar for a game that needs none, a cross
+// for bad, a question mark for a name MAME does not know, and a hollow ring
+// for a game not checked yet.
+MarkShape RomShape(RomState state) {
     switch (state) {
     case RomState::Good:
-        return QColor(40, 160, 60);
+        return {Disc({0.5, 0.5}, 0.5),
+                QColor(30, 150, 60),
+                Stroked(Line({{0.27, 0.52}, {0.44, 0.69}, {0.74, 0.34}}), 0.15),
+                Qt::white,
+                {}};
     case RomState::BestAvailable:
-        return QColor(170, 170, 0);
+        return {Polygon({{0.5, 0.0}, {1.0, 0.95}, {0.0, 0.95}}),
+                QColor(240, 180, 0),
+                Stroked(Line({{0.5, 0.36}, {0.5, 0.6}}), 0.13) + Disc({0.5, 0.78}, 0.07),
+                QColor(40, 30, 0),
+                {}};
     case RomState::NoRoms:
-        return QColor(60, 120, 200);
+        return {Polygon({{0.5, 0.0}, {1.0, 0.5}, {0.5, 1.0}, {0.0, 0.5}}),
+                QColor(50, 110, 210),
+                Stroked(Line({{0.3, 0.5}, {0.7, 0.5}}), 0.15),
+                Qt::white,
+                {}};
     case RomState::Bad:
-        return QColor(200, 40, 40);
-    case RomState::NotAMachine:
-        return QColor(150, 80, 200); // a colour of its own: grey would read as disabled
-    default:
-        return Qt::transparent;
+        return {Stroked(Cross(), 0.3), QColor(215, 35, 35), {}, {}, {}};
+    case RomState::NotAMachine: {
+        QPainterPath hook(QPointF(0.24, 0.3));
+        hook.arcTo(QRectF(0.24, 0.06, 0.52, 0.48), 180, -250);
+        hook.lineTo(0.5, 0.64);
+        return {Stroked(hook, 0.2) + Disc({0.5, 0.88}, 0.12), QColor(150, 80, 200), {}, {}, {}};
+    }
+    case RomState::Unchecked:
+        break;
+    }
+    return {Disc({0.5, 0.5}, 0.5), QColor(175, 175, 175), {}, {}, Disc({0.5, 0.5}, 0.36)};
+}
+
+// Draws a mark in a square: a light halo, then the shape with a dark
+// outline, so that it reads on light and dark palettes and on the
+// selected row's highlight alike.
+void DrawMark(QPainter& painter, const MarkShape& mark, const QRectF& square) {
+    const qreal side = square.height();
+    const qreal outline = std::max(1.0, side * 0.08);
+    const qreal halo = std::max(1.5, side * 0.09);
+    const qreal inset = outline / 2 + halo;
+    QTransform place;
+    place.translate(square.x() + inset, square.y() + inset);
+    place.scale(side - 2 * inset, side - 2 * inset);
+    const QPainterPath shape = place.map(mark.shape);
+    painter.strokePath(shape, QPen(QColor(255, 255, 255), outline + 2 * halo, Qt::SolidLine,
+                                   Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(shape, mark.fill);
+    painter.strokePath(
+        shape, QPen(mark.fill.darker(300), outline, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (!mark.sign.isEmpty())
+        painter.fillPath(place.map(mark.sign), mark.signColour);
+    if (!mark.hole.isEmpty()) {
+        const QPainterPath hole = place.map(mark.hole);
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.fillPath(hole, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.strokePath(hole, QPen(mark.fill.darker(300), outline));
     }
 }
 
-// A game's marks: the star and the dot, each in its own place so that the
-// descriptions line up. Drawn once for each pair.
+// A game's marks at whatever size the list asks: the star in a square on
+// the left, the ROMs' mark in one on the right, so that the descriptions
+// line up. Drawn once for each size.
+class MarksEngine final : public QIconEngine {
+public:
+    MarksEngine(bool favourite, RomState state) : m_favourite(favourite), m_state(state) {}
+    QIconEngine* clone() const override { return new MarksEngine(*this); }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap drawn = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+        drawn.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect.topLeft(), drawn);
+    }
+    // The selected row shows the marks as they are: their outlines keep
+    // them readable on the highlight.
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        if (size.isEmpty())
+            return {};
+        if (const auto it = m_drawn.constFind(size); it != m_drawn.cend())
+            return *it;
+        if (m_drawn.size() >= 8) // a few sizes at a time: the font's, the screens'
+            m_drawn.clear();
+        QPixmap drawn(size);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal side = std::min<qreal>(size.height(), size.width() / 2.0);
+        const qreal top = (size.height() - side) / 2;
+        if (m_favourite)
+            DrawMark(painter, StarShape(), QRectF(0, top, side, side));
+        DrawMark(painter, RomShape(m_state), QRectF(size.width() - side, top, side, side));
+        painter.end();
+        return m_drawn.insert(size, drawn).value();
+    }
+
+private:
+    bool m_favourite;
+    RomState m_state;
+    QHash<QSize, QPixmap> m_drawn;
+};
+
 QIcon MarksIcon(bool favourite, RomState state) {
     static QHash<int, QIcon> icons;
     const int key = int(state) * 2 + (favourite ? 1 : 0);
     if (const auto it = icons.constFind(key); it != icons.cend())
         return *it;
-    QPixmap pixmap(64, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (favourite)
-        painter.drawPixmap(0, 0, StarPixmap());
-    if (state != RomState::Unchecked) {
-        painter.setPen(QPen(StateColour(state).darker(140), 1.5));
-        painter.setBrush(StateColour(state));
-        painter.drawEllipse(QPointF(48, 16), 9, 9);
-    }
-    painter.end();
-    return icons.insert(key, QIcon(pixmap)).value();
+    return icons.insert(key, QIcon(new MarksEngine(favourite, state))).value();
 }
 
 QString AccessibleText(QString text, bool favourite, const RomVerdict& verdict,
@@ -106,6 +217,13 @@ QString ToolTip(QString text, bool favourite, const RomVerdict& verdict, const P
     if (record && record->plays > 0)
         text += u'\n' + PlayText(*record);
     return text;
+}
+
+// The size of a game's marks: as tall as the text, wide enough for the
+// star and the ROMs' mark side by side.
+QSize MarksSize(const QFontMetrics& metrics) {
+    const int height = metrics.height();
+    return {height * 2 + height / 4, height};
 }
 
 // One game is selected: its whole row.
@@ -188,6 +306,7 @@ GameListView::GameListView(GameFilter& filter, QWidget* parent)
     setUniformRowHeights(true);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setSortingEnabled(true);
+    setIconSize(MarksSize(fontMetrics()));
     SetUpHeader();
     setMinimumSize(TwipsToPixels(this, 2655), TwipsToPixels(this, 2790));
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -413,6 +532,12 @@ QItemSelectionModel::SelectionFlags GameListView::selectionCommand(const QModelI
     if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
         return kSelectRow;
     return command;
+}
+
+void GameListView::changeEvent(QEvent* event) {
+    QTreeView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        setIconSize(MarksSize(fontMetrics()));
 }
 
 void GameListView::mousePressEvent(QMouseEvent* event) {

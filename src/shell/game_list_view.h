@@ -14,9 +14,10 @@ class PlayRecords;
 struct RomVerdict;
 
 // What the list shows of each game besides its description: the
-// favourite's star and the dot of its ROMs' state as marks, the play
-// history and MAME's words on the ROMs in the tooltip, and all of it in
-// what a screen reader says.
+// favourite's star and the mark of its ROMs' state (a shape for each
+// verdict, as tall as the text: the view's icon size), the play history and
+// MAME's words on the ROMs in the tooltip, and all of it in what a screen
+// reader says.
 class GameListNotes final : public GameNotes {
 public:
     GameListNotes(const PlayRecords& records, std::function<RomVerdict(const QString&)> verdict,
@@ -86,6 +87,8 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     void mousePressEvent(QMouseEvent* event) override;
+    // The marks follow the font: as tall as its text.
+    void changeEvent(QEvent* event) override;
 
 private:
     void SetUpHeader();
