@@ -5,6 +5,7 @@
 // dialog once it is open. The main window's own driver is window_driver.h.
 
 #include "platform/dos_file_system.h"
+#include "platform/platform.h"
 #include "settings/settings.h"
 #include "test_support.h"
 #include "ui/app_services.h"
@@ -76,11 +77,22 @@ struct GuiFixture {
     QTemporaryDir dir;
     std::unique_ptr<Settings> settings;
     std::unique_ptr<RecordingFs> fs;
+    // The platform's own file system, which the window gets in place of
+    // the recording one once a test names MAME's program as the system
+    // does (UseSystemPaths), and the test program's current folder then.
+    std::unique_ptr<FileSystem> platformFs;
+    QString currentBefore;
     RecordingMessages messages;
     ScriptedChooser chooser;
     FixedClock clock;
 
-    ~GuiFixture() { StopWaitingForModals(); }
+    ~GuiFixture() {
+        StopWaitingForModals();
+        // Asking MAME made MAME's folder the program's current one, which
+        // Windows does not let the temporary folder's removal take away.
+        if (platformFs)
+            QDir::setCurrent(currentBefore);
+    }
     GuiFixture() {
         QDir().mkpath(dir.filePath("c"));
         settings = std::make_unique<Settings>(iniPath());
@@ -92,7 +104,21 @@ struct GuiFixture {
     // and not made yet.
     QString keptFolder() const { return dir.filePath("cache/zarvel"); }
     QString host(const QString& rel) const { return dir.filePath("c/" + rel); }
-    AppServices services() { return {*settings, *fs, messages, chooser, clock, keptFolder()}; }
+    // For a test that names MAME's program as the system does: on Windows
+    // (a path with its drive) the window asks MAME through the platform's
+    // own file system, since the recording one stands in for DOS paths and
+    // would take C: for the fixture's folder. A Linux path passes through
+    // the recording one as it is.
+    void UseSystemPaths() {
+#ifdef _WIN32
+        currentBefore = QDir::currentPath();
+        platformFs = CreatePlatformFileSystem({});
+#endif
+    }
+    AppServices services() {
+        FileSystem& windowFs = platformFs ? *platformFs : *fs;
+        return {*settings, windowFs, messages, chooser, clock, keptFolder()};
+    }
 };
 
 template <typename T> T* Child(QWidget* parent, const char* name) {

@@ -37,16 +37,6 @@ const QByteArray kLibrary = "[Games]\r\n"
 
 } // namespace
 
-// The window tests' recording file system stands in for DOS paths; a MAME
-// given as the system names its program is asked through the platform's
-// own file system on Windows, which tst_mame_install and tst_machine_facts
-// test under Wine (the facts, Auto Scan passing over a BIOS set).
-#ifdef _WIN32
-#define SKIP_ON_WINDOWS() QSKIP("MAME given as a program is tested on Windows by tst_mame_install")
-#else
-#define SKIP_ON_WINDOWS()
-#endif
-
 class GameLibraryTest : public QObject {
     Q_OBJECT
 private slots:
@@ -72,8 +62,9 @@ private:
     void Start(const QByteArray& more = {},
                const QByteArray& instructions = "when=-listxml\ncat=listxml.xml") {
         m_fx = std::make_unique<GuiFixture>();
+        m_fx->UseSystemPaths();
         QVERIFY(InstallStandInMame(m_fx->host("MAME"), instructions));
-        QVERIFY(QFile::copy(QStringLiteral(ZARVEL_SOURCE_DIR "/tests/data/listxml-small.xml"),
+        QVERIFY(QFile::copy(kSourceDir + "/tests/data/listxml-small.xml",
                             m_fx->host("MAME/listxml.xml")));
 #ifdef _WIN32
         const QByteArray program = QDir::toNativeSeparators(m_fx->host("MAME/mame.exe")).toUtf8();
@@ -128,7 +119,6 @@ private:
 // column's name); a BIOS set and a device are no games and hide; a click
 // on a header sorts by its column, a second the other way round.
 void GameLibraryTest::columnsTellMameFactsAndSort() {
-    SKIP_ON_WINDOWS();
     Start();
     WaitForFacts();
     QTRY_COMPARE(m_d->Shown(), QStringList({"Broken", "Flipper", "Galaga", "Hangly-Man", "Pac-Man",
@@ -169,7 +159,6 @@ void GameLibraryTest::columnsTellMameFactsAndSort() {
 }
 
 void GameLibraryTest::clonesGoUnderTheirParentOrHide() {
-    SKIP_ON_WINDOWS();
     Start();
     WaitForFacts();
     m_d->ViewMenu(Qt::Key_U); // Clones Under Their Parents
@@ -204,7 +193,6 @@ void GameLibraryTest::whatTheListShowsOutlivesARestart_data() {
 // facts come at once from their file or later from MAME. Hidden clones
 // then grouped: the preview follows the selection, or shows nothing.
 void GameLibraryTest::whatTheListShowsOutlivesARestart() {
-    SKIP_ON_WINDOWS();
     QFETCH(bool, factsKept);
     Start();
     WaitForFacts();
@@ -399,7 +387,6 @@ void GameLibraryTest::everyColumnSorts() {
 // Working two-player games of the 1980s in three choices; Find searches
 // what they leave; all of it is kept for the next start.
 void GameLibraryTest::filtersCombineWithFindAndAreKept() {
-    SKIP_ON_WINDOWS();
     Start();
     WaitForFacts();
     QMainWindow* w = m_d->w.get();
@@ -453,7 +440,6 @@ void GameLibraryTest::badFactsLeaveTheListWorking_data() {
 // A MAME whose facts cannot be had leaves every game shown, with empty
 // columns, and says so in the status bar; nobody is asked anything.
 void GameLibraryTest::badFactsLeaveTheListWorking() {
-    SKIP_ON_WINDOWS();
     QFETCH(QByteArray, instructions);
     QFETCH(QString, said);
     m_fx = std::make_unique<GuiFixture>();

@@ -352,8 +352,7 @@ void MameInstallTest::mameFolderAsMameShipsIt() {
             "when=-listxml\nsleep=1000\ncat=listxml.xml\n"
             "when=-verifyroms\nsleep=500\nout=romset pacman is good\nout=romset galaga is good\n"));
     // MAME's facts say that neogeo is a BIOS set, no game.
-    QVERIFY(QFile::copy(QStringLiteral(ZARVEL_SOURCE_DIR "/tests/data/listxml-small.xml"),
-                        mame + "/listxml.xml"));
+    QVERIFY(QFile::copy(kSourceDir + "/tests/data/listxml-small.xml", mame + "/listxml.xml"));
 #ifdef _WIN32
     const QString program = QDir::toNativeSeparators(mame + "/mame.exe");
 #else
@@ -370,7 +369,7 @@ void MameInstallTest::mameFolderAsMameShipsIt() {
     qputenv("PATH", QDir::toNativeSeparators(Home("nowhere")).toUtf8());
 
     GuiFixture fx;
-    QVERIFY(QFile::copy(QStringLiteral(ZARVEL_SOURCE_DIR "/data/zarvel.INI"), fx.iniPath()));
+    QVERIFY(QFile::copy(kSourceDir + "/data/zarvel.INI", fx.iniPath()));
     QFile::setPermissions(fx.iniPath(), QFile::ReadOwner | QFile::WriteOwner);
     const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
     WindowDriver driver(fx);

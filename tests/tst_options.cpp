@@ -247,7 +247,7 @@ void OptionsTest::shippedSchemaIsAcceptedByMame() {
     QVERIFY(config.waitForFinished(60000));
     const QString defaults = QString::fromUtf8(config.readAllStandardOutput());
 
-    Settings sample(QStringLiteral(ZARVEL_SOURCE_DIR "/data/zarvel.INI"));
+    Settings sample(kSourceDir + "/data/zarvel.INI");
     OptionSchema schema(sample);
     schema.LoadOptionSchema("Default");
     QVERIFY(schema.OptionCount() >= 15);
