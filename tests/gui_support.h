@@ -36,6 +36,7 @@ inline void OnModal(const QString& objectName, std::function<void(QWidget*)> act
     timer->setObjectName(QStringLiteral("zarvelOnModal"));
     timer->setInterval(5);
     auto ticks = std::make_shared<int>(0);
+    auto inactive = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [timer, objectName, act, ticks, inactive] {
         QWidget* modal = QApplication::activeModalWidget();
         if (++*ticks > 2000) {
@@ -52,6 +53,11 @@ inline void OnModal(const QString& objectName, std::function<void(QWidget*)> act
         // sees it once it has filled.
         if (auto* list = modal->findChild<QListWidget*>(QStringLiteral("lstGameDir"));
             list && !list->isEnabled())
+            return;
+        // A user acts on a dialog that has the keyboard: under load the
+        // system activates it a moment after it shows (one never activated
+        // is acted on after about a second all the same).
+        if (QApplication::activeWindow() != modal && ++*inactive < 200)
             return;
         timer->stop();
         timer->deleteLater();
