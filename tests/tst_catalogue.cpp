@@ -50,6 +50,7 @@ private slots:
     void directoryLookups();
     void keysAreUniqueEvenAtMidnight();
     void indexesMatchReferenceWalk();
+    void addingManyMatchesAddingOneByOne_data();
     void addingManyMatchesAddingOneByOne();
     void qtModel();
     void checkGameTexts_data();
@@ -286,8 +287,16 @@ void CatalogueTest::indexesMatchReferenceWalk() {
 
 // Adding many games at once gives what adding them one by one gives: the
 // same keys, rows, order of adding and directory look-ups, and the same
-// selected game; views see one reset.
+// selected game; views see one reset. The order by description may be
+// given, sorted beforehand (as a work thread does for Auto Scan).
+void CatalogueTest::addingManyMatchesAddingOneByOne_data() {
+    QTest::addColumn<bool>("sortedBefore");
+    QTest::newRow("sorted while adding") << false;
+    QTest::newRow("sorted beforehand") << true;
+}
+
 void CatalogueTest::addingManyMatchesAddingOneByOne() {
+    QFETCH(bool, sortedBefore);
     FixedClock clockOne;
     FixedClock clockMany;
     Catalogue one(clockOne);
@@ -311,7 +320,14 @@ void CatalogueTest::addingManyMatchesAddingOneByOne() {
         one.AddGame(g[0], g[1], g[2]);
     QSignalSpy resets(&many, &QAbstractItemModel::modelReset);
     QSignalSpy inserts(&many, &QAbstractItemModel::rowsInserted);
-    many.AddGames(added);
+    if (sortedBefore) {
+        QStringList descriptions;
+        for (const auto& g : added)
+            descriptions << g[0];
+        many.AddGames(added, Catalogue::DescriptionOrder(descriptions));
+    } else {
+        many.AddGames(added);
+    }
     QCOMPARE(resets.size(), 1);
     QCOMPARE(inserts.size(), 0);
 

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace zarvel {
 
@@ -358,6 +359,11 @@ void Catalogue::AddGame(QStringView description, QStringView directory, QStringV
 }
 
 void Catalogue::AddGames(const QList<std::array<QString, 3>>& games) {
+    AddGames(games, {});
+}
+
+void Catalogue::AddGames(const QList<std::array<QString, 3>>& games,
+                         std::vector<qsizetype> byDescription) {
     // A few games, or a list left out of order by descriptions replaced in
     // place (where each insertion's place depends on the ones before), go
     // one by one.
@@ -366,19 +372,38 @@ void Catalogue::AddGames(const QList<std::array<QString, 3>>& games) {
             AddGame(g[0], g[1], g[2]);
         return;
     }
+    if (byDescription.size() != std::size_t(games.size())) {
+        QStringList descriptions;
+        descriptions.reserve(games.size());
+        for (const auto& g : games)
+            descriptions << g[0];
+        byDescription = DescriptionOrder(descriptions);
+    }
     const Game* selected = SelectedGame();
     beginResetModel();
-    std::vector<std::pair<SortedList::Place*, QStringView>> added;
-    added.reserve(std::size_t(games.size()));
+    // The keys are drawn in the order given, as AddGame draws them.
+    std::vector<Game*> made;
+    made.reserve(std::size_t(games.size()));
     m_games.reserve(m_games.size() + games.size());
     m_byDirectory.reserve(m_byDirectory.size() + games.size());
-    for (const auto& g : games) {
-        Game* game = NewGame(g[0], g[1], g[2]);
-        added.emplace_back(game, game->description());
-    }
-    m_shown.insertMany(std::move(added));
+    for (const auto& g : games)
+        made.push_back(NewGame(g[0], g[1], g[2]));
+    std::vector<std::pair<SortedList::Place*, QStringView>> added;
+    added.reserve(made.size());
+    for (const qsizetype i : byDescription)
+        added.emplace_back(made[std::size_t(i)], made[std::size_t(i)]->description());
+    m_shown.insertManySorted(added);
     m_selected = selected ? RowOf(selected) : -1;
     endResetModel();
+}
+
+std::vector<qsizetype> Catalogue::DescriptionOrder(const QStringList& descriptions) {
+    std::vector<qsizetype> order(std::size_t(descriptions.size()));
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(), [&descriptions](qsizetype a, qsizetype b) {
+        return CompareDescriptions(descriptions[a], descriptions[b]) < 0;
+    });
+    return order;
 }
 
 bool Catalogue::RenameGame(qint32 key, const QString& description) {

@@ -117,6 +117,13 @@ public:
     // lstGames in one merge; views get one model reset instead of a row
     // insertion each.
     void AddGames(const QList<std::array<QString, 3>>& games);
+    // The same with the games' DescriptionOrder given (empty: found here).
+    void AddGames(const QList<std::array<QString, 3>>& games, std::vector<qsizetype> byDescription);
+    // The order in which AddGames places new games in lstGames: the indices
+    // of their descriptions, sorted as lstGames is, equal ones in the order
+    // given. It reads nothing but its argument, so a work thread can sort a
+    // large batch before the window's thread adds it.
+    static std::vector<qsizetype> DescriptionOrder(const QStringList& descriptions);
 
     // Calls visit with the record "description;directory;preview" of every
     // game in the order lstGames shows them.

@@ -146,6 +146,10 @@ void SortedList::insertMany(std::vector<std::pair<Place*, QStringView>> entries)
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
         return CompareDescriptions(a.second, b.second) < 0;
     });
+    insertManySorted(entries);
+}
+
+void SortedList::insertManySorted(const std::vector<std::pair<Place*, QStringView>>& entries) {
     std::vector<std::pair<Place*, QStringView>> merged;
     merged.reserve(std::size_t(size()) + entries.size());
     auto next = entries.begin();

@@ -54,6 +54,10 @@ public:
     // the other (each after every entry that compares equal, those that
     // came earlier first), in one merge. The list must be sorted.
     void insertMany(std::vector<std::pair<Place*, QStringView>> entries);
+    // The same for entries given in that order already (sorted by their
+    // texts, equal ones in the order they came), as a work thread may sort
+    // a large batch beforehand.
+    void insertManySorted(const std::vector<std::pair<Place*, QStringView>>& entries);
 
     // Calls visit(entry) for every entry in order.
     template <class Visit> void forEach(Visit visit) const {

@@ -30,13 +30,12 @@ QString ArchiveGameName(const QString& fileName) {
 
 namespace {
 
-// Hands every new game of one folder to take(), as ScanMameFolder
-// describes; with machines, an entry that names no machine MAME knows is
-// passed over and named in passedOver instead.
-void ScanFolder(const QList<FolderEntry>& entries, const QHash<QString, QString>* machines,
-                QSet<QString>& seen, const std::function<bool(QString& name)>& test,
-                const std::function<void(const QString& name)>& take, QStringList* passedOver,
-                const MameFolders* games = nullptr) {
+// Adds the games of one folder that no earlier folder named to found, as
+// ScanMameFolder describes; with machines, an entry that names no machine
+// MAME knows is passed over (and named in found.passedOver when passOver).
+void FindInFolder(const QList<FolderEntry>& entries, const QHash<QString, QString>* machines,
+                  QSet<QString>& seen, ScanCandidates& found, bool passOver,
+                  const MameFolders* games = nullptr) {
     for (const FolderEntry& entry : entries) {
         const QString& name = entry.name;
         if (name == u"." || name == u"..")
@@ -54,25 +53,34 @@ void ScanFolder(const QList<FolderEntry>& entries, const QHash<QString, QString>
         if (!isFolder && game.isEmpty())
             continue;
         if (machines && !machines->contains(LowerOneToOne(game))) {
-            if (passedOver && !name.startsWith(u'.'))
-                *passedOver << name;
+            if (passOver && !name.startsWith(u'.'))
+                found.passedOver << name;
             continue;
         }
+        // A folder and an archive of the same name are one game: the first
+        // found counts, whether the catalogue holds it or not.
         QString upper = UpperOneToOne(game);
-        const bool known = test(upper);
-        if (games && games->notAGame && games->notAGame(LowerOneToOne(game))) {
-            // What is in the catalogue already stays; the rest is counted.
-            if (!known && games->notGames && !seen.contains(upper)) {
-                seen.insert(upper);
-                *games->notGames << name;
-            }
+        if (seen.contains(upper))
             continue;
-        }
-        if (!known && !seen.contains(upper)) {
-            seen.insert(upper);
-            take(upper);
+        seen.insert(upper);
+        const bool notAGame = games && games->notAGame && games->notAGame(LowerOneToOne(game));
+        found.games.append({std::move(upper), name, QString(), notAGame});
+    }
+}
+
+// MAME's description of a game, where the catalogue can store it, else its
+// name in upper case.
+QString DescriptionOf(const QString& upper, const QHash<QString, QString>* machines) {
+    if (machines) {
+        const auto it = machines->constFind(LowerOneToOne(upper));
+        if (it != machines->cend()) {
+            QString named = *it;
+            named.replace(u';', u',');
+            if (Catalogue::CheckGameTexts(named, upper, QString()))
+                return named;
         }
     }
+    return upper;
 }
 
 const QString kDosMame = QStringLiteral("MAME.EXE");
@@ -140,33 +148,72 @@ ScanListings ListScanFolders(const ScanPlan& plan) {
     return listings;
 }
 
-bool ScanListedFolders(const ScanPlan& plan, const ScanListings& listings,
-                       const std::function<bool(QString& name)>& test,
-                       const std::function<void(const QString& name)>& take,
-                       const MameFolders& mameFolders) {
-    QSet<QString> seen; // a folder and an archive of the same name are one game
+ScanCandidates FindScanCandidates(const ScanPlan& plan, const ScanListings& listings,
+                                  const MameFolders& mameFolders) {
+    ScanCandidates found;
+    QSet<QString> seen;
     for (qsizetype i = 0; i < plan.folders.size(); ++i) {
         const ScanPlan::Folder& folder = plan.folders.at(i);
         const std::optional<QList<FolderEntry>>& entries = listings.value(i);
         if (!entries) {
-            if (folder.required)
-                return false;
+            if (folder.required) {
+                found.walked = false;
+                break;
+            }
             continue;
         }
         switch (folder.kind) {
         case ScanPlan::Kind::Games:
-            ScanFolder(*entries, nullptr, seen, test, take, nullptr);
+            FindInFolder(*entries, nullptr, seen, found, false);
             break;
         case ScanPlan::Kind::MameFolder:
-            ScanFolder(*entries, mameFolders.machines, seen, test, take, nullptr, &mameFolders);
+            FindInFolder(*entries, mameFolders.machines, seen, found, false, &mameFolders);
             break;
         case ScanPlan::Kind::RomFolder:
-            ScanFolder(*entries, mameFolders.machines, seen, test, take, mameFolders.passedOver,
-                       &mameFolders);
+            FindInFolder(*entries, mameFolders.machines, seen, found, true, &mameFolders);
             break;
         }
     }
-    return true;
+    for (ScanCandidate& game : found.games)
+        game.description = DescriptionOf(game.upper, mameFolders.machines);
+    return found;
+}
+
+void SortScanCandidates(ScanCandidates& found) {
+    QStringList descriptions;
+    descriptions.reserve(found.games.size());
+    for (const ScanCandidate& game : found.games)
+        descriptions << game.description;
+    found.byDescription = Catalogue::DescriptionOrder(descriptions);
+}
+
+bool TakeScanCandidates(const ScanCandidates& found, const std::function<bool(QString& name)>& test,
+                        const std::function<void(qsizetype index)>& take,
+                        const MameFolders& mameFolders) {
+    if (mameFolders.passedOver)
+        *mameFolders.passedOver << found.passedOver;
+    for (qsizetype i = 0; i < found.games.size(); ++i) {
+        const ScanCandidate& game = found.games.at(i);
+        QString upper = game.upper;
+        // What is in the catalogue already stays; the rest that is no game
+        // is counted.
+        if (test(upper))
+            continue;
+        if (!game.notAGame)
+            take(i);
+        else if (mameFolders.notGames)
+            *mameFolders.notGames << game.name;
+    }
+    return found.walked;
+}
+
+bool ScanListedFolders(const ScanPlan& plan, const ScanListings& listings,
+                       const std::function<bool(QString& name)>& test,
+                       const std::function<void(const QString& name)>& take,
+                       const MameFolders& mameFolders) {
+    const ScanCandidates found = FindScanCandidates(plan, listings, mameFolders);
+    return TakeScanCandidates(
+        found, test, [&](qsizetype i) { take(found.games.at(i).upper); }, mameFolders);
 }
 
 bool ScanMameFolder(const QString& mamePath, FileSystem& fs, MessageService& messages,
@@ -187,32 +234,39 @@ qsizetype AutoScan(const QString& mamePath, FileSystem& fs, MessageService& mess
 
 qsizetype AddScannedGames(const ScanPlan& plan, const ScanListings& listings, Catalogue& catalogue,
                           const MameFolders& mameFolders, QStringList* added) {
+    return AddScanCandidates(FindScanCandidates(plan, listings, mameFolders), catalogue,
+                             mameFolders, added);
+}
+
+qsizetype AddScanCandidates(const ScanCandidates& found, Catalogue& catalogue,
+                            const MameFolders& mameFolders, QStringList* added) {
     // The new games are added together, in the folders' order: the same
     // result as adding each as it is found (a name found twice is taken
     // once either way), with one merge into the sorted list. With MAME's
     // list at hand a game gets MAME's description at once.
-    QList<std::array<QString, 3>> found;
-    const bool walked = ScanListedFolders(
-        plan, listings,
-        [&](QString& name) { return catalogue.HasDescriptionForUpperDirectory(name); },
-        [&](const QString& name) {
-            QString description = name;
-            if (mameFolders.machines) {
-                const auto it = mameFolders.machines->constFind(LowerOneToOne(name));
-                if (it != mameFolders.machines->cend()) {
-                    QString named = *it;
-                    named.replace(u';', u',');
-                    if (Catalogue::CheckGameTexts(named, name, QString()))
-                        description = named;
-                }
-            }
-            found.append({description, name, QString()});
+    QList<std::array<QString, 3>> games;
+    std::vector<qsizetype> newIndex(std::size_t(found.games.size()), -1);
+    const bool walked = TakeScanCandidates(
+        found, [&](QString& name) { return catalogue.HasDescriptionForUpperDirectory(name); },
+        [&](qsizetype i) {
+            const ScanCandidate& game = found.games.at(i);
+            newIndex[std::size_t(i)] = games.size();
+            games.append({game.description, game.upper, QString()});
             if (added)
-                *added << name;
+                *added << game.upper;
         },
         mameFolders);
-    catalogue.AddGames(found);
-    return walked ? found.size() : -1;
+    // The candidates' order by description, less those not added, is the
+    // new games' order.
+    std::vector<qsizetype> byDescription;
+    if (!found.byDescription.empty()) {
+        byDescription.reserve(std::size_t(games.size()));
+        for (const qsizetype i : found.byDescription)
+            if (const qsizetype n = newIndex[std::size_t(i)]; n >= 0)
+                byDescription.push_back(n);
+    }
+    catalogue.AddGames(games, std::move(byDescription));
+    return walked ? games.size() : -1;
 }
 
 } // namespace zarvel

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace zarvel {
 
@@ -74,6 +75,35 @@ bool ScanListedFolders(const ScanPlan& plan, const ScanListings& listings,
                        const std::function<void(const QString& name)>& take,
                        const MameFolders& mameFolders);
 
+// What a walk of the listed folders finds, before the catalogue is asked
+// which of it it holds. FindScanCandidates reads nothing but its arguments
+// (mameFolders' lists and tests included), so it runs on the work pool;
+// TakeScanCandidates then asks test and hands the new games on, as
+// ScanListedFolders does.
+struct ScanCandidate {
+    QString upper;       // the game's name in upper case, as take() gets it
+    QString name;        // the entry as listed, as notGames names it
+    QString description; // MAME's description where it fits the catalogue, else upper
+    bool notAGame = false;
+};
+struct ScanCandidates {
+    QList<ScanCandidate> games; // each name once, in the folders' order
+    QStringList passedOver;     // entries of ROM folders that name no machine
+    bool walked = true;         // false: a folder the walk needs was not listed
+    // The games' indices in the order of their descriptions
+    // (Catalogue::DescriptionOrder), once SortScanCandidates has run.
+    std::vector<qsizetype> byDescription;
+};
+ScanCandidates FindScanCandidates(const ScanPlan& plan, const ScanListings& listings,
+                                  const MameFolders& mameFolders);
+void SortScanCandidates(ScanCandidates& found);
+// Hands take() the index of every candidate that test() does not know and
+// that is a game; fills mameFolders.passedOver and mameFolders.notGames.
+// False when a folder the walk needs could not be listed.
+bool TakeScanCandidates(const ScanCandidates& found, const std::function<bool(QString& name)>& test,
+                        const std::function<void(qsizetype index)>& take,
+                        const MameFolders& mameFolders);
+
 // Adds every new game folder of MAME's folder (and of mameFolders.romFolders) to
 // the catalogue, with the folder's name in upper case as directory and as
 // description, or MAME's description when mameFolders.machines has it. Gives how many
@@ -85,5 +115,8 @@ qsizetype AutoScan(const QString& mamePath, FileSystem& fs, MessageService& mess
 // The same from the listings of a plan (ListScanFolders).
 qsizetype AddScannedGames(const ScanPlan& plan, const ScanListings& listings, Catalogue& catalogue,
                           const MameFolders& mameFolders = {}, QStringList* added = nullptr);
+// The same from what FindScanCandidates found (sorted or not).
+qsizetype AddScanCandidates(const ScanCandidates& found, Catalogue& catalogue,
+                            const MameFolders& mameFolders = {}, QStringList* added = nullptr);
 
 } // namespace zarvel

@@ -74,6 +74,27 @@ void GameScan::Start() {
     });
 }
 
+std::shared_ptr<const GameScan::MameCopy> GameScan::CopyMame() const {
+    auto copy = std::make_shared<MameCopy>();
+    if (m_mame.Config().known && m_mame.Machines())
+        copy->machines = *m_mame.Machines();
+    if (const MachineFacts* facts = m_mame.Facts(); facts && !m_takeNonGames)
+        copy->facts = *facts;
+    return copy;
+}
+
+MameFolders GameScan::MameCopy::Folders() const {
+    MameFolders folders;
+    if (machines)
+        folders.machines = &*machines;
+    if (facts)
+        folders.notAGame = [this](const QString& machine) {
+            const int index = facts->IndexOf(machine);
+            return index >= 0 && !facts->FactAt(index).IsGame();
+        };
+    return folders;
+}
+
 void GameScan::Walk() {
     // The folders are found here; their listing, which grows with the
     // collection, runs on the work pool, and the games are added here when
@@ -86,22 +107,34 @@ void GameScan::Walk() {
         emit scanned(-1, {}, {});
         return;
     }
-    RunThen([plan = *plan] { return ListScanFolders(plan); }, this,
-            [this, plan = *plan, path = m_mame.Path()](const ScanListings& listings) {
-                m_waiting = false;
-                emit waitingChanged();
-                // Another MAME meanwhile: what was listed is not its folders.
-                if (m_mame.Path() != path)
-                    return;
-                const bool later = m_mame.IsProgram() && !m_mame.Facts() && !m_takeNonGames;
-                QStringList passedOver, notGames, added;
-                const qsizetype count =
-                    AddScannedGames(plan, listings, m_catalogue, Folders(&passedOver, &notGames),
-                                    later ? &added : nullptr);
-                emit scanned(count, passedOver, notGames);
-                if (later && count > 0)
-                    PassOverNonGames(count, passedOver, added);
-            });
+    // The task takes copies of MAME's list and facts: it checks the
+    // entries against them and sorts the new games by description, so that
+    // only the catalogue's own look-ups and the adding are left here.
+    std::shared_ptr<const MameCopy> mame = CopyMame();
+    const bool later = m_mame.IsProgram() && !mame->facts && !m_takeNonGames;
+    RunThen(
+        [plan = *plan, mame] {
+            ScanCandidates found = FindScanCandidates(plan, ListScanFolders(plan), mame->Folders());
+            SortScanCandidates(found);
+            return found;
+        },
+        this,
+        [this, mame, later, path = m_mame.Path()](const ScanCandidates& found) {
+            m_waiting = false;
+            emit waitingChanged();
+            // Another MAME meanwhile: what was listed is not its folders.
+            if (m_mame.Path() != path)
+                return;
+            QStringList passedOver, notGames, added;
+            MameFolders folders = mame->Folders();
+            folders.passedOver = mame->machines ? &passedOver : nullptr;
+            folders.notGames = mame->facts ? &notGames : nullptr;
+            const qsizetype count =
+                AddScanCandidates(found, m_catalogue, folders, later ? &added : nullptr);
+            emit scanned(count, passedOver, notGames);
+            if (later && count > 0)
+                PassOverNonGames(count, passedOver, added);
+        });
 }
 
 void GameScan::PassOverNonGames(qsizetype count, const QStringList& passedOver,

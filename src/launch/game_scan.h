@@ -1,11 +1,14 @@
 #pragma once
 
 #include "folder_scan.h"
+#include "mame/machine_facts.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace zarvel {
 
@@ -60,8 +63,17 @@ signals:
 private:
     int Needs() const;
     MameFolders Folders(QStringList* passedOver, QStringList* notGames) const;
-    // Auto Scan once MAME has answered: the folders listed on the work pool.
+    // Auto Scan once MAME has answered: the folders listed and their
+    // entries checked on the work pool.
     void Walk();
+    // MAME's list and facts as Folders() gives them, copied for a task of
+    // the work pool, and the folders' tests over the copies.
+    struct MameCopy {
+        std::optional<QHash<QString, QString>> machines;
+        std::optional<MachineFacts> facts;
+        MameFolders Folders() const;
+    };
+    std::shared_ptr<const MameCopy> CopyMame() const;
     // The picker's list once MAME has answered: the folders listed on the
     // work pool, the names handed to take unless asker is gone by then.
     void ListNew(const QPointer<QObject>& asker,
