@@ -1,22 +1,30 @@
 #include "platform/file_stamp.h"
 #include "platform/write_lock.h"
+#include "shell/game_library.h"
 #include "shell/main_window.h"
 #include "ui/center_form.h"
+#include "ui/eliding_label.h"
 #include "ui/save_failure.h"
 #include "window_driver.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
 #ifndef _WIN32
@@ -54,6 +62,26 @@ void Click(QWidget* dialog, const char* button) {
 
 class MainWindowTest : public QObject {
     Q_OBJECT
+public:
+    // The test's screens: a 1280 x 1024 one (the first, where windows open)
+    // and a 1920 x 1080 one beside it, given to the offscreen platform.
+    static void initMain() {
+        static QTemporaryDir folder;
+        if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !folder.isValid())
+            return;
+        const QString config = folder.filePath(QStringLiteral("screens.json"));
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        file.write(R"({"screens": [
+            {"name": "first", "x": 0, "y": 0, "width": 1280, "height": 1024,
+             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+            {"name": "second", "x": 1280, "y": 0, "width": 1920, "height": 1080,
+             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        file.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    }
+
 private slots:
     void centerFormPosition_data();
     void centerFormPosition();
@@ -78,6 +106,10 @@ private slots:
     void reportSaveFailure();
     void aboutBox();
     void controlsHaveAccessibleNames();
+    void firstWindowShowsTheGames_data();
+    void firstWindowShowsTheGames();
+    void emptyCatalogueSaysWhatToDo_data();
+    void emptyCatalogueSaysWhatToDo();
 
 private:
     struct Window {
@@ -661,6 +693,106 @@ void MainWindowTest::controlsHaveAccessibleNames() {
     // No caption is clipped at this size: each button's text fits.
     for (QPushButton* b : w.findChildren<QPushButton*>())
         QVERIFY2(b->sizeHint().width() <= b->width() + 24, qPrintable(b->objectName()));
+}
+
+void MainWindowTest::firstWindowShowsTheGames_data() {
+    QTest::addColumn<int>("screen");
+    QTest::newRow("1280 x 1024") << 0;
+    QTest::newRow("1920 x 1080") << 1;
+}
+
+// A first start (no place kept) opens a window that shows the list's first
+// columns, the preview, the filter bar and the status bar whole, within
+// two thirds of the screen it opens on, its middle at 42.5 % of the height.
+void MainWindowTest::firstWindowShowsTheGames() {
+    QFETCH(int, screen);
+    if (QGuiApplication::screens().size() < 2)
+        QSKIP("the platform offers one screen only (not the offscreen one with the test's "
+              "screens)");
+    QScreen* on = QGuiApplication::screens()[screen];
+    auto win = std::make_unique<Window>();
+    WriteBytes(win->fx.iniPath(), kPathAndGames);
+    MainWindow& w = win->d.Make();
+    w.setScreen(on);
+    QVERIFY(w.StartUp());
+    win->d.Show();
+    const QRect room = on->availableGeometry();
+    // The window's own area within about two thirds (three quarters where
+    // the filter bar needs it); its frame on the screen, centred
+    // as CenterForm places it (rounded in twips).
+    const QRect frame = w.frameGeometry();
+    QVERIFY2(w.width() <= room.width() * 3 / 4 && w.height() <= room.height() * 2 / 3,
+             qPrintable(QStringLiteral("%1 x %2").arg(w.width()).arg(w.height())));
+    QVERIFY(room.contains(frame));
+    QVERIFY2(qAbs(frame.center().x() - room.center().x()) <= 3,
+             qPrintable(QStringLiteral("%1,%2 %3 x %4")
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(frame.width())
+                            .arg(frame.height())));
+    QVERIFY(qAbs(frame.center().y() - (room.top() + room.height() * 0.425)) <= 3);
+    // The columns lie whole inside the list's viewport.
+    QTreeView* list = win->d.List();
+    const QHeaderView* header = list->header();
+    for (const GameColumn column : {GameColumn::Description, GameColumn::Year,
+                                    GameColumn::Manufacturer, GameColumn::Status}) {
+        const int c = int(column);
+        const int left = header->sectionViewportPosition(c);
+        QVERIFY2(!list->isColumnHidden(c) && left >= 0 &&
+                     left + header->sectionSize(c) <= list->viewport()->width() &&
+                     header->sectionSize(c) >= header->sectionSizeHint(c),
+                 qPrintable(ColumnTitle(column)));
+    }
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    // The filter bar whole: its extension button is not needed.
+    auto* bar = win->d.Find<QToolBar>("tbrFilters");
+    QVERIFY(bar);
+    auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    QVERIFY2(!more || !more->isVisible(), qPrintable(QStringLiteral("bar %1 of %2, window %3")
+                                                         .arg(bar->width())
+                                                         .arg(bar->sizeHint().width())
+                                                         .arg(w.width())));
+    // The status bar's message whole.
+    auto* message = win->d.Find<ElidingLabel>("lblMessage");
+    QVERIFY(message);
+    message->SetFullText(QStringLiteral("Reading MAME's list of machines\u2026"));
+    QCOMPARE(message->text(), message->FullText());
+    // The preview beside the list, the list the wider.
+    auto* preview = win->d.Find<QGroupBox>("Frame1");
+    QVERIFY(preview->isVisible() && preview->width() < list->width());
+}
+
+void MainWindowTest::emptyCatalogueSaysWhatToDo_data() {
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("MAME set") << QByteArray("[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n")
+                              << "Press Auto Scan to find your games.";
+    QTest::newRow("no MAME") << QByteArray("[Setup]\r\nMAMEPath=\r\n[Games]\r\nITEM0=END\r\n")
+                             << "Choose MAME in File > Setup, then press Auto Scan.";
+}
+
+// An empty list says what to do, in the list and to a screen reader; the
+// words go when games come.
+void MainWindowTest::emptyCatalogueSaysWhatToDo() {
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, hint);
+    OnModal("frmSetup", [](QWidget* setup) { Click(setup, "cmdCancel"); });
+    auto win = Started(ini);
+    QTreeView* list = win->d.List();
+    auto* words = win->d.Find<QLabel>("lblEmptyHint");
+    QVERIFY(words);
+    QCOMPARE(words->text(), hint);
+    QVERIFY(words->isVisible());
+    QVERIFY(list->viewport()->rect().contains(words->geometry().center()));
+    QCOMPARE(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Description), hint);
+    win->d.catalogue().AddGame("Alpha", "ALPHA", "");
+    QTRY_VERIFY(!words->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Description),
+             QString());
+    // Deleted again, the list is empty again and says so.
+    win->d.ClickRow(0);
+    win->d.Button("cmdRemove")->click();
+    QTRY_VERIFY(words->isVisible());
 }
 
 QTEST_MAIN(MainWindowTest)

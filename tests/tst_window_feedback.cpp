@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -117,16 +118,31 @@ void WindowFeedbackTest::sizePlaceAndMaximisedAreKept() {
     Start();
     const QSize designed = m_d->w->size();
     QVERIFY(m_d->w->minimumSize().width() <= designed.width());
-    // The window grows, and the list and the preview with it.
+    // The window grows: the room goes to the list; the preview keeps its
+    // width and grows in height.
     const QSize listBefore = List()->size();
+    auto* preview = Child<QLabel>(m_d->w.get(), "imgGamePrev");
+    const QSize previewBefore = preview->size();
     m_d->w->setGeometry(40, 50, designed.width() + 300, designed.height() + 200);
-    QTRY_VERIFY(List()->width() > listBefore.width() + 100);
+    QTRY_VERIFY(List()->width() >= listBefore.width() + 300);
     QVERIFY(List()->height() > listBefore.height() + 150);
-    QVERIFY(Child<QLabel>(m_d->w.get(), "imgGamePrev")->width() > 250);
+    QCOMPARE(preview->width(), previewBefore.width());
+    QVERIFY(preview->height() > previewBefore.height() + 150);
+    // The user widens the preview by dragging the splitter's handle.
+    auto* split = Child<QSplitter>(m_d->w.get(), "splMain");
+    const QList<int> before = split->sizes();
+    QSplitterHandle* handle = split->handle(1);
+    const QPoint grip = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, grip - QPoint(120, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(120, 0));
+    QTRY_COMPARE(split->sizes()[1], before[1] + 120);
+    const QList<int> dragged = split->sizes();
     const QRect grown = m_d->w->geometry();
 
     Restart();
     QCOMPARE(m_d->w->geometry(), grown);
+    QCOMPARE(Child<QSplitter>(m_d->w.get(), "splMain")->sizes(), dragged);
     QVERIFY(!m_d->w->isMaximized());
     QVERIFY(ReadBytes(m_fx->iniPath()).contains("[Window]\r\n"));
 

@@ -8,10 +8,31 @@
 #include "mame/mame.h"
 
 #include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace zarvel {
+
+namespace {
+
+// The words of an empty list, in the middle of its viewport; clicks go
+// through to the list.
+QLabel* MakeEmptyHint(GameListView* list) {
+    auto* hint = new QLabel(list->viewport());
+    hint->setObjectName(QStringLiteral("lblEmptyHint"));
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setWordWrap(true);
+    hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    hint->setForegroundRole(QPalette::PlaceholderText);
+    auto* layout = new QVBoxLayout(list->viewport());
+    layout->addWidget(hint);
+    hint->hide();
+    return hint;
+}
+
+} // namespace
 
 GamesPanel::GamesPanel(Session& session, QWidget* parent)
     : QGroupBox(QStringLiteral("Games"), parent), m_session(session) {
@@ -32,7 +53,9 @@ GamesPanel::GamesPanel(Session& session, QWidget* parent)
         [&session](qsizetype row) { return session.library().ParentRow(row); });
     m_list = new GameListView(*m_filter, this);
     (new QVBoxLayout(this))->addWidget(m_list);
+    m_columnsSized = !session.state().view().widths.isEmpty();
     m_list->ShowColumns(session.state().view().columns, session.state().view().widths);
+    m_emptyHint = MakeEmptyHint(m_list);
     // The header edits the list's state.
     ListState* state = &session.state();
     connect(m_list->header(), &QHeaderView::sortIndicatorChanged, this,
@@ -57,6 +80,47 @@ void GamesPanel::ConnectCatalogue() {
                 m_session.mame().Facts())
                 QTimer::singleShot(0, this, [this] { m_filter->Refresh(); });
         });
+}
+
+void GamesPanel::ShowEmptyHint() {
+    QString hint;
+    if (m_session.catalogue().Count() == 0)
+        hint = m_session.mame().IsSet()
+                   ? QStringLiteral("Press Auto Scan to find your games.")
+                   : QStringLiteral("Choose MAME in File > Setup, then press Auto Scan.");
+    m_emptyHint->setText(hint);
+    m_emptyHint->setVisible(!hint.isEmpty());
+    m_list->setAccessibleDescription(hint);
+}
+
+int GamesPanel::FirstColumnsWidth() const {
+    const QHeaderView* header = m_list->header();
+    // The widest cell in view, as resizeColumnToContents takes it.
+    const QAbstractItemView* view = m_list;
+    const int em = m_list->fontMetrics().horizontalAdvance(u'M');
+    int width = 2 * m_list->frameWidth() + m_list->verticalScrollBar()->sizeHint().width();
+    for (const GameColumn column :
+         {GameColumn::Description, GameColumn::Year, GameColumn::Manufacturer, GameColumn::Status,
+          GameColumn::Roms}) {
+        const int c = int(column);
+        if (m_list->isColumnHidden(c))
+            continue;
+        int wanted = std::max(header->sectionSizeHint(c), view->sizeHintForColumn(c));
+        // The description has room for its marks and a long title.
+        if (column == GameColumn::Description)
+            wanted = std::max(wanted, em * 20 + m_list->iconSize().width());
+        width += wanted;
+    }
+    return width;
+}
+
+void GamesPanel::FitNewColumns() {
+    if (m_columnsSized || m_session.catalogue().Count() == 0)
+        return;
+    m_columnsSized = true;
+    for (const int column : m_list->ShownColumns())
+        if (column != int(GameColumn::Description))
+            m_list->resizeColumnToContents(column);
 }
 
 void GamesPanel::ShowListState(ListState::Change change) {

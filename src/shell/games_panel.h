@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <memory>
 
+class QLabel;
+
 namespace zarvel {
 
 class GameFilter;
@@ -33,6 +35,17 @@ public:
     // where the View filter hides it.
     void SelectShown(qsizetype row);
 
+    // With no games, the list says what to do: Auto Scan, or choose MAME
+    // first when there is none; a screen reader hears it as the list's
+    // description.
+    void ShowEmptyHint();
+    // The width the list wants to show its first columns (Description,
+    // Year, Manufacturer, Status, ROMs, those shown) whole.
+    int FirstColumnsWidth() const;
+    // MAME's facts came: columns that were never sized fit their contents,
+    // once.
+    void FitNewColumns();
+
 private:
     void ConnectCatalogue();
 
@@ -40,6 +53,8 @@ private:
     std::unique_ptr<GameListNotes> m_notes;
     GameFilter* m_filter;
     GameListView* m_list;
+    QLabel* m_emptyHint;
+    bool m_columnsSized; // the columns' widths came from the list's state
 };
 
 } // namespace zarvel

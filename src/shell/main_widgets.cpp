@@ -4,18 +4,23 @@
 
 #include <QAction>
 #include <QFrame>
-#include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace zarvel {
 
 namespace {
+
+// The weight of the list's side when the preview gets its least width.
+constexpr int kWhole = 1 << 20;
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
                         QAction* action) {
@@ -31,24 +36,18 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
-QLayout* BuildButtons(QWidget* central, const CommandActions& actions) {
-    // The buttons keep their designed order and size, centred below.
-    auto* buttons = new QGridLayout;
-    buttons->setHorizontalSpacing(TwipsToPixels(central, 105));
-    buttons->setVerticalSpacing(TwipsToPixels(central, 105));
-    buttons->addWidget(MakeButton(central, "cmdAdd", QStringLiteral("&Add"), actions.add), 0, 0);
-    buttons->addWidget(MakeButton(central, "cmdEdit", QStringLiteral("Ed&it"), actions.edit), 0, 1);
-    buttons->addWidget(MakeButton(central, "cmdRemove", QStringLiteral("&Delete"), actions.remove),
-                       0, 2);
-    buttons->addWidget(
-        MakeButton(central, "cmdAuto", QStringLiteral("Auto &Scan"), actions.autoScan), 0, 3);
-    QPushButton* run = MakeButton(central, "cmdRun", QStringLiteral("&Run"), actions.run);
-    run->setDefault(true);
-    buttons->addWidget(run, 1, 1);
-    buttons->addWidget(MakeButton(central, "cmdExit", QStringLiteral("E&xit"), actions.exit), 1, 2);
+QLayout* BuildButtons(QWidget* parent, const CommandActions& actions) {
+    // The buttons keep their order and size, in one row from the left.
     auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addLayout(buttons);
+    row->setSpacing(TwipsToPixels(parent, 105));
+    row->addWidget(MakeButton(parent, "cmdAdd", QStringLiteral("&Add"), actions.add));
+    row->addWidget(MakeButton(parent, "cmdEdit", QStringLiteral("Ed&it"), actions.edit));
+    row->addWidget(MakeButton(parent, "cmdRemove", QStringLiteral("&Delete"), actions.remove));
+    row->addWidget(MakeButton(parent, "cmdAuto", QStringLiteral("Auto &Scan"), actions.autoScan));
+    QPushButton* run = MakeButton(parent, "cmdRun", QStringLiteral("&Run"), actions.run);
+    run->setDefault(true);
+    row->addWidget(run);
+    row->addWidget(MakeButton(parent, "cmdExit", QStringLiteral("E&xit"), actions.exit));
     row->addStretch(1);
     return row;
 }
@@ -70,29 +69,68 @@ void BuildMainWidgets(QMainWindow* window, QWidget* games, QWidget* preview,
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
     layout->addWidget(rule);
-    // The list and the preview share the room the window has.
+    // The list with its buttons beside the preview; the user moves the
+    // boundary, and the room the window gains goes to the list.
+    auto* split = new QSplitter(Qt::Horizontal, central);
+    split->setObjectName(QStringLiteral("splMain"));
+    split->setChildrenCollapsible(false);
+    auto* side = new QWidget(split);
+    side->setObjectName(QStringLiteral("fraGamesSide"));
+    auto* column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(margin / 2);
+    column->addWidget(games, 1);
+    column->addLayout(BuildButtons(side, actions));
+    split->addWidget(side);
+    split->addWidget(preview);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
     auto* panes = new QHBoxLayout;
     panes->setContentsMargins(margin, 0, margin, 0);
-    panes->setSpacing(margin * 3 / 4);
+    panes->addWidget(split);
     layout->addLayout(panes, 1);
-    // The list's columns take the more room.
-    panes->addWidget(games, 3);
-    panes->addWidget(preview, 2);
-    layout->addLayout(BuildButtons(central, actions));
 }
 
-void ShowAtDesignedSize(QMainWindow* window) {
+void ShowAtFirstSize(QMainWindow* window, QWidget* list, const std::function<int()>& listWidth) {
     // The window's captions fit its font; each dialog fits its own.
     window->layout()->activate();
     FitFontToControls(window);
     // Polished and laid out first, so that the size placed is the size
     // shown.
     window->ensurePolished();
+    // The room the window needs with the list as wide as its first
+    // columns want.
+    const int least = list->minimumWidth();
+    list->setMinimumWidth(std::max(least, listWidth()));
+    window->layout()->invalidate();
     window->layout()->activate();
-    const int height = TwipsToPixels(window, 4335) + window->menuBar()->sizeHint().height() +
-                       window->statusBar()->sizeHint().height();
-    window->resize(
-        QSize(TwipsToPixels(window, 6135), height).expandedTo(window->minimumSizeHint()));
+    QSize wanted = window->minimumSizeHint();
+    list->setMinimumWidth(least);
+    window->layout()->invalidate();
+    window->layout()->activate();
+    // The filter bar and the status bar's message whole.
+    int bars = 0;
+    for (const QToolBar* bar : window->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+        if (!bar->isHidden())
+            bars = std::max(bars, bar->sizeHint().width());
+    wanted.setWidth(std::max(wanted.width(), bars));
+    // A message of some forty characters beside the count.
+    const QStatusBar* status = window->statusBar();
+    wanted.setWidth(std::max(wanted.width(), status->sizeHint().width() +
+                                                 status->fontMetrics().averageCharWidth() * 40));
+    // Within two thirds of the screen's available area, the list as tall
+    // as that allows
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), wanted);
+    // (a little more, up to three quarters, where the filter bar needs it).
+    const QSize room(std::max(available.width() * 2 / 3, std::min(bars, available.width() * 3 / 4)),
+                     available.height() * 2 / 3);
+    const QSize size(std::min(wanted.width(), room.width()), room.height());
+    window->resize(size.expandedTo(window->minimumSizeHint()));
+    // The preview as narrow as it may be, the rest the list's: the splitter
+    // shares by these weights, and no widget gets less than its least.
+    if (auto* split = window->findChild<QSplitter*>(QStringLiteral("splMain")))
+        split->setSizes({kWhole, 1});
     CenterForm(window);
 }
 

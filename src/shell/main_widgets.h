@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QAction;
 class QMainWindow;
 class QWidget;
@@ -12,15 +14,19 @@ struct CommandActions {
     QAction *add, *edit, *remove, *autoScan, *run, *exit;
 };
 
-// Builds frmMain's central widget as designed: the rule under the menus,
-// the frames "Games" (the list over filter) and "Preview" sharing the room
-// the window has, and the command buttons centred below. The two frames
-// are the window's own (GamesPanel, PreviewPanel), placed here.
+// Builds frmMain's central widget: the rule under the menus, then the
+// frames "Games" and "Preview" side by side in a splitter (splMain) whose
+// spare room goes to the games, with the command buttons in one row along
+// the bottom of the list. The two frames are the window's own
+// (GamesPanel, PreviewPanel), placed here.
 void BuildMainWidgets(QMainWindow* window, QWidget* games, QWidget* preview,
                       const CommandActions& actions);
 
-// The first time, the window opens at its designed size in the middle of
-// the screen, its captions fitted to its font.
-void ShowAtDesignedSize(QMainWindow* window);
+// The first time, the window opens large enough to show the list's first
+// columns whole, the preview, the filter bar and the status bar's message,
+// within about two thirds of its screen's available area, in the middle of
+// the screen; its captions fitted to its font. listWidth tells the width the
+// list wants for those columns (in the fitted font).
+void ShowAtFirstSize(QMainWindow* window, QWidget* list, const std::function<int()>& listWidth);
 
 } // namespace zarvel

@@ -31,6 +31,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -49,7 +50,7 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     ConnectWork();
     UpdateCommands();
     // StartUp puts back the size and place it had last.
-    ShowAtDesignedSize(this);
+    ShowAtFirstSize(this, m_lstGames, [this] { return m_games->FirstColumnsWidth(); });
 }
 
 MainWindow::~MainWindow() {
@@ -184,8 +185,10 @@ void MainWindow::ConnectSession() {
     });
     // The window's place and the selected game are saved with the session.
     m_session->SetWindowSave([this](Settings& settings) {
-        SaveWindowState(*this, {m_session->catalogue().SelectedDirectory().value_or(QString())},
-                        settings);
+        WindowState state;
+        state.selected = m_session->catalogue().SelectedDirectory().value_or(QString());
+        state.split = findChild<QSplitter*>(QStringLiteral("splMain"))->sizes();
+        SaveWindowState(*this, state, settings);
     });
 }
 
@@ -232,6 +235,8 @@ void MainWindow::UpdateCommands() {
     m_filter->SetNarrowed(view.NarrowsByFacts() ||
                           (!view.nonGames && m_filter->rowCount() < catalogue.Count()));
     m_status->SetCount(catalogue.Count(), m_filter->rowCount(), m_filter->IsNarrowed());
+    // An empty list says what to do, which depends on MAME's path too.
+    m_games->ShowEmptyHint();
 }
 
 void MainWindow::FocusList() {
@@ -248,6 +253,10 @@ bool MainWindow::StartUp() {
         m_status->ShowWaiting(missing);
     // Read from the same parse as the games: the load lets that parse go.
     const WindowState state = RestoreWindowState(*this, s.services().settings);
+    if (!state.placed) // sized for the screen it opens on
+        ShowAtFirstSize(this, m_lstGames, [this] { return m_games->FirstColumnsWidth(); });
+    if (!state.split.isEmpty())
+        findChild<QSplitter*>(QStringLiteral("splMain"))->setSizes(state.split);
     s.Load();
     if (!state.selected.isEmpty())
         m_games->SelectGame(state.selected);
@@ -310,6 +319,7 @@ void MainWindow::changeEvent(QEvent* event) {
 void MainWindow::ShowNewFacts() {
     m_session->catalogue().NotesChanged();
     ShowListState(ListState::Change::Rows);
+    m_games->FitNewColumns();
     m_preview->ShowFacts();
 }
 

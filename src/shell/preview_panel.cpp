@@ -12,6 +12,7 @@
 #include "ui/picture_box.h"
 #include "ui/twips.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -31,10 +32,27 @@ PreviewPanel::PreviewPanel(Session& session, QWidget* parent)
     m_facts->setWordWrap(true);
     m_facts->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_facts->setAccessibleName(QStringLiteral("Game facts"));
-    m_facts->hide(); // shown when MAME told facts of the game
+    m_facts->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The facts keep a room of their own, as wide as the panel and as tall
+    // as the lines they tell, so that no game's facts change the window's
+    // size; what does not fit is cut (the whole text is in the tooltip).
+    m_facts->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    FitFactsRoom();
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_picture, 1);
     column->addWidget(m_facts);
+}
+
+void PreviewPanel::FitFactsRoom() {
+    const QMargins margins = m_facts->contentsMargins();
+    m_facts->setFixedHeight(m_facts->fontMetrics().lineSpacing() * kFactsLines + margins.top() +
+                            margins.bottom());
+}
+
+void PreviewPanel::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FitFactsRoom();
 }
 
 void PreviewPanel::ShowSelected() {
@@ -87,7 +105,7 @@ void PreviewPanel::ShowFacts() {
     const QString facts =
         m_session.library().Summary(m_session.catalogue().SelectedDirectory().value_or(QString()));
     m_facts->setText(facts);
-    m_facts->setVisible(!facts.isEmpty());
+    m_facts->setToolTip(facts);
 }
 
 } // namespace zarvel

@@ -33,7 +33,14 @@ public:
     // MAME's facts of the selected game, under its picture.
     void ShowFacts();
 
+protected:
+    // The facts' room follows the font.
+    void changeEvent(QEvent* event) override;
+
 private:
+    static constexpr int kFactsLines = 4; // the most that the facts tell
+    void FitFactsRoom();
+
     Session& m_session;
     PictureBox* m_picture;
     QLabel* m_facts;

@@ -22,6 +22,23 @@ const QString kWidthKey = QStringLiteral("Width");
 const QString kHeightKey = QStringLiteral("Height");
 const QString kMaximizedKey = QStringLiteral("Maximized");
 const QString kSelectedKey = QStringLiteral("Selected");
+const QString kSplitKey = QStringLiteral("Split");
+
+// "list,preview": two widths of at least a pixel each; anything else is
+// none.
+QList<int> ReadSplit(const QString& text) {
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 2)
+        return {};
+    QList<int> widths;
+    for (const QString& part : parts) {
+        const std::optional<double> n = ReadNumber(part.trimmed());
+        if (!n || *n < 1 || *n > 100000)
+            return {};
+        widths << int(*n);
+    }
+    return widths;
+}
 
 bool IsOnScreen(const QRect& wanted) {
     // Screens change: a quarter of the width in from either side must be
@@ -42,6 +59,9 @@ WindowState RestoreWindowState(QMainWindow& window, const Settings& settings) {
             return std::nullopt;
         return int(*n);
     };
+    WindowState state;
+    state.selected = settings.ReadIniValue(kWindowSection, kSelectedKey);
+    state.split = ReadSplit(settings.ReadIniValue(kWindowSection, kSplitKey));
     const auto left = number(kLeftKey), top = number(kTopKey);
     const auto width = number(kWidthKey), height = number(kHeightKey);
     if (left && top && width && height && *width > 0 && *height > 0) {
@@ -52,11 +72,12 @@ WindowState RestoreWindowState(QMainWindow& window, const Settings& settings) {
             delete window.findChild<QObject*>(QStringLiteral("zarvelFramePlacement"),
                                               Qt::FindDirectChildrenOnly);
             window.setGeometry(wanted);
+            state.placed = true;
         }
     }
     if (number(kMaximizedKey).value_or(0) != 0)
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
-    return {settings.ReadIniValue(kWindowSection, kSelectedKey)};
+    return state;
 }
 
 void SaveWindowState(const QMainWindow& window, const WindowState& state, Settings& settings) {
@@ -67,6 +88,9 @@ void SaveWindowState(const QMainWindow& window, const WindowState& state, Settin
     settings.WriteIniValue(kWindowSection, kHeightKey, NumberText(normal.height()));
     settings.WriteIniValue(kWindowSection, kMaximizedKey, window.isMaximized() ? u"1"_s : u"0"_s);
     settings.WriteIniValue(kWindowSection, kSelectedKey, state.selected);
+    if (state.split.size() == 2)
+        settings.WriteIniValue(kWindowSection, kSplitKey,
+                               NumberText(state.split[0]) + u',' + NumberText(state.split[1]));
 }
 
 } // namespace zarvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QMainWindow;
@@ -13,6 +14,10 @@ class Settings;
 // there too, is the list state's: see ListState).
 struct WindowState {
     QString selected; // the directory of the game selected
+    // The widths of the list's side and the preview in splMain; empty for
+    // none kept.
+    QList<int> split;
+    bool placed = false; // a size and place were kept and put back
 };
 
 // Puts back the window's size and place (only a place still on a screen)
