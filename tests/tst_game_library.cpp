@@ -55,6 +55,7 @@ private slots:
     void filtersCombineWithFindAndAreKept();
     void badFactsLeaveTheListWorking_data();
     void badFactsLeaveTheListWorking();
+    void columnsFitAndSelectingKeepsTheWindowsSize();
 
 private:
     // The stand-in MAME, as the system names its program, answers -listxml
@@ -444,12 +445,65 @@ void GameLibraryTest::badFactsLeaveTheListWorking() {
     QFETCH(QString, said);
     m_fx = std::make_unique<GuiFixture>();
     Start({}, instructions);
-    QTRY_VERIFY_WITH_TIMEOUT(Child<QLabel>(m_d->w.get(), "lblMessage")->toolTip().contains(said),
+    // Said whole: in the message, or in its tooltip where the message is cut.
+    auto* message = Child<QLabel>(m_d->w.get(), "lblMessage");
+    QTRY_VERIFY_WITH_TIMEOUT((message->accessibleName() + message->toolTip()).contains(said),
                              30000);
     QCOMPARE(m_d->Shown().size(), 9);
     QCOMPARE(Cell(0, GameColumn::Year), QString());
     QVERIFY(m_fx->messages.shown.isEmpty());
     QVERIFY(!Child<QPushButton>(m_d->w.get(), "cmdStop")->isVisible());
+}
+
+// Columns fit their contents, numbers on the right under headings on the
+// right, the description takes the spare width; a game's facts never change
+// the window's size, not even at its smallest.
+void GameLibraryTest::columnsFitAndSelectingKeepsTheWindowsSize() {
+    Start();
+    WaitForFacts();
+    QTreeView* list = m_d->List();
+    const QAbstractItemView* view = list; // the widest cell, as the view fits a column
+    QHeaderView* header = list->header();
+    QTRY_VERIFY(list->model()->rowCount() > 0);
+    const int manufacturer = int(GameColumn::Manufacturer);
+    QTRY_VERIFY(header->sectionSize(manufacturer) >= view->sizeHintForColumn(manufacturer));
+    for (const GameColumn column :
+         {GameColumn::Year, GameColumn::Players, GameColumn::Plays, GameColumn::Manufacturer}) {
+        const Qt::Alignment wanted =
+            column == GameColumn::Manufacturer ? Qt::AlignLeft : Qt::AlignRight;
+        const QAbstractItemModel* model = list->model();
+        QCOMPARE(
+            Qt::Alignment(
+                model->headerData(int(column), Qt::Horizontal, Qt::TextAlignmentRole).toInt()) &
+                Qt::AlignHorizontal_Mask,
+            wanted);
+        QCOMPARE(Qt::Alignment(model->index(0, int(column)).data(Qt::TextAlignmentRole).toInt()) &
+                     Qt::AlignHorizontal_Mask,
+                 wanted);
+    }
+    // A column added from the header's menu fits its contents.
+    ShowColumn(GameColumn::Players);
+    const int players = int(GameColumn::Players);
+    QCOMPARE(header->sectionSize(players),
+             std::max(header->sectionSizeHint(players), view->sizeHintForColumn(players)));
+    // The window grows: only the description takes the room.
+    const int year = header->sectionSize(int(GameColumn::Year));
+    const int description = header->sectionSize(int(GameColumn::Description));
+    m_d->w->resize(m_d->w->width() + 200, m_d->w->height());
+    QTRY_VERIFY(header->sectionSize(int(GameColumn::Description)) >= description + 150);
+    QCOMPARE(header->sectionSize(int(GameColumn::Year)), year);
+    // At its smallest, the window keeps its size whichever game is selected.
+    m_d->w->resize(m_d->w->minimumSizeHint());
+    QTRY_COMPARE(m_d->w->size(), m_d->w->minimumSizeHint());
+    const QSize smallest = m_d->w->size();
+    auto* facts = Child<QLabel>(m_d->w.get(), "lblGameFacts");
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        m_d->ClickRow(row);
+        QTest::qWait(20);
+        QCOMPARE(m_d->w->size(), smallest);
+        QCOMPARE(m_d->w->minimumSizeHint(), smallest);
+    }
+    QVERIFY2(!facts->text().isEmpty(), "the last game shows its facts");
 }
 
 QTEST_MAIN(GameLibraryTest)
