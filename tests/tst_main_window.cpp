@@ -184,6 +184,7 @@ void MainWindowTest::exitsSaveOnce_data() {
     QTest::addColumn<QString>("exit");
     QTest::newRow("Exit button") << "button";
     QTest::newRow("File > Exit (Ctrl+X)") << "menu";
+    QTest::newRow("File > Exit (Ctrl+Q)") << "quit";
     QTest::newRow("close box") << "close";
 }
 
@@ -196,6 +197,8 @@ void MainWindowTest::exitsSaveOnce() {
         Button(w, "cmdExit")->click();
     else if (exit == u"menu")
         QTest::keyClick(&w, Qt::Key_X, Qt::ControlModifier);
+    else if (exit == u"quit")
+        QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
     else
         w.close();
     QVERIFY(!w.isVisible());

@@ -53,7 +53,9 @@ void MenuBar::BuildFileMenu() {
     AddCommand(file, Setup, "M_File(0)", QStringLiteral("&Setup"), Key(Qt::CTRL | Qt::Key_S));
     AddCommand(file, Options, "M_File(1)", QStringLiteral("&Default options"),
                Key(Qt::CTRL | Qt::Key_D));
-    AddCommand(file, Exit, "M_File(2)", QStringLiteral("E&xit"), Key(Qt::CTRL | Qt::Key_X));
+    // Ctrl+X as always, and Ctrl+Q as most programs quit.
+    AddCommand(file, Exit, "M_File(2)", QStringLiteral("E&xit"), Key(Qt::CTRL | Qt::Key_X))
+        ->setShortcuts({Key(Qt::CTRL | Qt::Key_X), Key(Qt::CTRL | Qt::Key_Q)});
 }
 
 void MenuBar::BuildEditMenu() {
