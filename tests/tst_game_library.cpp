@@ -13,6 +13,8 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QToolButton>
 #include <numeric>
 
 using namespace zarvel;
@@ -53,6 +55,11 @@ private slots:
     void everyColumnSorts_data();
     void everyColumnSorts();
     void filtersCombineWithFindAndAreKept();
+    void searchNarrowsAsYouType_data();
+    void searchNarrowsAsYouType();
+    void sortByFromTheViewMenu_data();
+    void sortByFromTheViewMenu();
+    void filtersOfferWhatTheCollectionHas();
     void badFactsLeaveTheListWorking_data();
     void badFactsLeaveTheListWorking();
     void columnsFitAndSelectingKeepsTheWindowsSize();
@@ -395,7 +402,7 @@ void GameLibraryTest::filtersCombineWithFindAndAreKept() {
     auto* years = Child<QComboBox>(w, "cboYears");
     QTest::keyClick(years, Qt::Key_Down);
     QTest::keyClick(years, Qt::Key_Down); // Any, 1970s, 1980s
-    QCOMPARE(years->currentText(), QStringLiteral("1980s"));
+    QCOMPARE(years->currentText(), QStringLiteral("1980s (5)"));
     auto* players = Child<QComboBox>(w, "cboPlayers");
     QTest::keyClick(players, Qt::Key_Down);
     QTest::keyClick(players, Qt::Key_Down); // Any, 1, 2
@@ -414,16 +421,160 @@ void GameLibraryTest::filtersCombineWithFindAndAreKept() {
     makers->setFocus();
     QTest::keyClicks(makers, "Namco");
     QTest::keyClick(makers, Qt::Key_Down);
-    QCOMPARE(makers->currentText(), QStringLiteral("Namco (Midway license)"));
+    QCOMPARE(makers->currentText(), QStringLiteral("Namco (Midway license) (3)"));
     QCOMPARE(m_d->Shown(), QStringList({"Hangly-Man", "Pac-Man"}));
     m_d->Restart();
     QCOMPARE(m_d->Shown(), QStringList({"Hangly-Man", "Pac-Man"}));
     QVERIFY(Child<QCheckBox>(m_d->w.get(), "chkWorking")->isChecked());
-    QCOMPARE(Child<QComboBox>(m_d->w.get(), "cboYears")->currentText(), QStringLiteral("1980s"));
+    QCOMPARE(Child<QComboBox>(m_d->w.get(), "cboYears")->currentText(),
+             QStringLiteral("1980s (5)"));
     QCOMPARE(m_fx->settings->ReadIniValue("List", "Manufacturer"),
              QStringLiteral("Namco (Midway license)"));
     // The kept facts serve the start: MAME is not asked again.
     QVERIFY(QFileInfo::exists(MachineFactsPath(m_fx->keptFolder())));
+}
+
+void GameLibraryTest::searchNarrowsAsYouType_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("by description or directory (PACMOD)")
+        << "pac" << QStringList({"Hangly-Man", "Pac-Man", "Pac-Man Plus"});
+    QTest::newRow("by directory only") << "sf2" << QStringList({"Street Fighter II"});
+    QTest::newRow("every word, case ignored") << "PLUS man" << QStringList({"Pac-Man Plus"});
+    QTest::newRow("nothing matches") << "zzz" << QStringList();
+}
+
+// Typing in the search box narrows the list at each key, with the other
+// filters; Esc clears it, shows every game again and gives the keyboard
+// back to the list. Ctrl+K reaches the box (Ctrl+F stays Find's).
+void GameLibraryTest::searchNarrowsAsYouType() {
+    QFETCH(QString, typed);
+    QFETCH(QStringList, shown);
+    Start();
+    WaitForFacts();
+    QTRY_COMPARE(m_d->Shown().size(), 7);
+    auto* search = m_d->Find<QLineEdit>("txtSearch");
+    QVERIFY(search->isClearButtonEnabled());
+    QCOMPARE(search->accessibleName(), QStringLiteral("Search games"));
+    QTest::keyClick(m_d->w.get(), Qt::Key_K, Qt::ControlModifier);
+    QTRY_VERIFY(search->hasFocus());
+    QTest::keyClicks(search, typed);
+    QCOMPARE(m_d->Shown(), shown);
+    QCOMPARE(m_d->Count(), QStringLiteral("%1 of 9 games shown").arg(shown.size()));
+    // With the other filters: clones hidden leave the parents that match.
+    m_d->w->findChild<QAction*>("M_ViewClonesHidden")->trigger();
+    QCOMPARE(m_d->Shown(),
+             QStringList(shown).filter(QRegularExpression("^(?!Hangly|Pac-Man Plus)")));
+    m_d->w->findChild<QAction*>("M_ViewClonesListed")->trigger();
+    search->setFocus();
+    QTest::keyClick(search, Qt::Key_Escape);
+    QCOMPARE(search->text(), QString());
+    QCOMPARE(m_d->Shown().size(), 7);
+    QTRY_VERIFY(m_d->List()->hasFocus());
+    // The search is for now: a new start shows every game.
+    QTest::keyClicks(search, typed);
+    m_d->Restart();
+    QCOMPARE(m_d->Find<QLineEdit>("txtSearch")->text(), QString());
+    QCOMPARE(m_d->Shown().size(), 7);
+}
+
+void GameLibraryTest::sortByFromTheViewMenu_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("key"); // its access key in View > Sort By
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<QString>("first");
+    const auto add = [](const char* name, GameColumn column, Qt::Key key, const char* first,
+                        const char* last) {
+        QTest::addRow("%s, ascending", name) << int(column) << int(key) << false << first;
+        QTest::addRow("%s, descending", name) << int(column) << int(key) << true << last;
+    };
+    add("description", GameColumn::Description, Qt::Key_D, "Broken", "Street Fighter II");
+    add("year", GameColumn::Year, Qt::Key_Y, "Flipper", "Street Fighter II");
+    add("manufacturer", GameColumn::Manufacturer, Qt::Key_M, "Broken", "Flipper");
+    add("status", GameColumn::Status, Qt::Key_S, "Galaga", "Broken");
+    // No verdicts yet: the description's order either way.
+    add("ROMs", GameColumn::Roms, Qt::Key_R, "Broken", "Broken");
+}
+
+// View > Sort By from the keyboard sorts by each column shown, either way,
+// as the header's click does: the header shows it and the menu checks it.
+void GameLibraryTest::sortByFromTheViewMenu() {
+    QFETCH(int, column);
+    QFETCH(int, key);
+    QFETCH(bool, descending);
+    QFETCH(QString, first);
+    Start();
+    WaitForFacts();
+    QTRY_COMPARE(m_d->Shown().size(), 7);
+    // Alt+V, S for Sort By, then the entry's access key.
+    const auto sortBy = [this](Qt::Key pick) {
+        auto* view = m_d->Find<QMenu>("mnuView");
+        auto* sort = m_d->Find<QMenu>("mnuViewSort");
+        m_d->w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_d->w.get()));
+        QTest::keyClick(m_d->w.get(), Qt::Key_V, Qt::AltModifier);
+        QTRY_VERIFY(view->isVisible());
+        QTest::keyClick(view, Qt::Key_S);
+        QTRY_VERIFY(sort->isVisible());
+        QTest::keyClick(sort, pick);
+        QTRY_VERIFY(!view->isVisible());
+    };
+    sortBy(Qt::Key(key));
+    if (descending)
+        sortBy(Qt::Key_E);
+    QCOMPARE(m_d->Shown().first(), first);
+    QHeaderView* header = m_d->List()->header();
+    QCOMPARE(header->sortIndicatorSection(), column);
+    QCOMPARE(header->sortIndicatorOrder(), descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    QCOMPARE(m_d->session().state().view().sortColumn, column);
+    QVERIFY(m_d->Action(qPrintable(QStringLiteral("M_ViewSort%1").arg(column)))->isChecked());
+    QVERIFY(m_d->Action(descending ? "M_ViewSortDescending" : "M_ViewSortAscending")->isChecked());
+    // The header's click still sorts, and the menu follows it.
+    ClickHeader(GameColumn::Year);
+    QVERIFY(m_d->Action("M_ViewSort1")->isChecked());
+}
+
+// The Years and Manufacturer filters offer what the catalogue's games have,
+// with how many games each: a maker known only from a hidden BIOS set is
+// not, a game deleted takes its maker along, but a maker chosen stays
+// offered until cleared. Clear Filters clears the bar and the search.
+void GameLibraryTest::filtersOfferWhatTheCollectionHas() {
+    Start();
+    WaitForFacts();
+    QMainWindow* w = m_d->w.get();
+    const auto entries = [](QComboBox* combo) {
+        QStringList texts;
+        for (int i = 0; i < combo->count(); ++i)
+            texts << combo->itemText(i);
+        return texts;
+    };
+    auto* makers = Child<QComboBox>(w, "cboManufacturer");
+    QTRY_COMPARE(entries(makers), QStringList({"Any", "<unknown> (1)", "Capcom (1)", "Namco (1)",
+                                               "Namco (Midway license) (3)", "Williams (1)"}));
+    QCOMPARE(entries(Child<QComboBox>(w, "cboYears")),
+             QStringList({"Any", "1970s (1)", "1980s (5)", "1990s (1)"}));
+    m_d->Action("M_ViewNonGames")->trigger(); // the Neo-Geo BIOS set shows, and its maker
+    QVERIFY(entries(makers).contains("SNK (1)"));
+    m_d->Action("M_ViewNonGames")->trigger();
+    QVERIFY(!entries(makers).contains("SNK (1)"));
+    // Capcom chosen, then its only game deleted: still offered, and chosen.
+    makers->setCurrentIndex(makers->findText("Capcom (1)"));
+    QCOMPARE(makers->toolTip(), QStringLiteral("Capcom (1)"));
+    QCOMPARE(m_d->Shown(), QStringList({"Street Fighter II"}));
+    m_d->ClickRow(0);
+    QTest::keyClick(w, Qt::Key_Delete, Qt::ShiftModifier);
+    QTRY_COMPARE(makers->currentText(), QStringLiteral("Capcom (0)"));
+    // Clear Filters, from the bar: the search and every choice cleared.
+    QTest::mouseClick(Child<QCheckBox>(w, "chkWorking"), Qt::LeftButton);
+    QTest::keyClicks(m_d->Find<QLineEdit>("txtSearch"), "pac");
+    QVERIFY(m_d->Action("M_ViewClearFilters")->isEnabled());
+    QTest::mouseClick(m_d->Find<QToolButton>("cmdClearFilters"), Qt::LeftButton);
+    QCOMPARE(makers->currentText(), QStringLiteral("Any"));
+    QVERIFY(!entries(makers).contains("Capcom (0)"));
+    QVERIFY(!Child<QCheckBox>(w, "chkWorking")->isChecked());
+    QCOMPARE(m_d->Find<QLineEdit>("txtSearch")->text(), QString());
+    QCOMPARE(m_d->Shown().size(), 6);
+    QVERIFY(!m_d->Action("M_ViewClearFilters")->isEnabled());
 }
 
 void GameLibraryTest::badFactsLeaveTheListWorking_data() {

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -88,6 +90,7 @@ private slots:
     void firstStartWithoutSettingsFile();
     void exitsSaveOnce_data();
     void exitsSaveOnce();
+    void menusHaveDistinctAccessKeys();
     void failedExitSaveLetsTheUserChoose_data();
     void failedExitSaveLetsTheUserChoose();
     void settingsFileThatIsAPipeIsNotRead();
@@ -212,6 +215,22 @@ void MainWindowTest::exitsSaveOnce() {
     w.close();
     Button(w, "cmdExit")->click();
     QCOMPARE(ReadFileStamp(win->fx.iniPath()), stamp);
+}
+
+// Within each menu (View > Sort By too) no two entries share an access key.
+void MainWindowTest::menusHaveDistinctAccessKeys() {
+    auto win = Started();
+    const QList<QMenu*> menus = win->w->menuBar()->findChildren<QMenu*>();
+    QVERIFY(menus.size() >= 5);
+    for (const QMenu* menu : menus) {
+        QStringList keys;
+        for (const QAction* action : menu->actions()) {
+            const QString key = QKeySequence::mnemonic(action->text()).toString();
+            QVERIFY2(key.isEmpty() || !keys.contains(key),
+                     qPrintable(menu->title() + ": " + action->text()));
+            keys << key;
+        }
+    }
 }
 
 void MainWindowTest::recordWithNulIsSavedAsItWasRead() {

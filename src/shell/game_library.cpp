@@ -25,6 +25,20 @@ const char* const kColumnKeys[] = {"description", "year",    "manufacturer",
                                    "favourite",   "plays",   "lastplayed"};
 static_assert(std::size(kColumnKeys) == size_t(GameColumn::Count));
 
+// Whether every word of a search is in the game's description or its
+// directory, letter case ignored; an empty search takes every game.
+bool MatchesSearch(const Catalogue& catalogue, qsizetype row, QStringView search) {
+    if (search.trimmed().isEmpty())
+        return true;
+    const QString description = catalogue.DescriptionAt(row);
+    const QStringView directory = catalogue.DirectoryViewAt(row);
+    for (const QStringView word : search.tokenize(u' ', Qt::SkipEmptyParts))
+        if (!description.contains(word, Qt::CaseInsensitive) &&
+            !directory.contains(word, Qt::CaseInsensitive))
+            return false;
+    return true;
+}
+
 QString StatusWords(DriverStatus status) {
     switch (status) {
     case DriverStatus::Good:
@@ -367,6 +381,8 @@ qsizetype GameLibrary::ParentRow(qsizetype row) const {
 }
 
 bool GameLibrary::Accepts(qsizetype row, const LibraryView& view) const {
+    if (!MatchesSearch(m_catalogue, row, view.search))
+        return false;
     if (view.nonGames && !view.NarrowsByFacts())
         return true;
     const std::optional<MachineFact> fact = FactOf(m_catalogue.DirectoryViewAt(row));

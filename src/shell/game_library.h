@@ -56,6 +56,12 @@ struct LibraryView {
 
     // Whether a filter of MAME's facts narrows the list.
     bool NarrowsByFacts() const;
+
+    // The filter bar's search: words that each game shown holds in its
+    // description or its directory, letter case ignored. Not kept in the
+    // settings file: a search is for now, and a new start shows the list
+    // without it.
+    QString search;
 };
 LibraryView ReadLibraryView(const Settings& settings);
 void WriteLibraryView(const LibraryView& view, Settings& settings);

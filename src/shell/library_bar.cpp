@@ -1,8 +1,17 @@
 #include "library_bar.h"
 
+#include "library_choices.h"
+
+#include "platform/count_text.h"
+
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <algorithm>
 
 namespace zarvel {
 
@@ -25,12 +34,72 @@ QComboBox* AddCombo(LibraryBar* bar, const char* name, const QString& caption) {
     return combo;
 }
 
+// One entry of a filter's combo box: what it shows (cut where long), what
+// the filter keeps, and the whole text for its tooltip and screen readers.
+struct Entry {
+    QString words, value, whole;
+};
+
+// A choice of the collection with its count: "Namco (12)", the name cut at
+// its end to width pixels.
+Entry Counted(const QComboBox* combo, const LibraryChoice& choice, int width) {
+    const QString count = CountText(choice.games);
+    return {QStringLiteral("%1 (%2)").arg(
+                combo->fontMetrics().elidedText(choice.words, Qt::ElideRight, width), count),
+            choice.value, QStringLiteral("%1 (%2)").arg(choice.words, count)};
+}
+
+// The entry whose value is value, letter case ignored (as the filters
+// compare makers); -1 for none.
+int IndexOfValue(const QComboBox* combo, const QString& value) {
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemData(i).toString().compare(value, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+// Fills combo with "Any" and the entries, unless it holds them already: the
+// bar is shown again at every change, and an open list stays as it is.
+void Fill(QComboBox* combo, const QList<Entry>& entries) {
+    bool same = combo->count() == entries.size() + 1;
+    for (int i = 0; same && i < int(entries.size()); ++i)
+        same = combo->itemText(i + 1) == entries[i].words &&
+               combo->itemData(i + 1).toString() == entries[i].value;
+    if (same)
+        return;
+    combo->clear();
+    combo->addItem(QStringLiteral("Any"), QString());
+    for (const Entry& entry : entries) {
+        combo->addItem(entry.words, entry.value);
+        combo->setItemData(combo->count() - 1, entry.whole, Qt::ToolTipRole);
+        combo->setItemData(combo->count() - 1, entry.whole, Qt::AccessibleTextRole);
+    }
+}
+
+// The combo box's tooltip tells the whole text of the entry chosen.
+void ShowWholeChoice(QComboBox* combo) {
+    combo->setToolTip(combo->currentIndex() > 0
+                          ? combo->itemData(combo->currentIndex(), Qt::ToolTipRole).toString()
+                          : QString());
+}
+
 } // namespace
 
 LibraryBar::LibraryBar(QWidget* parent) : QToolBar(QStringLiteral("Filters"), parent) {
     setObjectName(QStringLiteral("tbrFilters"));
     setMovable(false);
     setFloatable(false);
+    m_txtSearch = new QLineEdit(this);
+    m_txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    m_txtSearch->setPlaceholderText(QStringLiteral("Search games"));
+    m_txtSearch->setAccessibleName(QStringLiteral("Search games"));
+    m_txtSearch->setToolTip(QStringLiteral("Shows the games whose description or directory holds "
+                                           "these words (Ctrl+K; Esc clears)"));
+    m_txtSearch->setClearButtonEnabled(true);
+    m_txtSearch->setMinimumWidth(m_txtSearch->fontMetrics().averageCharWidth() * 18);
+    m_txtSearch->installEventFilter(this);
+    addWidget(m_txtSearch);
+    addSeparator();
     m_chkWorking = new QCheckBox(QStringLiteral("&Working only"), this);
     m_chkWorking->setObjectName(QStringLiteral("chkWorking"));
     m_chkWorking->setToolTip(QStringLiteral("Only games whose emulation MAME calls working or "
@@ -39,8 +108,6 @@ LibraryBar::LibraryBar(QWidget* parent) : QToolBar(QStringLiteral("Filters"), pa
     addSeparator();
     m_cboYears = AddCombo(this, "cboYears", QStringLiteral("&Years:"));
     m_cboYears->addItem(QStringLiteral("Any"), QString());
-    for (int decade = 1970; decade <= 2020; decade += 10)
-        m_cboYears->addItem(QStringLiteral("%1s").arg(decade), Range(decade, decade + 9));
     m_cboPlayers = AddCombo(this, "cboPlayers", QStringLiteral("&Players:"));
     m_cboPlayers->addItem(QStringLiteral("Any"), 0);
     m_cboPlayers->addItem(QStringLiteral("1"), 1);
@@ -55,46 +122,88 @@ LibraryBar::LibraryBar(QWidget* parent) : QToolBar(QStringLiteral("Filters"), pa
     m_cboManufacturer->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_cboManufacturer->setMinimumContentsLength(12);
     m_cboManufacturer->addItem(QStringLiteral("Any"), QString());
-    connect(m_chkWorking, &QCheckBox::toggled, this, [this] {
+    const auto edited = [this] {
         if (!m_showing)
             emit changed();
-    });
+    };
+    connect(m_txtSearch, &QLineEdit::textChanged, this, edited);
+    connect(m_chkWorking, &QCheckBox::toggled, this, edited);
     for (QComboBox* combo : {m_cboYears, m_cboPlayers, m_cboControls, m_cboManufacturer})
-        connect(combo, &QComboBox::currentIndexChanged, this, [this] {
-            if (!m_showing)
-                emit changed();
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, edited] {
+            ShowWholeChoice(combo);
+            edited();
         });
 }
 
-void LibraryBar::Show(const LibraryView& view, const QStringList& manufacturers) {
+void LibraryBar::SetClearCommand(QAction* clear) {
+    addSeparator();
+    auto* button = new QToolButton(this);
+    button->setObjectName(QStringLiteral("cmdClearFilters"));
+    button->setDefaultAction(clear);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    addWidget(button);
+}
+
+void LibraryBar::Show(const LibraryView& view, const LibraryChoices& choices) {
     m_showing = true;
+    // Only a search another room changed is written back: the one typed
+    // keeps its cursor.
+    if (m_txtSearch->text() != view.search)
+        m_txtSearch->setText(view.search);
     m_chkWorking->setChecked(view.workingOnly);
-    // A range the decades do not offer (kept from the settings file) is
-    // offered as it is.
-    const QString range =
-        view.yearFrom || view.yearTo ? Range(view.yearFrom, view.yearTo) : QString();
-    if (m_cboYears->findData(range) < 0)
-        m_cboYears->addItem(QStringLiteral("%1\u2013%2").arg(view.yearFrom).arg(view.yearTo),
-                            range);
-    m_cboYears->setCurrentIndex(m_cboYears->findData(range));
+    ShowYears(view, choices);
     m_cboPlayers->setCurrentIndex(std::max(0, m_cboPlayers->findData(std::min(view.players, 4))));
     m_cboControls->setCurrentIndex(std::max(0, m_cboControls->findData(int(view.controls))));
-    QStringList offered = manufacturers;
-    if (!view.manufacturer.isEmpty() && !offered.contains(view.manufacturer))
-        offered.prepend(view.manufacturer);
-    if (m_cboManufacturer->count() != offered.size() + 1 ||
-        m_cboManufacturer->itemData(m_cboManufacturer->count() - 1).toString() !=
-            offered.value(offered.size() - 1)) {
-        m_cboManufacturer->clear();
-        m_cboManufacturer->addItem(QStringLiteral("Any"), QString());
-        for (const QString& name : offered)
-            m_cboManufacturer->addItem(name, name);
-    }
-    m_cboManufacturer->setCurrentIndex(std::max(0, m_cboManufacturer->findData(view.manufacturer)));
+    ShowManufacturers(view, choices);
     m_showing = false;
 }
 
+void LibraryBar::ShowYears(const LibraryView& view, const LibraryChoices& choices) {
+    const int width = m_cboYears->fontMetrics().horizontalAdvance(QStringLiteral("00000s"));
+    QList<Entry> entries;
+    for (const LibraryChoice& decade : choices.decades)
+        entries << Counted(m_cboYears, decade, width);
+    // A range the collection does not have (kept from the settings file)
+    // is offered as it is, so that it can be cleared.
+    const QString range =
+        view.yearFrom || view.yearTo ? Range(view.yearFrom, view.yearTo) : QString();
+    if (!range.isEmpty() && std::none_of(entries.cbegin(), entries.cend(),
+                                         [&](const Entry& e) { return e.value == range; })) {
+        const bool decade = view.yearFrom % 10 == 0 && view.yearTo == view.yearFrom + 9;
+        const QString words =
+            decade ? QStringLiteral("%1s (0)").arg(view.yearFrom)
+                   : QStringLiteral("%1\u2013%2").arg(view.yearFrom).arg(view.yearTo);
+        entries << Entry{words, range, words};
+    }
+    Fill(m_cboYears, entries);
+    m_cboYears->setCurrentIndex(std::max(0, IndexOfValue(m_cboYears, range)));
+    ShowWholeChoice(m_cboYears);
+}
+
+void LibraryBar::ShowManufacturers(const LibraryView& view, const LibraryChoices& choices) {
+    // Long names are cut at their end; the tooltip has them whole.
+    const int width = m_cboManufacturer->fontMetrics().averageCharWidth() * 28;
+    QList<Entry> entries;
+    for (const LibraryChoice& maker : choices.manufacturers)
+        entries << Counted(m_cboManufacturer, maker, width);
+    // A maker chosen that the collection no longer has stays offered, first,
+    // so that it can be cleared.
+    if (!view.manufacturer.isEmpty() &&
+        std::none_of(entries.cbegin(), entries.cend(), [&](const Entry& e) {
+            return e.value.compare(view.manufacturer, Qt::CaseInsensitive) == 0;
+        }))
+        entries.prepend(
+            Counted(m_cboManufacturer, {view.manufacturer, view.manufacturer, 0}, width));
+    Fill(m_cboManufacturer, entries);
+    m_cboManufacturer->setCurrentIndex(
+        view.manufacturer.isEmpty()
+            ? 0
+            : std::max(0, IndexOfValue(m_cboManufacturer, view.manufacturer)));
+    ShowWholeChoice(m_cboManufacturer);
+}
+
 LibraryView LibraryBar::Apply(LibraryView view) const {
+    view.search = m_txtSearch->text();
     view.workingOnly = m_chkWorking->isChecked();
     const QStringList range = m_cboYears->currentData().toString().split(u'-');
     view.yearFrom = range.size() == 2 ? range[0].toInt() : 0;
@@ -103,6 +212,28 @@ LibraryView LibraryBar::Apply(LibraryView view) const {
     view.controls = quint16(m_cboControls->currentData().toInt());
     view.manufacturer = m_cboManufacturer->currentData().toString();
     return view;
+}
+
+void LibraryBar::FocusSearch() {
+    show();
+    m_txtSearch->setFocus(Qt::ShortcutFocusReason);
+    m_txtSearch->selectAll();
+}
+
+bool LibraryBar::eventFilter(QObject* watched, QEvent* event) {
+    // Esc clears the search; Enter keeps it. Either gives the keyboard back
+    // to the list, and Enter never reaches the window, where it would start
+    // the selected game.
+    if (watched == m_txtSearch && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape)
+            m_txtSearch->clear();
+        if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit searchLeft();
+            return true;
+        }
+    }
+    return QToolBar::eventFilter(watched, event);
 }
 
 } // namespace zarvel

@@ -6,27 +6,45 @@
 
 class QCheckBox;
 class QComboBox;
+class QLineEdit;
 
 namespace zarvel {
 
-// tbrFilters: the filters of MAME's facts under the menus, each one click
-// away: working games only, years, players, controls and manufacturer.
-// They combine with each other, with the View filter and with Find.
+struct LibraryChoices;
+
+// tbrFilters: the search and the filters of MAME's facts under the menus,
+// each one click away: the search (txtSearch), working games only, years,
+// players, controls and manufacturer, and Clear Filters. They combine with
+// each other, with the View filter and with Find.
 class LibraryBar : public QToolBar {
     Q_OBJECT
 public:
     explicit LibraryBar(QWidget* parent = nullptr);
 
-    // Shows the filters of view; the manufacturers to offer (besides the one
-    // chosen, which stays offered).
-    void Show(const LibraryView& view, const QStringList& manufacturers);
-    // view with the filters the bar shows.
+    // The button that clears the filters follows this command.
+    void SetClearCommand(QAction* clear);
+    // Shows the search and the filters of view; the years and makers
+    // offered are those of the collection, with their counts (and the one
+    // chosen, which stays offered where the collection no longer has it).
+    void Show(const LibraryView& view, const LibraryChoices& choices);
+    // view with the search and the filters the bar shows.
     LibraryView Apply(LibraryView view) const;
+    // The keyboard in the search box, its text selected.
+    void FocusSearch();
 
 signals:
     void changed();
+    // Esc or Enter in the search box: the keyboard goes back to the list.
+    void searchLeft();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ShowYears(const LibraryView& view, const LibraryChoices& choices);
+    void ShowManufacturers(const LibraryView& view, const LibraryChoices& choices);
+
+    QLineEdit* m_txtSearch = nullptr;
     QCheckBox* m_chkWorking = nullptr;
     QComboBox* m_cboYears = nullptr;
     QComboBox* m_cboPlayers = nullptr;

@@ -47,20 +47,32 @@ void ListState::SetNonGames(bool shown) {
     emit changed(Change::Rows);
 }
 
+namespace {
+
+// Whether two views have the same choices of the filter bar and search.
+bool SameBarFilters(const LibraryView& a, const LibraryView& b) {
+    return a.workingOnly == b.workingOnly && a.manufacturer == b.manufacturer &&
+           a.yearFrom == b.yearFrom && a.yearTo == b.yearTo && a.players == b.players &&
+           a.controls == b.controls && a.search == b.search;
+}
+
+} // namespace
+
 void ListState::SetBarFilters(const LibraryView& bar) {
-    LibraryView view = m_view;
-    view.workingOnly = bar.workingOnly;
-    view.manufacturer = bar.manufacturer;
-    view.yearFrom = bar.yearFrom;
-    view.yearTo = bar.yearTo;
-    view.players = bar.players;
-    view.controls = bar.controls;
-    if (view.workingOnly == m_view.workingOnly && view.manufacturer == m_view.manufacturer &&
-        view.yearFrom == m_view.yearFrom && view.yearTo == m_view.yearTo &&
-        view.players == m_view.players && view.controls == m_view.controls)
+    if (SameBarFilters(bar, m_view))
         return;
-    m_view = view;
+    m_view.workingOnly = bar.workingOnly;
+    m_view.manufacturer = bar.manufacturer;
+    m_view.yearFrom = bar.yearFrom;
+    m_view.yearTo = bar.yearTo;
+    m_view.players = bar.players;
+    m_view.controls = bar.controls;
+    m_view.search = bar.search;
     emit changed(Change::Rows);
+}
+
+bool ListState::HasBarFilters() const {
+    return !SameBarFilters(m_view, LibraryView());
 }
 
 void ListState::SetSort(int column, bool descending) {

@@ -37,9 +37,14 @@ public:
     void SetFilter(Filter filter);
     void SetClones(LibraryView::Clones clones);
     void SetNonGames(bool shown);
-    // The filter bar's choices, as they stand in bar (the rest of bar is
-    // not read).
+    // The filter bar's choices and its search, as they stand in bar (the
+    // rest of bar is not read).
     void SetBarFilters(const LibraryView& bar);
+    // The filter bar's choices and its search back to showing every game
+    // (Clear Filters); the View filter, clones and columns stay.
+    void ClearBarFilters() { SetBarFilters(LibraryView()); }
+    // Whether a choice of the filter bar or its search narrows the list.
+    bool HasBarFilters() const;
     void SetSort(int column, bool descending);
     void SetColumns(const QList<int>& columns, const QList<int>& widths);
     // Everything at once (Recently Played shows a game the filters hid).

@@ -6,6 +6,7 @@
 #include "games_panel.h"
 #include "help_window.h"
 #include "library_bar.h"
+#include "library_choices.h"
 #include "main_widgets.h"
 #include "menu_bar.h"
 #include "preview_panel.h"
@@ -60,7 +61,18 @@ MainWindow::~MainWindow() {
 
 void MainWindow::BuildWidgets() {
     m_bar = new LibraryBar(this);
+    m_bar->SetClearCommand(m_menu->action(MenuBar::ClearFilters));
     addToolBar(Qt::TopToolBarArea, m_bar);
+    m_choices = new CollectionChoicesCache(
+        m_session->catalogue(), [this] { return m_session->mame().Facts(); }, this);
+    // A game added or deleted may bring or take a maker or a decade.
+    connect(
+        m_choices, &CollectionChoicesCache::gamesChanged, this,
+        [this] {
+            const LibraryView& view = m_session->state().view();
+            m_bar->Show(view, m_choices->For(view.nonGames));
+        },
+        Qt::QueuedConnection);
     m_menu->AddFilterBarToggle(m_bar->toggleViewAction());
     m_games = new GamesPanel(*m_session);
     m_lstGames = m_games->list();
@@ -89,6 +101,7 @@ void MainWindow::BuildMenus() {
         {MenuBar::Favourite, [this] { ToggleFavourite(); }},
         {MenuBar::CheckRoms, [this] { StartRomCheck(RomCheck::Scope::Changed); }},
         {MenuBar::CheckAllRoms, [this] { StartRomCheck(RomCheck::Scope::Every); }},
+        {MenuBar::ClearFilters, [this] { m_session->state().ClearBarFilters(); }},
         {MenuBar::AutoScan, [this] { m_session->scan().Start(); }},
         {MenuBar::Run, [this] { m_session->starter().Run(); }},
         {MenuBar::Guide, [this] { OpenHelp(); }},
@@ -154,6 +167,15 @@ void MainWindow::ConnectListState() {
     });
     connect(m_bar, &LibraryBar::changed, this,
             [this, state] { state->SetBarFilters(m_bar->Apply(state->view())); });
+    connect(m_bar, &LibraryBar::searchLeft, this, &MainWindow::FocusList);
+    // Edit > Search Games (Ctrl+K) gives the keyboard to the search box;
+    // it is no command after which the list takes the keyboard.
+    connect(m_menu->action(MenuBar::Search), &QAction::triggered, m_bar, &LibraryBar::FocusSearch);
+    // View > Sort By edits the order as the header's click does.
+    connect(m_menu, &MenuBar::sortChosen, this, [this, state](int column, bool descending) {
+        state->SetSort(column, descending);
+        FocusList();
+    });
     connect(m_menu, &MenuBar::recentChosen, this, [this](const QString& directory) {
         m_games->SelectGame(directory);
         FocusList();
@@ -170,6 +192,7 @@ void MainWindow::ConnectSession() {
     connect(m_session.get(), &Session::exitStarted, this, [this] {
         centralWidget()->setEnabled(false);
         menuBar()->setEnabled(false);
+        m_bar->setEnabled(false);
     });
     connect(m_session.get(), &Session::ended, this, [this] {
         m_status->Clear();
@@ -180,6 +203,7 @@ void MainWindow::ConnectSession() {
         m_status->Clear();
         centralWidget()->setEnabled(true);
         menuBar()->setEnabled(true);
+        m_bar->setEnabled(true);
         UpdateCommands();
         FocusList();
     });
@@ -230,9 +254,10 @@ void MainWindow::UpdateCommands() {
     state.checkingRoms = s.romCheck().IsRunning();
     state.autoScanAllowed = s.AutoScanAllowed();
     state.scanWaiting = s.scan().IsWaiting();
+    state.barFiltered = s.state().HasBarFilters();
     m_menu->UpdateCommands(state);
     const LibraryView& view = s.state().view();
-    m_filter->SetNarrowed(view.NarrowsByFacts() ||
+    m_filter->SetNarrowed(view.NarrowsByFacts() || !view.search.isEmpty() ||
                           (!view.nonGames && m_filter->rowCount() < catalogue.Count()));
     m_status->SetCount(catalogue.Count(), m_filter->rowCount(), m_filter->IsNarrowed());
     // An empty list says what to do, which depends on MAME's path too.
@@ -317,6 +342,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::ShowNewFacts() {
+    m_choices->Invalidate();
     m_session->catalogue().NotesChanged();
     ShowListState(ListState::Change::Rows);
     m_games->FitNewColumns();
@@ -328,8 +354,7 @@ void MainWindow::ShowListState(ListState::Change change) {
     m_menu->ShowListState(state.filter(), state.view());
     m_session->scan().SetTakeNonGames(state.view().nonGames);
     if (change != ListState::Change::Columns) {
-        const MachineFacts* facts = m_session->mame().Facts();
-        m_bar->Show(state.view(), facts ? facts->Manufacturers() : QStringList());
+        m_bar->Show(state.view(), m_choices->For(state.view().nonGames));
         m_games->ShowListState(change);
     }
     UpdateCommands();

@@ -13,6 +13,7 @@
 
 namespace zarvel {
 
+class CollectionChoicesCache;
 class GameFilter;
 class GameListView;
 class GamesPanel;
@@ -93,6 +94,7 @@ private:
 
     std::unique_ptr<Session> m_session;
     LibraryBar* m_bar = nullptr;
+    CollectionChoicesCache* m_choices = nullptr; // the years and makers the bar offers
     GamesPanel* m_games = nullptr;
     GameFilter* m_filter = nullptr;
     GameListView* m_lstGames = nullptr;

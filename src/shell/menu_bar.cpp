@@ -27,6 +27,14 @@ QKeySequence Key(QKeyCombination key) {
     return QKeySequence(key);
 }
 
+// View > Sort By's caption of each column, in the model's order, with
+// access keys that differ from each other and from Ascending (A) and
+// Descending (E).
+const char* const kSortCaptions[] = {"&Description", "&Year",    "&Manufacturer",
+                                     "&Status",      "&Players", "&ROMs",
+                                     "&Favourite",   "P&lays",   "Las&t Played"};
+static_assert(std::size(kSortCaptions) == size_t(GameColumn::Count));
+
 } // namespace
 
 MenuBar::MenuBar(const PlayRecords& records, Catalogue& catalogue, QWidget* parent)
@@ -70,6 +78,9 @@ void MenuBar::BuildEditMenu() {
                Key(Qt::SHIFT | Qt::Key_Delete));
     edit->addSeparator();
     AddCommand(edit, Find, "M_EditFind", QStringLiteral("&Find\u2026"), Key(Qt::CTRL | Qt::Key_F));
+    // Ctrl+F stays Find's: the search box of the filter bar has Ctrl+K.
+    AddCommand(edit, Search, "M_EditSearch", QStringLiteral("&Search Games"),
+               Key(Qt::CTRL | Qt::Key_K));
     AddCommand(edit, Names, "M_EditNames", QStringLiteral("&Names from MAME"));
     edit->addSeparator();
     AddCommand(edit, Favourite, "M_EditFavourite", QStringLiteral("Fa&vourite"),
@@ -105,6 +116,9 @@ void MenuBar::BuildViewMenu(const PlayRecords& records, Catalogue& catalogue) {
     m_viewNonGames->setCheckable(true);
     m_viewMenu = view;
     view->addSeparator();
+    BuildSortMenu(view);
+    AddCommand(view, ClearFilters, "M_ViewClearFilters", QStringLiteral("&Clear Filters"));
+    view->addSeparator();
     m_viewRecent = new RecentMenu(records, catalogue, view);
     view->addMenu(m_viewRecent);
     connect(m_viewFilters, &QActionGroup::triggered, this, [this](QAction* action) {
@@ -115,6 +129,49 @@ void MenuBar::BuildViewMenu(const PlayRecords& records, Catalogue& catalogue) {
     });
     connect(m_viewNonGames, &QAction::triggered, this, &MenuBar::nonGamesShown);
     connect(m_viewRecent, &RecentMenu::chosen, this, &MenuBar::recentChosen);
+}
+
+void MenuBar::BuildSortMenu(QMenu* view) {
+    m_viewSort = view->addMenu(QStringLiteral("&Sort By"));
+    m_viewSort->setObjectName(QStringLiteral("mnuViewSort"));
+    // No column checked while the list is sorted by a column it hides.
+    m_sortColumns = new QActionGroup(this);
+    m_sortColumns->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    m_viewSort->addSeparator();
+    m_sortOrder = new QActionGroup(this);
+    AddChoices(m_viewSort, m_sortOrder,
+               {{"M_ViewSortAscending", QStringLiteral("&Ascending")},
+                {"M_ViewSortDescending", QStringLiteral("D&escending")}});
+    m_sortDescending = m_sortOrder->actions().last();
+    connect(m_sortColumns, &QActionGroup::triggered, this, [this](QAction* action) {
+        action->setChecked(true); // a second pick of the column checked keeps it checked
+        emit sortChosen(action->data().toInt(), m_sortDescending->isChecked());
+    });
+    connect(m_sortOrder, &QActionGroup::triggered, this, [this](QAction* action) {
+        const QAction* column = m_sortColumns->checkedAction();
+        emit sortChosen(column ? column->data().toInt() : 0, action == m_sortDescending);
+    });
+}
+
+void MenuBar::ShowSortColumns(const QList<int>& columns) {
+    QList<int> shown;
+    for (const QAction* action : m_sortColumns->actions())
+        shown << action->data().toInt();
+    if (shown == columns)
+        return;
+    for (QAction* action : m_sortColumns->actions())
+        delete action;
+    QAction* before = m_viewSort->actions().first(); // the separator
+    for (const int column : columns) {
+        if (column < 0 || column >= int(GameColumn::Count))
+            continue;
+        auto* action = new QAction(QString::fromLatin1(kSortCaptions[column]), m_viewSort);
+        action->setObjectName(QStringLiteral("M_ViewSort%1").arg(column));
+        action->setCheckable(true);
+        action->setData(column);
+        m_sortColumns->addAction(action);
+        m_viewSort->insertAction(before, action);
+    }
 }
 
 void MenuBar::BuildHelpMenu() {
@@ -138,6 +195,8 @@ void MenuBar::UpdateCommands(const State& state) {
     m_commands[Add]->setEnabled(!state.exiting);
     m_commands[AutoScan]->setEnabled(state.autoScanAllowed && !state.scanWaiting && !state.exiting);
     m_commands[Find]->setEnabled(state.hasGames);
+    m_commands[Search]->setEnabled(!state.exiting);
+    m_commands[ClearFilters]->setEnabled(state.barFiltered && !state.exiting);
     m_commands[Names]->setEnabled(state.mameSet);
     m_commands[Undo]->setEnabled(state.canUndo);
     const bool check = state.mameSet && state.hasGames && !state.checkingRoms;
@@ -150,6 +209,10 @@ void MenuBar::ShowListState(GameFilter::Filter filter, const LibraryView& view) 
     m_viewFilters->actions().at(int(filter))->setChecked(true);
     m_viewClones->actions().at(int(view.clones))->setChecked(true);
     m_viewNonGames->setChecked(view.nonGames);
+    ShowSortColumns(view.columns);
+    for (QAction* action : m_sortColumns->actions())
+        action->setChecked(action->data().toInt() == view.sortColumn);
+    m_sortOrder->actions().at(view.descending ? 1 : 0)->setChecked(true);
 }
 
 } // namespace zarvel

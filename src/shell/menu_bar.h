@@ -33,12 +33,14 @@ public:
         Edit,
         Delete,
         Find,
+        Search, // gives the keyboard to the filter bar's search
         Names,
         Favourite,
         CheckRoms,
         CheckAllRoms,
-        AutoScan, // a button only
-        Run,      // a button, Enter and a double-click
+        ClearFilters, // View > Clear Filters and the filter bar's button
+        AutoScan,     // a button only
+        Run,          // a button, Enter and a double-click
         Guide,
         About,
     };
@@ -55,6 +57,7 @@ public:
         bool checkingRoms = false;
         bool autoScanAllowed = false; // a start without MAME's path refuses it until Setup
         bool scanWaiting = false;     // Auto Scan waits for MAME
+        bool barFiltered = false;     // a choice of the filter bar or its search narrows the list
     };
 
     MenuBar(const PlayRecords& records, Catalogue& catalogue, QWidget* parent = nullptr);
@@ -62,7 +65,8 @@ public:
     QAction* action(Command command) const { return m_commands[command]; }
     // The enabled state of every command, from state.
     void UpdateCommands(const State& state);
-    // Shows the list's View filter, clone mode and BIOS sets and devices.
+    // Shows the list's View filter, clone mode, BIOS sets and devices, and
+    // its order (View > Sort By offers the columns shown).
     void ShowListState(GameFilter::Filter filter, const LibraryView& view);
     // The filter bar's own toggle, in the View menu before the BIOS sets.
     void AddFilterBarToggle(QAction* toggle);
@@ -71,6 +75,8 @@ signals:
     void filterChosen(zarvel::GameFilter::Filter filter);
     void clonesChosen(zarvel::LibraryView::Clones clones);
     void nonGamesShown(bool shown);
+    // View > Sort By: the list sorted by this column, this way.
+    void sortChosen(int column, bool descending);
     // View > Recently Played: the game with this directory.
     void recentChosen(const QString& directory);
 
@@ -80,12 +86,19 @@ private:
     void BuildFileMenu();
     void BuildEditMenu();
     void BuildViewMenu(const PlayRecords& records, Catalogue& catalogue);
+    void BuildSortMenu(QMenu* view);
+    // View > Sort By's columns: one for each column shown.
+    void ShowSortColumns(const QList<int>& columns);
     void BuildHelpMenu();
 
     std::array<QAction*, kCommands> m_commands{};
     QActionGroup* m_viewFilters = nullptr;
     QActionGroup* m_viewClones = nullptr;
     QAction* m_viewNonGames = nullptr;
+    QMenu* m_viewSort = nullptr;
+    QActionGroup* m_sortColumns = nullptr;
+    QActionGroup* m_sortOrder = nullptr;
+    QAction* m_sortDescending = nullptr;
     QMenu* m_viewMenu = nullptr;
     RecentMenu* m_viewRecent = nullptr;
 };
