@@ -7,7 +7,6 @@
 #include "test_support.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -140,6 +139,7 @@ private slots:
     void damagedKeptFileIsAbsent_data();
     void damagedKeptFileIsAbsent();
     void mameIsAskedOnceAndBounded();
+    void otherQuestionsGoBeforeTheFacts_data();
     void otherQuestionsGoBeforeTheFacts();
     void replacedProgramIsAskedAgain();
     void endlessFactsAreStopped();
@@ -476,16 +476,31 @@ void MachineFactsTest::mameIsAskedOnceAndBounded() {
     QCOMPARE(ConsoleText(ReadBytes(record)).count("-listxml"), 1);
 }
 
-// The facts take MAME long; a question that does not need them (a Run
-// asking where MAME keeps its files) is answered first, and the facts are
-// read after it.
+void MachineFactsTest::otherQuestionsGoBeforeTheFacts_data() {
+    QTest::addColumn<bool>("preview");          // the preview's quiet question, not a Run's
+    QTest::addColumn<QByteArray>("showConfig"); // how MAME answers -showconfig
+    QTest::newRow("a Run") << false << QByteArray("out=rompath roms");
+    QTest::newRow("the preview's snapshots") << true << QByteArray("out=snapshot_directory snap");
+    QTest::newRow("the preview's snapshots, MAME fails") << true << QByteArray("exit=1");
+}
+
+// The facts take MAME long. Where MAME keeps its files is asked first, as
+// the preview's snapshots need it; a question that does not need the facts
+// (a Run asking where MAME keeps its files, the preview asking where its
+// snapshots are, once MAME's ini files changed) is answered before them,
+// and the facts are read after it. A quiet question that MAME fails tells
+// the user nothing and leaves the facts to come.
 void MachineFactsTest::otherQuestionsGoBeforeTheFacts() {
+    QFETCH(bool, preview);
+    QFETCH(QByteArray, showConfig);
+    const bool answers = !showConfig.startsWith("exit");
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("mame"));
     const QString calls = dir.filePath(QStringLiteral("calls.txt"));
     QVERIFY(InstallStandInMame(folder, "record=" + calls.toUtf8() +
                                            "\nwhen=-listxml\nsleep=6000\ncat=listxml.xml\n"
-                                           "when=-showconfig\nout=rompath roms"));
+                                           "when=-showconfig\n" +
+                                           showConfig));
     WriteBytes(folder + QStringLiteral("/listxml.xml"), SmallList());
     const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
     Mame mame(*fs, dir.path());
@@ -494,27 +509,49 @@ void MachineFactsTest::otherQuestionsGoBeforeTheFacts() {
     QStringList failures;
     connect(&mame, &Mame::factsFailed, this,
             [&](const QString& text, const QString& details) { failures << text << details; });
+    QSignalSpy failed(&mame, &Mame::failed);
+    QSignalSpy configKnown(&mame, &Mame::configKnown);
+    const auto asked = [&](const char* option) {
+        return ConsoleText(ReadBytes(calls)).count(QLatin1String(option));
+    };
     mame.Prepare(Mame::NeedFacts, &mame, [&](Mame::Outcome o) { facts = o; });
     // MAME is writing its facts (it has begun: a program starts slowly under
-    // Wine).
-    QTRY_COMPARE_WITH_TIMEOUT(ConsoleText(ReadBytes(calls)).count("-listxml"), 1, 20000);
-    QElapsedTimer clock;
-    clock.start();
-    mame.Prepare(Mame::NeedConfig, &mame, [&](Mame::Outcome o) { config = o; });
-    QTRY_VERIFY_WITH_TIMEOUT(config.has_value(), 20000);
-    QCOMPARE(*config, Mame::Outcome::Ready);
+    // Wine), after it told where it keeps its files.
+    QTRY_COMPARE_WITH_TIMEOUT(asked("-listxml"), 1, 20000);
+    QCOMPARE(asked("-showconfig"), 1);
+    QVERIFY(ConsoleText(ReadBytes(calls)).indexOf("-showconfig") <
+            ConsoleText(ReadBytes(calls)).indexOf("-listxml"));
+    QCOMPARE(mame.Config().known, answers);
+    // MAME's ini file changed: what it said of its folders no longer holds.
+    WriteBytes(folder + QStringLiteral("/mame.ini"), "snapshot_directory elsewhere\n");
+    QVERIFY(!mame.Config().known);
+    if (preview) {
+        mame.AskConfigQuietly();
+    } else {
+        mame.Prepare(Mame::NeedConfig, &mame, [&](Mame::Outcome o) { config = o; });
+        QTRY_VERIFY_WITH_TIMEOUT(config.has_value(), 20000);
+        QCOMPARE(*config, Mame::Outcome::Ready);
+    }
+    // MAME was asked again where it keeps its files, and answered, before
+    // the facts came; then it is asked for its facts again.
+    QTRY_COMPARE_WITH_TIMEOUT(asked("-listxml"), 2, 20000);
     QVERIFY(!facts.has_value());
-    QVERIFY2(clock.elapsed() < 4500, qPrintable(QString::number(clock.elapsed())));
-    // Asked again while the facts are read, the configuration is known: the
-    // answer comes at once and the facts read on.
-    QTest::qWait(300);
-    std::optional<Mame::Outcome> again;
-    mame.Prepare(Mame::NeedConfig, &mame, [&](Mame::Outcome o) { again = o; });
-    QCOMPARE(again, std::optional(Mame::Outcome::Ready));
+    QCOMPARE(asked("-showconfig"), 2);
+    QCOMPARE(configKnown.size(), answers ? 2 : 0);
+    QCOMPARE(mame.Config().known, answers);
+    if (answers) {
+        // Asked again while the facts are read, the configuration is known:
+        // the answer comes at once and the facts read on.
+        std::optional<Mame::Outcome> again;
+        mame.Prepare(Mame::NeedConfig, &mame, [&](Mame::Outcome o) { again = o; });
+        QCOMPARE(again, std::optional(Mame::Outcome::Ready));
+    }
     QTRY_VERIFY_WITH_TIMEOUT(facts.has_value(), 20000);
     QCOMPARE(*facts, Mame::Outcome::Ready);
     QVERIFY2(mame.Facts(), qPrintable(failures.join(u'|')));
-    QCOMPARE(ConsoleText(ReadBytes(calls)).count("-listxml"), 2);
+    QCOMPARE(asked("-listxml"), 2);
+    QCOMPARE(asked("-showconfig"), 2);
+    QCOMPARE(failed.size(), 0);
 }
 
 // MAME upgraded in place: the next look at its program (a question, or

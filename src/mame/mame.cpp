@@ -100,6 +100,7 @@ void Mame::Forget() {
     m_configIdentity = {};
     m_configFiles.clear();
     m_quietlyAsked = {};
+    m_quietlyAskedFiles.clear();
     m_machines.reset();
     m_machinesIdentity = {};
     m_facts.reset();
@@ -134,27 +135,10 @@ void Mame::Prepare(int needs, QObject* context, std::function<void(Outcome)> the
     // A question to MAME looks first whether MAME is still the program
     // that answered before.
     CheckProgram();
-    // MAME's facts take long and nothing waits on them but the list's
-    // columns: a question that does not need them goes first (a Run, a ROM
-    // check), and the facts are asked again after it.
-    if (m_query && m_asked == Question::Facts && !(needs & NeedFacts)) {
-        if (!Missing(needs)) {
-            // Known already: answered at once, and the facts read on.
-            std::deque<Request> one;
-            one.push_back({needs, false, context, std::move(then)});
-            Finish(Outcome::Ready, std::move(one));
-            return;
-        }
-        m_factsRefused = false;
-        m_query->Cancel();
-        m_query.reset();
-        m_factsReader.reset();
-        m_requests.push_front({needs, false, context, std::move(then)});
-        m_shownAsking = false;
-        Pump();
+    Request request{needs, false, context, std::move(then)};
+    if (GoBeforeFacts(request))
         return;
-    }
-    m_requests.push_back({needs, false, context, std::move(then)});
+    m_requests.push_back(std::move(request));
     if (m_query && !m_shownAsking) {
         m_shownAsking = true;
         emit asking(TextsOf(m_asked).progress);
@@ -164,11 +148,47 @@ void Mame::Prepare(int needs, QObject* context, std::function<void(Outcome)> the
 
 void Mame::AskConfigQuietly() {
     CheckProgram();
-    if (!IsProgram() || Config().known || m_quietlyAsked == m_identity)
+    if (!ConfigWanted())
         return;
     m_quietlyAsked = m_identity;
-    m_requests.push_back({NeedConfig, true, nullptr, {}});
+    m_quietlyAskedFiles = ConfigFileStamps(ProgramHostPath());
+    Request request{NeedConfig, true, nullptr, {}};
+    if (!GoBeforeFacts(request)) {
+        m_requests.push_back(std::move(request));
+        Pump();
+    }
+}
+
+bool Mame::ConfigWanted() const {
+    // Asked quietly once for each MAME and each state of its ini files: a
+    // MAME that cannot tell is not asked again and again.
+    return IsProgram() && !Config().known &&
+           (m_quietlyAsked != m_identity ||
+            m_quietlyAskedFiles != ConfigFileStamps(ProgramHostPath()));
+}
+
+bool Mame::GoBeforeFacts(Request& request) {
+    // MAME's facts take long and nothing waits on them but the list's
+    // columns: a question that does not need them goes first (a Run, a ROM
+    // check, the preview's snapshots), and the facts are asked again after
+    // it.
+    if (!m_query || m_asked != Question::Facts || (request.needs & NeedFacts))
+        return false;
+    if (!Missing(request.needs)) {
+        // Known already: answered at once, and the facts read on.
+        std::deque<Request> one;
+        one.push_back(std::move(request));
+        Finish(Outcome::Ready, std::move(one));
+        return true;
+    }
+    m_factsRefused = false;
+    m_query->Cancel();
+    m_query.reset();
+    m_factsReader.reset();
+    m_requests.push_front(std::move(request));
+    m_shownAsking = false;
     Pump();
+    return true;
 }
 
 void Mame::Stop() {
@@ -182,13 +202,6 @@ void Mame::Stop() {
         m_shownAsking = false;
         emit idle();
     }
-}
-
-bool Mame::Visible() const {
-    for (const Request& request : m_requests)
-        if (!request.quiet)
-            return true;
-    return false;
 }
 
 std::optional<Mame::Question> Mame::Missing(int needs) const {
@@ -227,6 +240,14 @@ void Mame::Pump() {
         if ((missing == Question::Machines && LoadKeptMachines()) ||
             (missing == Question::Facts && LoadKeptFacts()))
             missing = Missing(front.needs);
+        if (missing == Question::Facts && ConfigWanted()) {
+            // The preview's snapshots need MAME's folders: that short
+            // question goes before the facts, which take MAME long.
+            m_quietlyAsked = m_identity;
+            m_quietlyAskedFiles = ConfigFileStamps(ProgramHostPath());
+            m_requests.push_front({NeedConfig, true, nullptr, {}});
+            continue;
+        }
         if (missing) {
             Ask(*missing, front.quiet);
             continue; // asking, or every request failed
@@ -399,7 +420,7 @@ void Mame::Failed(Question question, const QString& text, const QString& details
     if (question == Question::Facts)
         FactsFailed(text, details);
     else
-        Fail(text, details);
+        Fail(question, text, details);
 }
 
 void Mame::FactsFailed(const QString& text, const QString& details) {
@@ -411,12 +432,21 @@ void Mame::FactsFailed(const QString& text, const QString& details) {
     Pump();
 }
 
-void Mame::Fail(const QString& text, const QString& details) {
-    const bool quiet = !Visible();
-    std::deque<Request> waiting = std::exchange(m_requests, {});
+void Mame::Fail(Question question, const QString& text, const QString& details) {
+    // What waits for the question that failed fails with it; what does not
+    // need it (the facts behind the preview's quiet question) goes on. The
+    // user is told only when a question they wait for failed.
+    std::deque<Request> failing, rest;
+    bool quiet = true;
+    for (Request& request : m_requests) {
+        const bool fails = Missing(request.needs) == question;
+        quiet = quiet && (!fails || request.quiet);
+        (fails ? failing : rest).push_back(std::move(request));
+    }
+    m_requests = std::move(rest);
     if (!quiet)
         emit failed(text, details);
-    Finish(Outcome::Failed, std::move(waiting));
+    Finish(Outcome::Failed, std::move(failing));
     Pump();
 }
 

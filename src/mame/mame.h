@@ -123,6 +123,13 @@ private:
         std::function<void(Outcome)> then;
     };
     void Forget();
+    // Whether the configuration is to be asked quietly: not known, and not
+    // asked so of this MAME with its ini files as they are.
+    bool ConfigWanted() const;
+    // A question that does not need the facts, asked while they are read:
+    // answered at once when known, else asked before them (the facts are
+    // asked again after it). False when it goes in line.
+    bool GoBeforeFacts(Request& request);
     void Pump();
     std::optional<Question> Missing(int needs) const;
     bool LoadKeptMachines();
@@ -142,9 +149,8 @@ private:
     // waits for it.
     void Failed(Question question, const QString& text, const QString& details);
     void FactsFailed(const QString& text, const QString& details);
-    void Fail(const QString& text, const QString& details);
+    void Fail(Question question, const QString& text, const QString& details);
     void Finish(Outcome outcome, std::deque<Request> requests);
-    bool Visible() const;
 
     FileSystem& m_fs;
     QString m_keptFolder;
@@ -153,8 +159,9 @@ private:
     MameIdentity m_identity;
     MameConfig m_config;
     MameIdentity m_configIdentity;
-    QByteArray m_configFiles;    // the stamps of the ini files the configuration was read with
-    MameIdentity m_quietlyAsked; // the identity the quiet question was asked of
+    QByteArray m_configFiles;       // the stamps of the ini files the configuration was read with
+    MameIdentity m_quietlyAsked;    // the identity the quiet question was asked of
+    QByteArray m_quietlyAskedFiles; // and the stamps of its ini files then
     std::optional<QHash<QString, QString>> m_machines;
     MameIdentity m_machinesIdentity;
     std::deque<Request> m_requests;
