@@ -57,6 +57,7 @@ private slots:
     void firstStartToARunningGame();
     void realMameLooksInItsRomFolder();
     void anotherMameInSetupForgetsTheFirstOnesFolders();
+    void snapshotShowsWhileMameReadsItsFacts();
     void missingFilesNameTheFoldersMameSearched();
     void mameFolderAsMameShipsIt();
     void setupSaysWhatTheProgramIs_data();
@@ -332,6 +333,48 @@ void MameInstallTest::anotherMameInSetupForgetsTheFirstOnesFolders() {
     QTest::qWait(300); // the second MAME answers
     QVERIFY(preview->pixmap().isNull());
     QCOMPARE(preview->text(), QStringLiteral("No preview"));
+}
+
+// A first start: MAME takes long to tell its facts (some 20 s for all its
+// machines). A game selected meanwhile shows MAME's snapshot of it as soon
+// as MAME has said where it keeps them, not once the facts are read; the
+// facts still come afterwards.
+void MameInstallTest::snapshotShowsWhileMameReadsItsFacts() {
+    LINUX_INSTALLATION();
+    const QString mame = Home("mame");
+    const QString release = Home("facts may come");
+    QVERIFY(InstallStandInMame(mame, "when=-listxml\nawait=" + release.toUtf8() +
+                                         "\ncat=listxml.xml\n"
+                                         "when=-showconfig\nout=snapshot_directory snap"));
+    QVERIFY(QFile::copy(kSourceDir + "/tests/data/listxml-small.xml", mame + "/listxml.xml"));
+    QDir().mkpath(mame + "/snap/pacman");
+    QImage red(16, 12, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(mame + "/snap/pacman/0000.png"));
+
+    GuiFixture fx;
+    WriteBytes(fx.iniPath(), "[Setup]\r\nMAMEPath=" + mame.toUtf8() +
+                                 "/mame\r\n[Games]\r\nITEM0=Pac-Man;PACMAN;\r\nITEM1=END\r\n");
+    auto fs = std::make_unique<DosFileSystem>(QMap<QChar, QString>{}, QDir::rootPath());
+    AppServices services{*fx.settings, *fs, fx.messages, fx.chooser, fx.clock, fx.keptFolder()};
+    WindowDriver driver(fx);
+    MainWindow& w = driver.Make(services);
+    w.StartUp();
+    w.show();
+    auto* list = Child<QTreeView>(&w, "lstGames");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
+    auto* preview = Child<QLabel>(&w, "imgGamePrev");
+    QTRY_VERIFY_WITH_TIMEOUT(!preview->pixmap().isNull(), 10000);
+    QCOMPARE(preview->pixmap().toImage().pixelColor(preview->pixmap().width() / 2,
+                                                    preview->pixmap().height() / 2),
+             QColor(Qt::red));
+    QVERIFY(!w.session().mame().Facts()); // MAME is still telling them
+    WriteBytes(release, "");
+    QTRY_VERIFY_WITH_TIMEOUT(w.session().mame().Facts(), 20000);
+    QVERIFY(w.session().mame().Facts()->Find(u"pacman"));
+    QVERIFY(!preview->pixmap().isNull());
+    QVERIFY2(fx.messages.shown.isEmpty(), qPrintable(fx.messages.texts().join(u'|')));
 }
 
 void MameInstallTest::mameFolderAsMameShipsIt() {
