@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
@@ -26,6 +27,26 @@
 #include <memory>
 
 namespace zarvel::test {
+
+// Gives the offscreen platform the tests' screens, from a test's initMain()
+// (before the application is made): a 1280 x 1024 one (the first, where
+// windows open) and a 1920 x 1080 one beside it.
+inline void UseTestScreens() {
+    static QTemporaryDir folder;
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !folder.isValid())
+        return;
+    const QString config = folder.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(R"({"screens": [
+        {"name": "first", "x": 0, "y": 0, "width": 1280, "height": 1024,
+         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "second", "x": 1280, "y": 0, "width": 1920, "height": 1080,
+         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+}
 
 // Runs act on the modal dialog with this object name as soon as it is open.
 // A dialog that never opens within 10 s fails the test; a wait that is still

@@ -65,24 +65,8 @@ void Click(QWidget* dialog, const char* button) {
 class MainWindowTest : public QObject {
     Q_OBJECT
 public:
-    // The test's screens: a 1280 x 1024 one (the first, where windows open)
-    // and a 1920 x 1080 one beside it, given to the offscreen platform.
-    static void initMain() {
-        static QTemporaryDir folder;
-        if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !folder.isValid())
-            return;
-        const QString config = folder.filePath(QStringLiteral("screens.json"));
-        QFile file(config);
-        if (!file.open(QIODevice::WriteOnly))
-            return;
-        file.write(R"({"screens": [
-            {"name": "first", "x": 0, "y": 0, "width": 1280, "height": 1024,
-             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-            {"name": "second", "x": 1280, "y": 0, "width": 1920, "height": 1080,
-             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-        file.close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
-    }
+    // The tests' screens (UseTestScreens), given to the offscreen platform.
+    static void initMain() { UseTestScreens(); }
 
 private slots:
     void centerFormPosition_data();

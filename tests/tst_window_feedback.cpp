@@ -5,6 +5,7 @@
 #include "shell/about_dialog.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
+#include "shell/window_state.h"
 #include "ui/qt_services.h"
 #include "window_driver.h"
 
@@ -24,9 +25,12 @@
 #include <QTextBrowser>
 #include <QTreeView>
 #include <QUrl>
+#include <QWindow>
 
 using namespace zarvel;
 using namespace zarvel::test;
+
+Q_DECLARE_METATYPE(QList<zarvel::ScreenArea>)
 
 namespace {
 
@@ -53,12 +57,20 @@ public:
 
 class WindowFeedbackTest : public QObject {
     Q_OBJECT
+public:
+    // The tests' screens, given to the offscreen platform.
+    static void initMain() { UseTestScreens(); }
+
 private slots:
     void cleanup() {
         m_d.reset();
         m_fx.reset();
     }
     void sizePlaceAndMaximisedAreKept();
+    void placeOnScreens_data();
+    void placeOnScreens();
+    void keptPlaceIsBroughtOntoTheScreen_data();
+    void keptPlaceIsBroughtOntoTheScreen();
     void selectedGameIsSelectedAtTheNextStart();
     void focusReturnsToTheListAfterEachDialog_data();
     void focusReturnsToTheListAfterEachDialog();
@@ -159,6 +171,112 @@ void WindowFeedbackTest::sizePlaceAndMaximisedAreKept() {
                                 .arg(grown.height())
                                 .toLatin1()),
              saved.constData());
+}
+
+void WindowFeedbackTest::placeOnScreens_data() {
+    QTest::addColumn<QRect>("kept");
+    QTest::addColumn<qreal>("keptScale");
+    QTest::addColumn<QList<ScreenArea>>("screens");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("placed");
+    // A 1280 x 1024 screen with a task bar along its bottom and a
+    // 1920 x 1080 one to its right.
+    const QList<ScreenArea> two = {{{0, 0, 1280, 1024}, {0, 0, 1280, 984}, 1},
+                                   {{1280, 0, 1920, 1080}, {1280, 0, 1920, 1080}, 1}};
+    const QRect inside(100, 80, 900, 700);
+    QTest::newRow("same scale, fits") << inside << 1.0 << two << QMargins() << inside;
+    QTest::newRow("no scale kept (an older file), fits")
+        << inside << 0.0 << two << QMargins() << inside;
+    QTest::newRow("on the second screen")
+        << QRect(1500, 60, 1200, 800) << 1.0 << two << QMargins() << QRect(1500, 60, 1200, 800);
+    QTest::newRow("larger than the screen: shrunk and moved inside")
+        << QRect(-50, -40, 1600, 1300) << 1.0 << two << QMargins() << QRect(0, 0, 1280, 984);
+    QTest::newRow("no scale kept, larger than the screen")
+        << QRect(-400, 100, 2200, 1700) << 0.0 << two << QMargins() << QRect(0, 0, 1280, 984);
+    QTest::newRow("off every screen: onto the first")
+        << QRect(5000, 3000, 800, 600) << 1.0 << two << QMargins() << QRect(480, 384, 800, 600);
+    QTest::newRow("past the second screen's right edge")
+        << QRect(2600, 100, 800, 600) << 1.0 << two << QMargins() << QRect(2400, 100, 800, 600);
+    QTest::newRow("larger than the screen, with its frame")
+        << QRect(-50, -40, 1600, 1300) << 1.0 << two << QMargins(2, 30, 2, 2)
+        << QRect(2, 30, 1276, 952);
+    // 2560 x 2048 device pixels at 2x and at 1x.
+    const QList<ScreenArea> at2 = {{{0, 0, 1280, 1024}, {0, 0, 1280, 1024}, 2}};
+    const QList<ScreenArea> at1 = {{{0, 0, 2560, 2048}, {0, 0, 2560, 2048}, 1}};
+    QTest::newRow("kept at 1x, back at 2x")
+        << QRect(200, 100, 2200, 1700) << 1.0 << at2 << QMargins() << QRect(100, 50, 1100, 850);
+    QTest::newRow("kept at 2x, back at 1x")
+        << QRect(100, 50, 1100, 850) << 2.0 << at1 << QMargins() << QRect(200, 100, 2200, 1700);
+    // 1920 x 1080 device pixels at 1.5x.
+    const QList<ScreenArea> at15 = {{{0, 0, 1280, 720}, {0, 0, 1280, 680}, 1.5}};
+    QTest::newRow("kept at 1x, back at 1.5x")
+        << QRect(360, 150, 1200, 780) << 1.0 << at15 << QMargins() << QRect(240, 100, 800, 520);
+    QTest::newRow("kept at 1x, back at 1.5x, larger than the screen")
+        << QRect(0, 0, 1920, 1040) << 1.0 << at15 << QMargins() << QRect(0, 0, 1280, 680);
+    // Windows keeps a screen's corner in device pixels whatever its scale.
+    const QList<ScreenArea> secondAt2 = {{{0, 0, 1280, 1024}, {0, 0, 1280, 984}, 1},
+                                         {{1280, 0, 960, 540}, {1280, 0, 960, 540}, 2}};
+    QTest::newRow("second screen now at 2x") << QRect(1400, 100, 1600, 800) << 1.0 << secondAt2
+                                             << QMargins() << QRect(1340, 50, 800, 400);
+}
+
+// A kept place comes back in the same device pixels on the screen it lands
+// on, never larger than that screen's available area and never off it.
+void WindowFeedbackTest::placeOnScreens() {
+    QFETCH(QRect, kept);
+    QFETCH(qreal, keptScale);
+    QFETCH(QList<ScreenArea>, screens);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, placed);
+    QCOMPARE(PlaceOnScreens(kept, keptScale, screens, 0, frame), placed);
+}
+
+void WindowFeedbackTest::keptPlaceIsBroughtOntoTheScreen_data() {
+    QTest::addColumn<QByteArray>("window");
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<QSize>("size"); // before it is fitted to the screen
+    QTest::newRow("off the screen")
+        << QByteArray("Left=5000\r\nTop=4000\r\nWidth=1000\r\nHeight=700\r\n") << false
+        << QSize(1000, 700);
+    QTest::newRow("larger than the screen")
+        << QByteArray("Left=-300\r\nTop=-200\r\nWidth=5000\r\nHeight=4000\r\nScale=1\r\n") << false
+        << QSize(5000, 4000);
+    QTest::newRow("kept at half this scale")
+        << QByteArray("Left=20\r\nTop=10\r\nWidth=2200\r\nHeight=1700\r\nScale=0.5\r\n") << false
+        << QSize(1100, 850);
+    QTest::newRow("maximised, larger than the screen")
+        << QByteArray("Left=100\r\nTop=100\r\nWidth=5000\r\nHeight=4000\r\nMaximized=1\r\n") << true
+        << QSize(5000, 4000);
+}
+
+// A kept place that is off the screen or larger than it is brought onto
+// the screen; a maximised window stays maximised.
+void WindowFeedbackTest::keptPlaceIsBroughtOntoTheScreen() {
+    QFETCH(QByteArray, window);
+    QFETCH(bool, maximised);
+    QFETCH(QSize, size);
+    m_fx = std::make_unique<GuiFixture>();
+    WriteBytes(m_fx->iniPath(), kThreeGames + "[Window]\r\n" + window);
+    Start();
+    MainWindow& w = *m_d->w;
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(w.isMaximized(), maximised);
+    // Its frame, title bar included, inside the screen's available area.
+    const QMargins margins = w.windowHandle()->frameMargins();
+    const QRect normal = maximised ? w.normalGeometry() : w.geometry();
+    const QRect frame = normal.marginsAdded(margins);
+    QVERIFY2(room.contains(frame), qPrintable(QStringLiteral("%1,%2 %3 x %4 on %5 x %6")
+                                                  .arg(frame.x())
+                                                  .arg(frame.y())
+                                                  .arg(frame.width())
+                                                  .arg(frame.height())
+                                                  .arg(room.width())
+                                                  .arg(room.height())));
+    // Not the first start's size: the kept size, as far as it fits.
+    QCOMPARE(normal.size(), size.boundedTo(room.marginsRemoved(margins).size()));
+    // The scale is kept with the place.
+    Restart();
+    QVERIFY(ReadBytes(m_fx->iniPath()).contains("Scale=1\r\n"));
 }
 
 void WindowFeedbackTest::selectedGameIsSelectedAtTheNextStart() {

@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
+#include <QWindow>
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +25,7 @@ const QString kHeightKey = QStringLiteral("Height");
 const QString kMaximizedKey = QStringLiteral("Maximized");
 const QString kSelectedKey = QStringLiteral("Selected");
 const QString kSplitKey = QStringLiteral("Split");
+const QString kScaleKey = QStringLiteral("Scale");
 
 // "list,preview": two widths of at least a pixel each; anything else is
 // none.
@@ -40,17 +43,48 @@ QList<int> ReadSplit(const QString& text) {
     return widths;
 }
 
-bool IsOnScreen(const QRect& wanted) {
-    // Screens change: a quarter of the width in from either side must be
-    // on one of them.
-    const QRect middle = wanted.adjusted(wanted.width() / 4, 0, -wanted.width() / 4, 0);
-    for (const QScreen* screen : QGuiApplication::screens())
-        if (screen->availableGeometry().intersects(middle))
-            return true;
-    return false;
+// The kept place in the terms of this screen: the same device pixels,
+// counted from the screen's corner.
+QRect InScreenTerms(const QRect& kept, qreal keptScale, const ScreenArea& screen) {
+    const qreal k = keptScale > 0 && screen.scale > 0 ? keptScale / screen.scale : 1.0;
+    const QPoint corner = screen.geometry.topLeft();
+    return QRect(corner + (kept.topLeft() - corner) * k, kept.size() * k);
+}
+
+// The screens there are now, the primary first.
+QList<ScreenArea> Screens() {
+    QList<QScreen*> screens = QGuiApplication::screens();
+    if (QScreen* primary = QGuiApplication::primaryScreen()) {
+        screens.removeAll(primary);
+        screens.prepend(primary);
+    }
+    QList<ScreenArea> areas;
+    for (const QScreen* screen : screens)
+        areas.append({screen->geometry(), screen->availableGeometry(), screen->devicePixelRatio()});
+    return areas;
 }
 
 } // namespace
+
+QRect PlaceOnScreens(const QRect& kept, qreal keptScale, const QList<ScreenArea>& screens,
+                     qsizetype primary, const QMargins& frame) {
+    if (screens.isEmpty())
+        return kept;
+    const ScreenArea* on = &screens[std::clamp<qsizetype>(primary, 0, screens.size() - 1)];
+    for (const ScreenArea& screen : screens)
+        if (screen.geometry.contains(InScreenTerms(kept, keptScale, screen).center())) {
+            on = &screen;
+            break;
+        }
+    // The frame no larger than the available area, and inside it.
+    const QRect room = on->available.marginsRemoved(frame);
+    const QRect wanted = InScreenTerms(kept, keptScale, *on);
+    const QSize size = wanted.size().boundedTo(room.size()).expandedTo(QSize(1, 1));
+    const int left =
+        std::max(room.left(), std::min(wanted.left(), room.right() + 1 - size.width()));
+    const int top = std::max(room.top(), std::min(wanted.top(), room.bottom() + 1 - size.height()));
+    return QRect(QPoint(left, top), size);
+}
 
 WindowState RestoreWindowState(QMainWindow& window, const Settings& settings) {
     const auto number = [&](const QString& key) -> std::optional<int> {
@@ -68,12 +102,18 @@ WindowState RestoreWindowState(QMainWindow& window, const Settings& settings) {
         const QSize least = window.minimumSizeHint();
         const QRect wanted(*left, *top, std::max(*width, least.width()),
                            std::max(*height, least.height()));
-        if (IsOnScreen(wanted)) {
-            delete window.findChild<QObject*>(QStringLiteral("zarvelFramePlacement"),
-                                              Qt::FindDirectChildrenOnly);
-            window.setGeometry(wanted);
-            state.placed = true;
-        }
+        const std::optional<double> scale =
+            ReadNumber(settings.ReadIniValue(kWindowSection, kScaleKey));
+        delete window.findChild<QObject*>(QStringLiteral("zarvelFramePlacement"),
+                                          Qt::FindDirectChildrenOnly);
+        // The frame is known once the platform's window is made (not on X11
+        // before the window manager frames it: there it places the frame).
+        window.winId();
+        const QWindow* handle = window.windowHandle();
+        window.setGeometry(
+            PlaceOnScreens(wanted, scale && *scale >= 0.1 && *scale <= 16 ? *scale : 0, Screens(),
+                           0, handle ? handle->frameMargins() : QMargins()));
+        state.placed = true;
     }
     if (number(kMaximizedKey).value_or(0) != 0)
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
@@ -87,6 +127,10 @@ void SaveWindowState(const QMainWindow& window, const WindowState& state, Settin
     settings.WriteIniValue(kWindowSection, kWidthKey, NumberText(normal.width()));
     settings.WriteIniValue(kWindowSection, kHeightKey, NumberText(normal.height()));
     settings.WriteIniValue(kWindowSection, kMaximizedKey, window.isMaximized() ? u"1"_s : u"0"_s);
+    // The scale the place is in, so that another scale converts it.
+    if (const QScreen* screen = window.screen())
+        settings.WriteIniValue(kWindowSection, kScaleKey,
+                               QString::number(screen->devicePixelRatio(), 'g', 6));
     settings.WriteIniValue(kWindowSection, kSelectedKey, state.selected);
     if (state.split.size() == 2)
         settings.WriteIniValue(kWindowSection, kSplitKey,

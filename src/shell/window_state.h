@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 
 class QMainWindow;
@@ -20,8 +22,28 @@ struct WindowState {
     bool placed = false; // a size and place were kept and put back
 };
 
-// Puts back the window's size and place (only a place still on a screen)
-// and its maximised state; gives the rest.
+// A screen as a kept place is fitted to it: its whole area and the area
+// left by task bars and docks, in Qt's pixels, and its device pixels per
+// pixel.
+struct ScreenArea {
+    QRect geometry;
+    QRect available;
+    qreal scale = 1;
+};
+
+// Where a window kept at `kept` goes on the screens there are now. `kept`
+// is in pixels of a screen of scale `keptScale` (0: not known, as in a file
+// from before the scale was kept); it is converted to the scale of the
+// screen it lands on, relative to that screen's corner (the screen's own
+// device pixels stay the same size whatever the scale). It lands on the
+// first screen that holds its centre, else on `primary`, and is shrunk and
+// moved so that it, with its `frame` around it, lies inside that screen's
+// available area.
+QRect PlaceOnScreens(const QRect& kept, qreal keptScale, const QList<ScreenArea>& screens,
+                     qsizetype primary, const QMargins& frame = {});
+
+// Puts back the window's size and place, brought onto a screen there is
+// (PlaceOnScreens), and its maximised state; gives the rest.
 WindowState RestoreWindowState(QMainWindow& window, const Settings& settings);
 void SaveWindowState(const QMainWindow& window, const WindowState& state, Settings& settings);
 
