@@ -1,10 +1,8 @@
 #include "main_window.h"
 
-#include "about_dialog.h"
 #include "exit_save.h"
 #include "game_list_view.h"
 #include "games_panel.h"
-#include "help_window.h"
 #include "library_bar.h"
 #include "library_choices.h"
 #include "main_widgets.h"
@@ -13,16 +11,14 @@
 #include "session.h"
 #include "session_status.h"
 #include "status_panel.h"
+#include "window_dialogs.h"
 #include "window_state.h"
 
-#include "catalogue/find_dialog.h"
 #include "catalogue/game_filter.h"
-#include "launch/directory_dialog.h"
 #include "launch/game_scan.h"
 #include "launch/game_starter.h"
 #include "launch/setup_dialog.h"
 #include "mame/mame.h"
-#include "options/options_dialog.h"
 #include "platform/services.h"
 #include "settings/names.h"
 #include "settings/settings.h"
@@ -83,6 +79,7 @@ void MainWindow::BuildWidgets() {
                      {command(MenuBar::Add), command(MenuBar::Edit), command(MenuBar::Delete),
                       command(MenuBar::AutoScan), command(MenuBar::Run), command(MenuBar::Exit)});
     m_status = new StatusPanel(statusBar());
+    m_dialogs = new WindowDialogs(*m_session, this, m_lstGames, m_filter, m_preview);
 }
 
 void MainWindow::BuildMenus() {
@@ -90,13 +87,13 @@ void MainWindow::BuildMenus() {
     setMenuBar(m_menu);
     const std::pair<MenuBar::Command, std::function<void()>> commands[] = {
         {MenuBar::Setup, [this] { OpenSetupWith(QString()); }},
-        {MenuBar::Options, [this] { OpenOptions(); }},
+        {MenuBar::Options, [this] { m_dialogs->OpenOptions(); }},
         {MenuBar::Exit, [this] { ShutDown(); }},
         {MenuBar::Undo, [this] { UndoRemove(); }},
-        {MenuBar::Add, [this] { OpenGameEditor(GameEditorDialog::Adding); }},
-        {MenuBar::Edit, [this] { OpenGameEditor(GameEditorDialog::Editing); }},
+        {MenuBar::Add, [this] { m_dialogs->OpenGameEditor(GameEditorDialog::Adding); }},
+        {MenuBar::Edit, [this] { m_dialogs->OpenGameEditor(GameEditorDialog::Editing); }},
         {MenuBar::Delete, [this] { RemoveGame(); }},
-        {MenuBar::Find, [this] { OpenFind(); }},
+        {MenuBar::Find, [this] { m_dialogs->OpenFind(); }},
         {MenuBar::Names, [this] { NameGamesFromMame(); }},
         {MenuBar::Favourite, [this] { ToggleFavourite(); }},
         {MenuBar::CheckRoms, [this] { StartRomCheck(RomCheck::Scope::Changed); }},
@@ -104,8 +101,8 @@ void MainWindow::BuildMenus() {
         {MenuBar::ClearFilters, [this] { m_session->state().ClearBarFilters(); }},
         {MenuBar::AutoScan, [this] { m_session->scan().Start(); }},
         {MenuBar::Run, [this] { m_session->starter().Run(); }},
-        {MenuBar::Guide, [this] { OpenHelp(); }},
-        {MenuBar::About, [this] { OpenAbout(); }},
+        {MenuBar::Guide, [this] { m_dialogs->OpenHelp(); }},
+        {MenuBar::About, [this] { m_dialogs->OpenAbout(); }},
     };
     // After every command and dialog the keyboard is back in the game list,
     // on the selected game, so that arrows and Enter act there.
@@ -300,6 +297,10 @@ bool MainWindow::StartUp() {
     return true;
 }
 
+GameEditorDialog::Mode MainWindow::EditMode() const {
+    return m_dialogs->EditMode();
+}
+
 void MainWindow::ShutDown() {
     m_session->ShutDown();
     UpdateCommands();
@@ -381,36 +382,6 @@ void MainWindow::ShowAnotherMame() {
     UpdateCommands();
 }
 
-void MainWindow::OpenOptions() {
-    OptionsDialog dialog(m_session->options(), m_session->services().messages, this);
-    dialog.SetLongestLockWait(m_session->services().tuning.lockWaitMs);
-    dialog.exec();
-}
-
-void MainWindow::OpenGameEditor(GameEditorDialog::Mode mode) {
-    if (mode == GameEditorDialog::Editing && !m_session->catalogue().SelectedKey())
-        return;
-    m_editMode = mode;
-    GameEditorDialog dialog(
-        mode, m_session->catalogue(), m_session->services(),
-        [this](QWidget* parent) { return PickDirectory(parent); },
-        [this] { m_preview->ShowSelected(); }, this);
-    dialog.exec();
-}
-
-std::optional<QString> MainWindow::PickDirectory(QWidget* parent) {
-    // The picker opens at once; where MAME is asked first, it fills when
-    // MAME answers.
-    DirectoryDialog picker({}, parent);
-    picker.SetWaiting(QStringLiteral("Asking MAME\u2026"));
-    m_session->scan().FindNew(
-        &picker, [&picker](const QStringList& names) { picker.SetNames(names); },
-        [&picker] { picker.reject(); });
-    if (picker.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return picker.chosenDirectory();
-}
-
 void MainWindow::RemoveGame() {
     if (m_lstGames->SelectedRow() < 0)
         return;
@@ -443,35 +414,6 @@ void MainWindow::ToggleFavourite() {
         m_status->ShowOutcome(told);
         UpdateCommands();
     }
-}
-
-void MainWindow::OpenAbout() {
-    AboutDialog dialog(m_session->services().settings.IniFilePath(), this);
-    connect(&dialog, &AboutDialog::helpWanted, this, &MainWindow::OpenHelp);
-    dialog.exec();
-}
-
-void MainWindow::OpenHelp() {
-    // One guide window: F1 again brings it forward.
-    if (!m_help)
-        m_help = new HelpWindow(this);
-    m_help->show();
-    m_help->raise();
-    m_help->activateWindow();
-}
-
-void MainWindow::OpenFind() {
-    if (m_session->catalogue().Count() == 0)
-        return;
-    // Find searches what the list shows.
-    const QString scope = m_filter->Scope();
-    FindDialog dialog(
-        m_session->catalogue(), this,
-        scope.isEmpty() ? std::function<bool(qsizetype)>()
-                        : [this](qsizetype row) { return m_filter->IsShown(row); },
-        scope);
-    if (dialog.exec() == QDialog::Accepted && dialog.chosenRow() >= 0)
-        m_lstGames->SelectRow(dialog.chosenRow());
 }
 
 void MainWindow::NameGamesFromMame() {

@@ -20,6 +20,7 @@ class GamesPanel;
 class LibraryBar;
 class MenuBar;
 class PreviewPanel;
+class WindowDialogs;
 class Session;
 class StatusPanel;
 
@@ -53,7 +54,7 @@ public:
     // The rooms the window shows.
     Session& session() { return *m_session; }
     // Whether the game editor last opened to add a game or to edit one.
-    GameEditorDialog::Mode EditMode() const { return m_editMode; }
+    GameEditorDialog::Mode EditMode() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -78,14 +79,8 @@ private:
     // Another MAME (named in Setup, or its program replaced in place): its
     // kept verdicts, its snapshot, and its facts asked.
     void ShowAnotherMame();
-    void OpenOptions();
-    void OpenGameEditor(GameEditorDialog::Mode mode);
-    std::optional<QString> PickDirectory(QWidget* parent);
     void RemoveGame();
     void UndoRemove();
-    void OpenAbout();
-    void OpenHelp();
-    void OpenFind();
     void NameGamesFromMame();
     void ToggleFavourite();
     // MAME's facts came or went: the columns, the filters and the preview.
@@ -101,8 +96,7 @@ private:
     StatusPanel* m_status = nullptr;
     MenuBar* m_menu = nullptr;
     PreviewPanel* m_preview = nullptr;
-    GameEditorDialog::Mode m_editMode = GameEditorDialog::Adding;
-    QPointer<QDialog> m_help; // the user guide, while it is open
+    WindowDialogs* m_dialogs = nullptr;
 };
 
 } // namespace zarvel
