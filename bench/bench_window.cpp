@@ -7,6 +7,7 @@
 #include "bench_support.h"
 #include "catalogue/play_records.h"
 #include "mame/machine_facts.h"
+#include "mame/mame.h"
 #include "platform/dos_file_system.h"
 #include "platform/services.h"
 #include "settings/settings.h"
