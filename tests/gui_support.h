@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -46,6 +47,19 @@ inline void UseTestScreens() {
          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+}
+
+// Under Wine the test runner names the platform on the command line, which
+// the screens of UseTestScreens cannot follow, and no fonts are deployed:
+// the window opens on Qt's default 800 x 800 screen with other text widths.
+// Tests of sizes that need a real screen skip there.
+inline bool WithoutTestScreens() {
+#ifdef _WIN32
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return !screen || screen->availableGeometry().width() < 1280;
+#else
+    return false;
+#endif
 }
 
 // Runs act on the modal dialog with this object name as soon as it is open.

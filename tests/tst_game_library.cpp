@@ -610,6 +610,8 @@ void GameLibraryTest::badFactsLeaveTheListWorking() {
 // right, the description takes the spare width; a game's facts never change
 // the window's size, not even at its smallest.
 void GameLibraryTest::columnsFitAndSelectingKeepsTheWindowsSize() {
+    if (WithoutTestScreens())
+        QSKIP("the tests' 1280 x 1024 screen and fonts are not given under Wine");
     Start();
     WaitForFacts();
     QTreeView* list = m_d->List();

@@ -127,6 +127,8 @@ private:
 };
 
 void WindowFeedbackTest::sizePlaceAndMaximisedAreKept() {
+    if (WithoutTestScreens())
+        QSKIP("the tests' 1280 x 1024 screen is not given under Wine");
     Start();
     const QSize designed = m_d->w->size();
     QVERIFY(m_d->w->minimumSize().width() <= designed.width());
