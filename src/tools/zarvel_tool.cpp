@@ -29,11 +29,12 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QLineEdit>
-#include <QListView>
 #include <QListWidget>
 #include <QPainter>
+#include <QSortFilterProxyModel>
 #include <QTextStream>
 #include <QTimer>
+#include <QTreeView>
 #include <cstdio>
 
 using namespace zarvel;
@@ -122,11 +123,13 @@ int Screenshots(const QString& iniPath, const QString& out, bool mainOnly) {
     window.StartUp();
     window.show();
     // Show the first game that has a preview picture.
-    auto* list = window.findChild<QListView*>(QStringLiteral("lstGames"));
-    for (int row = 0; row < window.session().catalogue().Count(); ++row) {
-        if (!window.session().catalogue().PreviewAt(row).isEmpty()) {
-            list->selectionModel()->select(list->model()->index(row, 0),
-                                           QItemSelectionModel::ClearAndSelect);
+    auto* list = window.findChild<QTreeView*>(QStringLiteral("lstGames"));
+    auto* shown = qobject_cast<QSortFilterProxyModel*>(list ? list->model() : nullptr);
+    for (int row = 0; shown && row < shown->rowCount(); ++row) {
+        const QModelIndex index = shown->index(row, 0);
+        if (!window.session().catalogue().PreviewAt(shown->mapToSource(index).row()).isEmpty()) {
+            list->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect |
+                                                      QItemSelectionModel::Rows);
             break;
         }
     }
