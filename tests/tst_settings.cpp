@@ -710,7 +710,7 @@ void SettingsTest::userCacheFolder_data() {
 #else
     QTest::newRow("XDG_CACHE_HOME") << QByteArray("/var/cache/me") << "/var/cache/me/zarvel";
     QTest::newRow("XDG_CACHE_HOME unset") << QByteArray() << ".cache/zarvel";
-    // The base directory specification ignores a relative path.
+    // A relative XDG_CACHE_HOME is ignored, as the XDG base directory rules say.
     QTest::newRow("XDG_CACHE_HOME relative") << QByteArray("cache") << ".cache/zarvel";
 #endif
 }
