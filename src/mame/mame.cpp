@@ -101,6 +101,11 @@ void Mame::Forget() {
     m_configFiles.clear();
     m_quietlyAsked = {};
     m_quietlyAskedFiles.clear();
+    // The DOS layout tells no configuration: its support folders are known
+    // from its place alone.
+    m_support = m_location.dosLayout
+                    ? FindSupportPaths(MameConfig(), m_location, ProcessEnvironment())
+                    : SupportPaths();
     m_machines.reset();
     m_machinesIdentity = {};
     m_facts.reset();
@@ -114,6 +119,10 @@ const MameConfig& Mame::Config() const {
                    m_configFiles == ConfigFileStamps(ProgramHostPath())
                ? m_config
                : unknown;
+}
+
+SupportPaths Mame::SupportFolders() const {
+    return !IsProgram() || Config().known ? m_support : SupportPaths();
 }
 
 QStringList Mame::RomFolders() const {
@@ -396,6 +405,7 @@ void Mame::Keep(Question question) {
                                    ProcessEnvironment());
         m_config.known = true;
         m_configIdentity = identity;
+        m_support = FindSupportPaths(m_config, m_location, ProcessEnvironment());
         emit configKnown();
     } else if (question == Question::Facts) {
         m_facts = m_factsReader->Take();

@@ -8,6 +8,7 @@
 #include "mame_identity.h"
 #include "mame_location.h"
 #include "mame_query.h"
+#include "support_paths.h"
 
 #include <QHash>
 #include <QObject>
@@ -65,6 +66,11 @@ public:
 
     // What MAME said of its folders; known only while it holds.
     const MameConfig& Config() const;
+    // Where MAME's menus find its support files (history, categories,
+    // artwork), from the ui.ini MAME reads, looked at when MAME told its
+    // configuration (at once for the DOS layout, which tells none); known
+    // false until then.
+    SupportPaths SupportFolders() const;
     // Where MAME looks for a game's files: its own ROM folders where it told
     // them, else its folder (the DOS layout).
     QStringList RomFolders() const;
@@ -162,6 +168,7 @@ private:
     QByteArray m_configFiles;       // the stamps of the ini files the configuration was read with
     MameIdentity m_quietlyAsked;    // the identity the quiet question was asked of
     QByteArray m_quietlyAskedFiles; // and the stamps of its ini files then
+    SupportPaths m_support;         // found with the configuration
     std::optional<QHash<QString, QString>> m_machines;
     MameIdentity m_machinesIdentity;
     std::deque<Request> m_requests;

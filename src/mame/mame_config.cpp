@@ -16,6 +16,15 @@ QString ExpandVariables(const QString& text, const QHash<QString, QString>& envi
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
+#ifdef _WIN32
+        // MAME on Windows expands %NAME% as the system does (%APPDATA%).
+        if (const qsizetype close = text[i] == u'%' ? text.indexOf(u'%', i + 1) : -1;
+            close > i + 1) {
+            out += environment.value(text.mid(i + 1, close - i - 1));
+            i = close;
+            continue;
+        }
+#endif
         if (text[i] != u'$' || i + 1 >= text.size()) {
             out += text[i];
             continue;
@@ -77,11 +86,21 @@ MameConfig ParseShowConfig(const QByteArray& output, const QString& folder,
                 if (!path.isEmpty() && !config.romPaths.contains(path))
                     config.romPaths << path;
             }
+        } else if (key == u"inipath") {
+            for (const QString& entry : value.split(u';', Qt::SkipEmptyParts))
+                if (const QString path = HostFolder(entry, folder, environment);
+                    !path.isEmpty() && !config.iniPaths.contains(path))
+                    config.iniPaths << path;
         } else if (key == u"snapshot_directory") {
             config.snapshotDirectory = HostFolder(value, folder, environment);
         }
     }
     return config;
+}
+
+QString MameHostFolder(const QString& entry, const QString& folder,
+                       const QHash<QString, QString>& environment) {
+    return HostFolder(entry, folder, environment);
 }
 
 QHash<QString, QString> ProcessEnvironment() {

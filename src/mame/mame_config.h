@@ -13,6 +13,7 @@ namespace zarvel {
 struct MameConfig {
     QStringList romPaths;      // host folders, in MAME's order
     QString snapshotDirectory; // host folder
+    QStringList iniPaths;      // host folders MAME reads its ini files from, in its order
     bool known = false;        // MAME answered
 };
 
@@ -20,6 +21,13 @@ struct MameConfig {
 // ${XDG_DATA_HOME}); folder is the host folder MAME ran in.
 MameConfig ParseShowConfig(const QByteArray& output, const QString& folder,
                            const QHash<QString, QString>& environment);
+
+// One folder of a MAME path list as MAME takes it: $NAME, ${NAME} (and
+// %NAME% on Windows) replaced from environment, a leading "~" as $HOME, and
+// a relative folder taken from folder (where MAME runs). Empty for an empty
+// entry.
+QString MameHostFolder(const QString& entry, const QString& folder,
+                       const QHash<QString, QString>& environment);
 
 // The process's environment as a map, for ParseShowConfig.
 QHash<QString, QString> ProcessEnvironment();
