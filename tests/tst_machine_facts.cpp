@@ -133,6 +133,7 @@ private slots:
     void outsideInputIsRefused();
     void factsAreReadOnTheWorkPool_data();
     void factsAreReadOnTheWorkPool();
+    void biosSetsFollowRomOf();
     void keptFormRefusesDamage();
     void identityOfTheProgram_data();
     void identityOfTheProgram();
@@ -173,6 +174,12 @@ void MachineFactsTest::factsAsMameTellsThem() {
     QCOMPARE(pacplus.controls, quint16(ControlJoystick));
     QVERIFY(facts.Find(u"galaga")->samples);
     QVERIFY(facts.Find(u"neogeo")->bios && !facts.Find(u"neogeo")->IsGame());
+    const QList<BiosSet> neogeoSets{{"euro", "Europe MVS (Ver. 2)", true},
+                                    {"us", "US MVS (Ver. 2?)", false},
+                                    {"japan", "Japan MVS (Ver. 3)", false}};
+    QCOMPARE(facts.Find(u"neogeo")->biosSets, neogeoSets);
+    QCOMPARE(facts.Find(u"pacmod")->romOf, QStringLiteral("pacman"));
+    QVERIFY(facts.BiosSetsFor(u"pacmod").isEmpty());
     QVERIFY(facts.Find(u"msm6585")->device && !facts.Find(u"msm6585")->runnable);
     const MachineFact flipper = *facts.Find(u"flipper");
     QVERIFY(flipper.mechanical && flipper.IsGame());
@@ -191,6 +198,41 @@ void MachineFactsTest::factsAsMameTellsThem() {
     QCOMPARE(kept->Find(u"pacplus")->cloneOf, QStringLiteral("pacman"));
     QCOMPARE(kept->Find(u"flipper")->players, 4);
     QVERIFY(!kept->Find(u"nothing"));
+    QCOMPARE(kept->BiosSetsFor(u"neogeo"), neogeoSets);
+}
+
+// A game's BIOS sets are its own, else those of the machine its romof
+// names, through a clone and its parent; a loop of romofs ends.
+void MachineFactsTest::biosSetsFollowRomOf() {
+    const QByteArray xml = R"xml(<?xml version="1.0"?>
+<mame build="0.251">
+	<machine name="neogeo" isbios="yes">
+		<biosset name="euro" description="Europe MVS (Ver. 2)" default="yes"/>
+		<biosset name="asia" description="Asia AES"/>
+	</machine>
+	<machine name="mslug" romof="neogeo"><year>1996</year></machine>
+	<machine name="mslugx" cloneof="mslug" romof="mslug"><year>1997</year></machine>
+	<machine name="ownbios" romof="neogeo">
+		<biosset name="v1" description="Version 1"/>
+	</machine>
+	<machine name="loopa" romof="loopb"/>
+	<machine name="loopb" romof="loopa"/>
+</mame>
+)xml";
+    const Read read = ReadInChunks(xml, 5);
+    QVERIFY2(read.finished, qPrintable(read.error));
+    const auto kept = MachineFacts::Deserialise(read.facts.Serialise());
+    QVERIFY(kept);
+    const std::vector<const MachineFacts*> both{&read.facts, &*kept};
+    for (const MachineFacts* facts : both) {
+        const QList<BiosSet> neogeo{{"euro", "Europe MVS (Ver. 2)", true},
+                                    {"asia", "Asia AES", false}};
+        QCOMPARE(facts->BiosSetsFor(u"mslug"), neogeo);
+        QCOMPARE(facts->BiosSetsFor(u"mslugx"), neogeo);
+        QCOMPARE(facts->BiosSetsFor(u"ownbios"), QList<BiosSet>({{"v1", "Version 1", false}}));
+        QVERIFY(facts->BiosSetsFor(u"loopa").isEmpty());
+        QVERIFY(facts->BiosSetsFor(u"nothing").isEmpty());
+    }
 }
 
 void MachineFactsTest::outsideInputIsRefused_data() {
@@ -286,7 +328,8 @@ void MachineFactsTest::keptFormRefusesDamage() {
     huge.replace(4, 4, "\xff\xff\xff\xff");
     QVERIFY(!MachineFacts::Deserialise(huge));
     QByteArray outside = bytes; // the last machine's maker: string 1,000,000
-    outside.replace(outside.size() - 6 - 12, 4, QByteArray::fromHex("40420f00"));
+    constexpr qsizetype kRecordBytes = 7 * 4 + 2 + 1 + 1 + 2;
+    outside.replace(outside.size() - kRecordBytes + 8, 4, QByteArray::fromHex("40420f00"));
     QVERIFY(!MachineFacts::Deserialise(outside));
 }
 

@@ -11,9 +11,8 @@ namespace zarvel {
 
 namespace {
 
-constexpr QByteArrayView kHeading = "Zarvel's copy of MAME's machine facts, version 2";
+constexpr QByteArrayView kHeading = "Zarvel's copy of MAME's machine facts, version 3";
 constexpr QByteArrayView kMagic = "ZMF1";
-constexpr qsizetype kRecordBytes = 5 * 4 + 2 + 1 + 1 + 2;
 // No text of MAME's facts is longer; a longer one is cut.
 constexpr qsizetype kLongestText = 256;
 // MAME writes a token at least every few KB; this much without one is no
@@ -111,6 +110,29 @@ DriverStatus StatusOf(QStringView text) {
     return DriverStatus::Unknown;
 }
 
+// A machine's BIOS sets as one text of the string table: the sets apart by
+// U+001F, a set's name, description and default mark apart by U+001E.
+// Neither can be in a text of MAME's (Bounded drops control characters).
+constexpr QChar kSetBreak = QChar(0x1f), kFieldBreak = QChar(0x1e);
+
+QString PackBiosSets(const QList<BiosSet>& sets) {
+    QStringList packed;
+    for (const BiosSet& set : sets)
+        packed << set.name + kFieldBreak + set.description + kFieldBreak +
+                      (set.isDefault ? u'1' : u'0');
+    return packed.join(kSetBreak);
+}
+
+QList<BiosSet> UnpackBiosSets(const QString& packed) {
+    QList<BiosSet> sets;
+    for (const QStringView set : QStringView(packed).split(kSetBreak, Qt::SkipEmptyParts)) {
+        const QList<QStringView> fields = set.split(kFieldBreak);
+        if (fields.size() == 3 && !fields[0].isEmpty())
+            sets.append({fields[0].toString(), fields[1].toString(), fields[2] == u"1"});
+    }
+    return sets;
+}
+
 QString Bounded(QStringView text) {
     QString bounded = text.first(std::min(text.size(), kLongestText)).toString();
     bounded.removeIf([](QChar c) { return c.unicode() < 32 || c.unicode() == 127; });
@@ -165,6 +187,9 @@ MachineFact MachineFacts::FactAt(int index) const {
     fact.manufacturer = m_strings[r.manufacturer];
     fact.cloneOf = m_strings[r.cloneOf];
     fact.sourceFile = m_strings[r.sourceFile];
+    fact.romOf = m_strings[r.romOf];
+    if (r.biosSets != 0)
+        fact.biosSets = UnpackBiosSets(m_strings[r.biosSets]);
     fact.status = DriverStatus(r.status);
     fact.players = r.players;
     fact.controls = r.controls;
@@ -190,6 +215,20 @@ QStringList MachineFacts::Manufacturers() const {
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
     return names;
+}
+
+QList<BiosSet> MachineFacts::BiosSetsFor(QStringView name) const {
+    // MAME's chains are one or two steps long (clone, parent, BIOS); a
+    // longer one is a loop.
+    constexpr int kLongestChain = 8;
+    int index = IndexOf(name);
+    for (int step = 0; index >= 0 && step < kLongestChain; ++step) {
+        const Record& r = m_records[size_t(index)];
+        if (r.biosSets != 0)
+            return UnpackBiosSets(m_strings[r.biosSets]);
+        index = r.romOf != 0 ? IndexOf(m_strings[r.romOf]) : -1;
+    }
+    return {};
 }
 
 const QString& MachineFacts::ParentAt(int index) const {
@@ -263,6 +302,8 @@ void MachineFacts::Add(const QString& name, const MachineFact& fact) {
     r.manufacturer = Intern(fact.manufacturer);
     r.cloneOf = Intern(fact.cloneOf);
     r.sourceFile = Intern(fact.sourceFile);
+    r.romOf = Intern(fact.romOf);
+    r.biosSets = Intern(PackBiosSets(fact.biosSets));
     r.controls = fact.controls;
     r.status = quint8(fact.status);
     r.players = fact.players;
@@ -286,7 +327,8 @@ QByteArray MachineFacts::Serialise() const {
     }
     Put32(bytes, quint32(m_records.size()));
     for (const Record& r : m_records) {
-        for (const quint32 id : {r.name, r.year, r.manufacturer, r.cloneOf, r.sourceFile})
+        for (const quint32 id :
+             {r.name, r.year, r.manufacturer, r.cloneOf, r.sourceFile, r.romOf, r.biosSets})
             Put32(bytes, id);
         Put16(bytes, r.controls);
         bytes += char(r.status);
@@ -319,11 +361,13 @@ std::optional<MachineFacts> MachineFacts::Deserialise(QByteArrayView bytes) {
     for (quint32 i = 0; i < count; ++i) {
         Record r{};
         if (!cursor.Get32(r.name) || !cursor.Get32(r.year) || !cursor.Get32(r.manufacturer) ||
-            !cursor.Get32(r.cloneOf) || !cursor.Get32(r.sourceFile) || !cursor.Get16(r.controls) ||
-            !cursor.Get8(r.status) || !cursor.Get8(r.players) || !cursor.Get16(r.flags))
+            !cursor.Get32(r.cloneOf) || !cursor.Get32(r.sourceFile) || !cursor.Get32(r.romOf) ||
+            !cursor.Get32(r.biosSets) || !cursor.Get16(r.controls) || !cursor.Get8(r.status) ||
+            !cursor.Get8(r.players) || !cursor.Get16(r.flags))
             return std::nullopt;
         if (r.name == 0 || r.name >= strings || r.year >= strings || r.manufacturer >= strings ||
-            r.cloneOf >= strings || r.sourceFile >= strings || r.status > 3)
+            r.cloneOf >= strings || r.sourceFile >= strings || r.romOf >= strings ||
+            r.biosSets >= strings || r.status > 3)
             return std::nullopt;
         const QString& name = facts.m_strings[r.name];
         if (facts.m_byName.contains(name))
@@ -370,7 +414,7 @@ namespace {
 bool Needed(QByteArrayView name) {
     static constexpr QByteArrayView kNeeded[] = {"machine", "game",  "year",    "manufacturer",
                                                  "driver",  "input", "control", "sample",
-                                                 "disk",    "mame",  "?xml"};
+                                                 "disk",    "mame",  "?xml",    "biosset"};
     for (const QByteArrayView needed : kNeeded)
         if (name == needed)
             return true;
@@ -524,6 +568,7 @@ void MachineFactsReader::StartElement() {
         m_fact = MachineFact();
         m_fact.cloneOf = Bounded(machine.value(QLatin1String("cloneof"))).toLower();
         m_fact.sourceFile = Bounded(machine.value(QLatin1String("sourcefile")));
+        m_fact.romOf = Bounded(machine.value(QLatin1String("romof"))).toLower();
         m_fact.bios = machine.value(QLatin1String("isbios")) == u"yes";
         m_fact.device = machine.value(QLatin1String("isdevice")) == u"yes";
         m_fact.mechanical = machine.value(QLatin1String("ismechanical")) == u"yes";
@@ -545,10 +590,23 @@ void MachineFactsReader::StartElement() {
             m_fact.samples = true;
         } else if (name == u"disk") {
             m_fact.disks = true;
+        } else if (name == u"biosset") {
+            ReadBiosSet();
         }
     } else if (m_depth == 4 && name == u"control") {
         m_fact.controls |= ControlBit(attributes().value(QLatin1String("type")));
     }
+}
+
+void MachineFactsReader::ReadBiosSet() {
+    // No machine of MAME's has a hundred BIOS sets; more are not kept.
+    constexpr qsizetype kMostSets = 100;
+    const QXmlStreamAttributes set = m_xml.attributes();
+    const QString name = Bounded(set.value(QLatin1String("name")));
+    if (name.isEmpty() || m_fact.biosSets.size() >= kMostSets)
+        return;
+    m_fact.biosSets.append({name, Bounded(set.value(QLatin1String("description"))),
+                            set.value(QLatin1String("default")) == u"yes"});
 }
 
 void MachineFactsReader::EndElement() {

@@ -41,12 +41,23 @@ struct ControlKind {
 };
 const std::vector<ControlKind>& ControlKinds();
 
+// One BIOS a machine can start with (-listxml's <biosset>): the name
+// MAME's -bios takes, MAME's description, and whether it is MAME's default.
+struct BiosSet {
+    QString name;        // "euro"
+    QString description; // "Europe MVS (Ver. 2)"
+    bool isDefault = false;
+    friend bool operator==(const BiosSet&, const BiosSet&) = default;
+};
+
 // What MAME says of one machine, as the list and the preview show it.
 struct MachineFact {
-    QString year;         // "1981", "198?", empty when unknown
-    QString manufacturer; // "Namco"
-    QString cloneOf;      // the parent's short name, empty for a parent
-    QString sourceFile;   // "pacman.cpp"
+    QString year;            // "1981", "198?", empty when unknown
+    QString manufacturer;    // "Namco"
+    QString cloneOf;         // the parent's short name, empty for a parent
+    QString sourceFile;      // "pacman.cpp"
+    QString romOf;           // the machine whose ROMs it shares (a parent, a BIOS)
+    QList<BiosSet> biosSets; // its own BIOS sets, as MAME lists them
     DriverStatus status = DriverStatus::Unknown;
     quint8 players = 0;
     quint16 controls = 0;
@@ -82,6 +93,10 @@ public:
     // parent). Empty for a parent, and for a clone whose chain loops or
     // leads to a machine MAME did not name: such a game is one of its own.
     const QString& ParentAt(int index) const;
+    // The BIOS sets a machine starts with: its own, else those of the
+    // machine its romof names, and so on (a few steps at most). Empty when
+    // none of them lists any.
+    QList<BiosSet> BiosSetsFor(QStringView name) const;
 
     // Adds a machine; ResolveParents finds the parents after the last one
     // (reading MAME's answer or the kept form does so).
@@ -98,7 +113,8 @@ public:
 
 private:
     struct Record {
-        quint32 name, year, manufacturer, cloneOf, sourceFile;
+        quint32 name, year, manufacturer, cloneOf, sourceFile, romOf;
+        quint32 biosSets; // a text of the sets, see PackBiosSets
         quint16 controls;
         quint8 status, players;
         quint16 flags;
@@ -142,6 +158,7 @@ private:
     bool KeepsLine(QByteArrayView line);
     void Read();
     void StartElement();
+    void ReadBiosSet();
     void EndElement();
     void Fail(const QString& error);
 
