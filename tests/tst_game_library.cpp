@@ -2,6 +2,7 @@
 #include "catalogue/game_filter.h"
 #include "catalogue/play_records.h"
 #include "mame/rom_audit.h"
+#include "mame/support_files.h"
 #include "shell/game_library.h"
 #include "window_driver.h"
 
@@ -64,11 +65,14 @@ private slots:
     void badFactsLeaveTheListWorking();
     void columnsFitAndSelectingKeepsTheWindowsSize();
 
+    void historyAndCategoriesFromMamesSupportFiles();
 private:
     // The stand-in MAME, as the system names its program, answers -listxml
     // with the hand-made list of facts (or as instructions say).
     void Start(const QByteArray& more = {},
-               const QByteArray& instructions = "when=-listxml\ncat=listxml.xml") {
+    // prepare puts files in place before the start.
+               const QByteArray& instructions = "when=-listxml\ncat=listxml.xml",
+               const std::function<void()>& prepare = {}) {
         m_fx = std::make_unique<GuiFixture>();
         m_fx->UseSystemPaths();
         QVERIFY(InstallStandInMame(m_fx->host("MAME"), instructions));
@@ -81,9 +85,27 @@ private:
 #endif
         WriteBytes(m_fx->iniPath(), "[Setup]\r\nMAMEPath=" + program + "\r\n" + kLibrary + more);
         m_d = std::make_unique<WindowDriver>(*m_fx);
+        if (prepare)
+            prepare();
         m_d->Start();
     }
     void WaitForFacts() {
+    // History, command and category files where MAME's menus look by
+    // default: history/ and folders/ in MAME's folder.
+    void PutSupportFiles() {
+        QDir().mkpath(m_fx->host("MAME/history"));
+        QDir().mkpath(m_fx->host("MAME/folders"));
+        WriteBytes(m_fx->host("MAME/history/history.xml"),
+                   "<?xml version=\"1.0\"?>\n<history>\n<entry><systems><system name=\"pacman\"/>"
+                   "</systems><text>\nPac-Man &amp; ghosts.\nLine 2.\n</text></entry>\n"
+                   "<entry><systems><system name=\"galaga\"/></systems><text>Galaga's own."
+                   "</text></entry>\n</history>\n");
+        WriteBytes(m_fx->host("MAME/history/command.dat"), "$info=galaga\n$cmd\nFire.\n$end\n");
+        WriteBytes(m_fx->host("MAME/folders/catver.ini"),
+                   "[Category]\npacman=Maze / Collect\npacmod=Maze / Collect\n"
+                   "pacplus=Maze / Collect * Mature *\ngalaga=Shooter / Flying Vertical\n"
+                   "sf2=Fighter / Versus\n[VerAdded]\npacman=.36\ngalaga=.19\n");
+    }
         QTRY_VERIFY_WITH_TIMEOUT(m_d->w->session().mame().Facts(), 20000);
     }
     QString Cell(int row, GameColumn column) {
@@ -660,4 +682,54 @@ void GameLibraryTest::columnsFitAndSelectingKeepsTheWindowsSize() {
 }
 
 QTEST_MAIN(GameLibraryTest)
+// MAME's support files in the folders MAME's menus read: the selected game's
+// history under the preview (a clone without its own shows its parent's),
+// the category column, the category filter with the search, the View filter
+// and the mature choice, kept across a restart.
+void GameLibraryTest::historyAndCategoriesFromMamesSupportFiles() {
+    Start({}, "when=-listxml\ncat=listxml.xml", [this] { PutSupportFiles(); });
+    WaitForFacts();
+    QTRY_VERIFY(m_d->session().support().Categories() && m_d->session().support().History());
+    QMainWindow* w = m_d->w.get();
+    auto* text = Child<QPlainTextEdit>(w, "txtHistory");
+    QCOMPARE(text->accessibleName(), QStringLiteral("History"));
+    QTest::keyClicks(m_d->Find<QLineEdit>("txtSearch"), "hangly");
+    m_d->ClickRow(0);
+    QTRY_VERIFY2(text->toPlainText().startsWith("History (of its parent, pacman)\n\nPac-Man & "
+                                                "ghosts.\nLine 2."),
+                 qPrintable(text->toPlainText()));
+    QTest::keyClick(m_d->Find<QLineEdit>("txtSearch"), Qt::Key_Escape);
+    // Galaga's own texts, each under its heading.
+    m_d->ClickRow(int(m_d->Shown().indexOf("Galaga")));
+    QTRY_COMPARE(text->toPlainText(),
+                 QStringLiteral("History\n\nGalaga's own.\n\nCommands\n\nFire."));
+    QCOMPARE(Cell(m_d->List()->currentIndex().row(), GameColumn::Category),
+             QStringLiteral("Shooter / Flying Vertical"));
+    // The category filter: a main genre takes its categories; it combines
+    // with the search and the View filter, and the mature choice.
+    auto* categories = Child<QComboBox>(w, "cboCategory");
+    const int maze = categories->findData(QStringLiteral("Maze"));
+    QVERIFY(maze > 0);
+    QCOMPARE(categories->itemText(maze), QStringLiteral("Maze (3)"));
+    QCOMPARE(categories->itemText(maze + 1), QStringLiteral("Maze / Collect (3)"));
+    categories->setCurrentIndex(maze);
+    QCOMPARE(m_d->Shown(), QStringList({"Hangly-Man", "Pac-Man", "Pac-Man Plus"}));
+    QTest::keyClicks(m_d->Find<QLineEdit>("txtSearch"), "man");
+    QTest::keyClick(m_d->Find<QLineEdit>("txtSearch"), Qt::Key_Return);
+    m_d->Action("M_ViewHideMature")->trigger();
+    QCOMPARE(m_d->Shown(), QStringList({"Hangly-Man", "Pac-Man"}));
+    m_d->session().playRecords().SetFavourite(QStringLiteral("PACMAN"), true);
+    m_d->ViewMenu(Qt::Key_F); // Favourites Only
+    QCOMPARE(m_d->Shown(), QStringList({"Pac-Man"}));
+    m_d->ViewMenu(Qt::Key_A); // All Games
+    m_d->Restart();
+    QTRY_VERIFY(m_d->session().support().Categories());
+    QTRY_COMPARE(m_d->Shown(), QStringList({"Hangly-Man", "Pac-Man"}));
+    QVERIFY(m_d->Action("M_ViewHideMature")->isChecked());
+    QCOMPARE(Child<QComboBox>(m_d->w.get(), "cboCategory")->currentData().toString(),
+             QStringLiteral("Maze"));
+    // The index was kept; the later start read it, not the files.
+    QVERIFY(QFileInfo::exists(m_fx->keptFolder() + "/zarvel.supportindex"));
+}
+
 #include "tst_game_library.moc"

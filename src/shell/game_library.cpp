@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/play_records.h"
+#include "mame/category_file.h"
 #include "mame/rom_audit.h"
 #include "settings/names.h"
 #include "settings/numbers.h"
@@ -20,9 +21,9 @@ namespace {
 constexpr qint64 kLast = std::numeric_limits<qint64>::max();
 const QString kListSection = QStringLiteral("List");
 
-const char* const kColumnKeys[] = {"description", "year",    "manufacturer",
-                                   "status",      "players", "roms",
-                                   "favourite",   "plays",   "lastplayed"};
+const char* const kColumnKeys[] = {"description", "year",     "manufacturer", "status",
+                                   "players",     "roms",     "favourite",    "plays",
+                                   "lastplayed",  "category", "veradded"};
 static_assert(std::size(kColumnKeys) == size_t(GameColumn::Count));
 
 // Whether every word of a search is in the game's description or its
@@ -75,6 +76,46 @@ QHash<quint32, qint64> TextRanks(const MachineFacts& facts, const std::vector<in
     for (qsizetype i = 0; i < ids.size(); ++i)
         ranks[ids[i]] = i;
     return ranks;
+}
+
+// A MAME version's place in the order of versions: "0.36" before "0.251",
+// "0.37b5" after "0.37"; kLast for none.
+qint64 VersionSortValue(const QString& version) {
+    qint64 parts[3] = {0, 0, 0};
+    int part = 0;
+    bool any = false;
+    for (const QChar c : version) {
+        if (c.isDigit() && c.unicode() < 128) {
+            parts[part] = std::min<qint64>(parts[part] * 10 + (c.unicode() - '0'), 999999);
+            any = true;
+        } else if (part < 2 && (part > 0 || c == u'.')) {
+            ++part;
+        }
+    }
+    return any ? (parts[0] * 1000000 + parts[1]) * 1000000 + parts[2] : kLast;
+}
+
+// Every catalogue row's place in the order of a column of the category
+// files: categories as lists compare them, versions as MAME numbers them.
+std::vector<qint64> CategorySortValues(const Catalogue& catalogue, const CategoryIndex* index,
+                                       GameColumn column) {
+    const qsizetype rows = catalogue.Count();
+    std::vector<qint64> values(size_t(rows), kLast);
+    if (!index)
+        return values;
+    if (column == GameColumn::VersionAdded) {
+        for (qsizetype row = 0; row < rows; ++row)
+            values[size_t(row)] =
+                VersionSortValue(index->VersionAddedOf(catalogue.DirectoryViewAt(row)));
+        return values;
+    }
+    const QStringList categories = index->Categories(); // sorted
+    QHash<QString, qint64> rank;
+    for (qsizetype i = 0; i < categories.size(); ++i)
+        rank.insert(categories[i], i);
+    for (qsizetype row = 0; row < rows; ++row)
+        values[size_t(row)] = rank.value(index->CategoryOf(catalogue.DirectoryViewAt(row)), kLast);
+    return values;
 }
 
 // A machine's place in the order of a column of MAME's facts: texts by
@@ -165,6 +206,9 @@ QString EmptyCellWords(GameColumn column, bool factsTold) {
         return QStringLiteral("none");
     case GameColumn::LastPlayed:
         return QStringLiteral("never");
+    case GameColumn::Category:
+    case GameColumn::VersionAdded:
+        return QStringLiteral("not known");
     case GameColumn::Description:
     case GameColumn::Count:
         break;
@@ -194,6 +238,10 @@ QString ColumnTitle(GameColumn column) {
         return QStringLiteral("Plays");
     case GameColumn::LastPlayed:
         return QStringLiteral("Last Played");
+    case GameColumn::Category:
+        return QStringLiteral("Category");
+    case GameColumn::VersionAdded:
+        return QStringLiteral("Version Added");
     case GameColumn::Count:
         break;
     }
@@ -230,6 +278,8 @@ LibraryView ReadLibraryView(const Settings& settings) {
     view.yearTo = number("YearTo", 0);
     view.players = number("Players", 0);
     view.controls = quint16(number("Controls", 0));
+    view.category = read("Category");
+    view.hideMature = number("HideMature", 0) == 1;
     // The columns by their names, so that a later version may add some.
     QList<int> columns;
     for (const QString& key : read("Columns").split(u',', Qt::SkipEmptyParts))
@@ -270,6 +320,8 @@ void WriteLibraryView(const LibraryView& view, Settings& settings) {
     write("YearTo", NumberText(view.yearTo));
     write("Players", NumberText(view.players));
     write("Controls", NumberText(view.controls));
+    write("Category", view.category);
+    write("HideMature", NumberText(view.hideMature ? 1 : 0));
 }
 
 GameLibrary::GameLibrary(const Catalogue& catalogue, const PlayRecords& records, Facts facts,
@@ -312,8 +364,10 @@ QVariant GameLibrary::Cell(const QString& directory, GameColumn column, int role
 QString GameLibrary::CellText(const QString& directory, GameColumn column) const {
     const std::optional<MachineFact> fact =
         column <= GameColumn::Players ? FactOf(directory) : std::optional<MachineFact>();
-    const PlayRecord* record =
-        column >= GameColumn::Favourite ? m_records.Find(directory) : nullptr;
+    const PlayRecord* record = column >= GameColumn::Favourite && column <= GameColumn::LastPlayed
+                                   ? m_records.Find(directory)
+                                   : nullptr;
+    const CategoryIndex* categories = m_categories ? m_categories() : nullptr;
     switch (column) {
     case GameColumn::Year:
         return fact ? fact->year : QString();
@@ -335,6 +389,10 @@ QString GameLibrary::CellText(const QString& directory, GameColumn column) const
         return record && record->lastPlayed.isValid()
                    ? QLocale().toString(record->lastPlayed.toLocalTime(), QLocale::ShortFormat)
                    : QString();
+    case GameColumn::Category:
+        return categories ? categories->CategoryOf(directory) : QString();
+    case GameColumn::VersionAdded:
+        return categories ? categories->VersionAddedOf(directory) : QString();
     case GameColumn::Description:
     case GameColumn::Count:
         break;
@@ -353,6 +411,8 @@ std::vector<qint64> GameLibrary::SortValues(GameColumn column) const {
     }
     if (column <= GameColumn::Players)
         return facts ? FactSortValues(m_catalogue, *facts, column) : values;
+    if (column >= GameColumn::Category)
+        return CategorySortValues(m_catalogue, m_categories ? m_categories() : nullptr, column);
     for (qsizetype row = 0; row < rows; ++row) {
         const QString directory = m_catalogue.DirectoryAt(row);
         const PlayRecord* record = m_records.Find(directory);
@@ -381,7 +441,7 @@ qsizetype GameLibrary::ParentRow(qsizetype row) const {
 }
 
 bool GameLibrary::Accepts(qsizetype row, const LibraryView& view) const {
-    if (!MatchesSearch(m_catalogue, row, view.search))
+    if (!MatchesSearch(m_catalogue, row, view.search) || !MatchesCategories(row, view))
         return false;
     if (view.nonGames && !view.NarrowsByFacts())
         return true;
@@ -409,6 +469,20 @@ bool GameLibrary::Accepts(qsizetype row, const LibraryView& view) const {
     if (view.clones == LibraryView::Clones::Hidden && ParentRow(row) >= 0)
         return false;
     return true;
+}
+
+bool GameLibrary::MatchesCategories(qsizetype row, const LibraryView& view) const {
+    if (view.category.isEmpty() && !view.hideMature)
+        return true;
+    // Before the category files are read no game is known mature, and none
+    // has the category chosen.
+    const CategoryIndex* categories = m_categories ? m_categories() : nullptr;
+    if (!categories)
+        return view.category.isEmpty();
+    const QStringView directory = m_catalogue.DirectoryViewAt(row);
+    if (view.hideMature && categories->IsMature(directory))
+        return false;
+    return CategoryMatches(categories->CategoryOf(directory), view.category);
 }
 
 QString GameLibrary::Summary(const QString& directory) const {

@@ -12,6 +12,7 @@
 namespace zarvel {
 
 class Catalogue;
+class CategoryIndex;
 class PlayRecords;
 class Settings;
 struct RomVerdict;
@@ -28,6 +29,8 @@ enum class GameColumn {
     Favourite,
     Plays,
     LastPlayed,
+    Category,     // from MAME's category files (catver.ini)
+    VersionAdded, // the MAME version that added the machine, from catver.ini
     Count
 };
 QString ColumnTitle(GameColumn column);
@@ -49,6 +52,8 @@ struct LibraryView {
     int yearFrom = 0, yearTo = 0;      // 0: open
     int players = 0;                   // 0: any; 4: four or more
     quint16 controls = 0;              // any of these kinds; 0: any
+    QString category;                  // a main genre ("Maze") or a whole category; empty: any
+    bool hideMature = false;           // the games the category files mark mature hidden
     QList<int> columns = ShownFirst(); // the columns shown, in their order
     QList<int> widths;                 // their widths in pixels, when the user set them
     int sortColumn = 0;
@@ -77,6 +82,10 @@ public:
     GameLibrary(const Catalogue& catalogue, const PlayRecords& records, Facts facts,
                 Verdict verdict);
 
+    // What MAME's category files say, once they are read (nullptr before).
+    using Categories = std::function<const CategoryIndex*()>;
+    void SetCategories(Categories categories) { m_categories = std::move(categories); }
+
     std::optional<MachineFact> FactOf(QStringView directory) const;
     // What a column says of the game with this directory: its words
     // (DisplayRole), and what a screen reader hears of it.
@@ -93,6 +102,8 @@ public:
 
 private:
     int FactIndex(QStringView directory) const;
+    // Whether the category chosen and the mature filter let the row show.
+    bool MatchesCategories(qsizetype row, const LibraryView& view) const;
     // The words a column shows of the game; empty when it has none.
     QString CellText(const QString& directory, GameColumn column) const;
 
@@ -100,6 +111,7 @@ private:
     const PlayRecords& m_records;
     Facts m_facts;
     Verdict m_verdict;
+    Categories m_categories;
 };
 
 } // namespace zarvel

@@ -122,13 +122,20 @@ LibraryBar::LibraryBar(QWidget* parent) : QToolBar(QStringLiteral("Filters"), pa
     m_cboManufacturer->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_cboManufacturer->setMinimumContentsLength(12);
     m_cboManufacturer->addItem(QStringLiteral("Any"), QString());
+    m_cboCategory = AddCombo(this, "cboCategory", QStringLiteral("Cate&gory:"));
+    m_cboCategory->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_cboCategory->setMinimumContentsLength(12);
+    m_cboCategory->setToolTip(QStringLiteral("Only games of this category, as MAME's category "
+                                             "files (catver.ini) name it"));
+    m_cboCategory->addItem(QStringLiteral("Any"), QString());
     const auto edited = [this] {
         if (!m_showing)
             emit changed();
     };
     connect(m_txtSearch, &QLineEdit::textChanged, this, edited);
     connect(m_chkWorking, &QCheckBox::toggled, this, edited);
-    for (QComboBox* combo : {m_cboYears, m_cboPlayers, m_cboControls, m_cboManufacturer})
+    for (QComboBox* combo :
+         {m_cboYears, m_cboPlayers, m_cboControls, m_cboManufacturer, m_cboCategory})
         connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, edited] {
             ShowWholeChoice(combo);
             edited();
@@ -155,6 +162,7 @@ void LibraryBar::Show(const LibraryView& view, const LibraryChoices& choices) {
     m_cboPlayers->setCurrentIndex(std::max(0, m_cboPlayers->findData(std::min(view.players, 4))));
     m_cboControls->setCurrentIndex(std::max(0, m_cboControls->findData(int(view.controls))));
     ShowManufacturers(view, choices);
+    ShowCategories(view, choices);
     m_showing = false;
 }
 
@@ -202,6 +210,25 @@ void LibraryBar::ShowManufacturers(const LibraryView& view, const LibraryChoices
     ShowWholeChoice(m_cboManufacturer);
 }
 
+void LibraryBar::ShowCategories(const LibraryView& view, const LibraryChoices& choices) {
+    const int width = m_cboCategory->fontMetrics().averageCharWidth() * 32;
+    QList<Entry> entries;
+    for (const LibraryChoice& category : choices.categories)
+        entries << Counted(m_cboCategory, category, width);
+    // A category chosen that the collection no longer has (or that the
+    // category files do not name yet) stays offered, so that it can be
+    // cleared.
+    if (!view.category.isEmpty() &&
+        std::none_of(entries.cbegin(), entries.cend(), [&](const Entry& e) {
+            return e.value.compare(view.category, Qt::CaseInsensitive) == 0;
+        }))
+        entries.prepend(Counted(m_cboCategory, {view.category, view.category, 0}, width));
+    Fill(m_cboCategory, entries);
+    m_cboCategory->setCurrentIndex(
+        view.category.isEmpty() ? 0 : std::max(0, IndexOfValue(m_cboCategory, view.category)));
+    ShowWholeChoice(m_cboCategory);
+}
+
 LibraryView LibraryBar::Apply(LibraryView view) const {
     view.search = m_txtSearch->text();
     view.workingOnly = m_chkWorking->isChecked();
@@ -211,6 +238,7 @@ LibraryView LibraryBar::Apply(LibraryView view) const {
     view.players = m_cboPlayers->currentData().toInt();
     view.controls = quint16(m_cboControls->currentData().toInt());
     view.manufacturer = m_cboManufacturer->currentData().toString();
+    view.category = m_cboCategory->currentData().toString();
     return view;
 }
 

@@ -14,7 +14,8 @@ struct LibraryChoices;
 
 // tbrFilters: the search and the filters of MAME's facts under the menus,
 // each one click away: the search (txtSearch), working games only, years,
-// players, controls and manufacturer, and Clear Filters. They combine with
+// players, controls, manufacturer and category (cboCategory: a main genre
+// or one of its categories, from MAME's category files), and Clear Filters. They combine with
 // each other, with the View filter and with Find.
 class LibraryBar : public QToolBar {
     Q_OBJECT
@@ -43,6 +44,7 @@ protected:
 private:
     void ShowYears(const LibraryView& view, const LibraryChoices& choices);
     void ShowManufacturers(const LibraryView& view, const LibraryChoices& choices);
+    void ShowCategories(const LibraryView& view, const LibraryChoices& choices);
 
     QLineEdit* m_txtSearch = nullptr;
     QCheckBox* m_chkWorking = nullptr;
@@ -50,6 +52,7 @@ private:
     QComboBox* m_cboPlayers = nullptr;
     QComboBox* m_cboControls = nullptr;
     QComboBox* m_cboManufacturer = nullptr;
+    QComboBox* m_cboCategory = nullptr;
     bool m_showing = false;
 };
 

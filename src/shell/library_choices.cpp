@@ -1,6 +1,7 @@
 #include "library_choices.h"
 
 #include "catalogue/catalogue.h"
+#include "mame/category_file.h"
 #include "mame/machine_facts.h"
 #include "settings/text_case.h"
 
@@ -35,11 +36,45 @@ QList<LibraryChoice> MakerChoices(const MachineFacts& facts,
     return choices;
 }
 
+// The categories of the catalogue's games with their counts: each main
+// genre, then its categories, as lists compare names.
+QList<LibraryChoice> CategoryChoices(const Catalogue& catalogue, const MachineFacts* facts,
+                                     bool nonGames, const CategoryIndex& index) {
+    QHash<QString, qsizetype> byCategory;
+    for (qsizetype row = 0; row < catalogue.Count(); ++row) {
+        const QStringView directory = catalogue.DirectoryViewAt(row);
+        const QString category = index.CategoryOf(directory);
+        if (category.isEmpty())
+            continue;
+        if (!nonGames && facts) {
+            const int fact = facts->IndexOf(LowerOneToOne(directory));
+            if (fact >= 0 && !facts->FactAt(fact).IsGame())
+                continue;
+        }
+        ++byCategory[category];
+    }
+    // Folded, a main genre ("maze") sorts right before its own categories
+    // ("maze / collect"): a blank follows it there.
+    QMap<QString, LibraryChoice> choices;
+    for (auto it = byCategory.cbegin(); it != byCategory.cend(); ++it) {
+        const QString main = MainCategory(it.key());
+        for (const QString& name :
+             main == it.key() ? QStringList{main} : QStringList{main, it.key()}) {
+            LibraryChoice& choice = choices[name.toCaseFolded()];
+            choice.value = choice.words = name;
+            choice.games += it.value();
+        }
+    }
+    return choices.values();
+}
+
 } // namespace
 
 LibraryChoices CollectionChoices(const Catalogue& catalogue, const MachineFacts* facts,
-                                 bool nonGames) {
+                                 bool nonGames, const CategoryIndex* categories) {
     LibraryChoices choices;
+    if (categories)
+        choices.categories = CategoryChoices(catalogue, facts, nonGames, *categories);
     if (!facts)
         return choices;
     QHash<quint32, qsizetype> makers;
@@ -85,7 +120,8 @@ void CollectionChoicesCache::GamesChanged() {
 
 const LibraryChoices& CollectionChoicesCache::For(bool nonGames) {
     if (m_stale || nonGames != m_nonGames) {
-        m_choices = CollectionChoices(m_catalogue, m_facts ? m_facts() : nullptr, nonGames);
+        m_choices = CollectionChoices(m_catalogue, m_facts ? m_facts() : nullptr, nonGames,
+                                      m_categories ? m_categories() : nullptr);
         m_nonGames = nonGames;
         m_stale = false;
     }

@@ -8,12 +8,13 @@
 namespace zarvel {
 
 class Catalogue;
+class CategoryIndex;
 class MachineFacts;
 
 // One choice the filter bar offers of the collection.
 struct LibraryChoice {
-    QString value; // what the filter keeps: the maker, or the years "1980-1989"
-    QString words; // what it is called: "Namco", "1980s"
+    QString value; // what the filter keeps: the maker, the years "1980-1989", the category
+    QString words; // what it is called: "Namco", "1980s", "Maze / Collect"
     qsizetype games = 0;
 };
 
@@ -23,13 +24,16 @@ struct LibraryChoice {
 struct LibraryChoices {
     QList<LibraryChoice> manufacturers;
     QList<LibraryChoice> decades;
+    // Each main genre ("Maze"), followed by its categories ("Maze /
+    // Collect"), as the category files name them.
+    QList<LibraryChoice> categories;
 };
 
 // The choices of the catalogue's games. BIOS sets, devices and machines
 // that do not run count only where the list shows them (nonGames), so a
 // maker known only from a hidden BIOS set is not offered.
 LibraryChoices CollectionChoices(const Catalogue& catalogue, const MachineFacts* facts,
-                                 bool nonGames);
+                                 bool nonGames, const CategoryIndex* categories = nullptr);
 
 // The collection's choices, made again only when they may have changed: a
 // game added, removed or edited, other facts of MAME's (Invalidate), or
@@ -43,6 +47,10 @@ public:
     CollectionChoicesCache(const Catalogue& catalogue, Facts facts, QObject* parent = nullptr);
 
     const LibraryChoices& For(bool nonGames);
+    // The category files, once read; Invalidate when they change.
+    void SetCategories(std::function<const CategoryIndex*()> categories) {
+        m_categories = std::move(categories);
+    }
     void Invalidate() { m_stale = true; }
 
 signals:
@@ -54,6 +62,7 @@ private:
 
     const Catalogue& m_catalogue;
     Facts m_facts;
+    std::function<const CategoryIndex*()> m_categories;
     LibraryChoices m_choices;
     bool m_nonGames = false;
     bool m_stale = true;

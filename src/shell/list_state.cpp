@@ -47,13 +47,20 @@ void ListState::SetNonGames(bool shown) {
     emit changed(Change::Rows);
 }
 
+void ListState::SetHideMature(bool hidden) {
+    if (hidden == m_view.hideMature)
+        return;
+    m_view.hideMature = hidden;
+    emit changed(Change::Rows);
+}
+
 namespace {
 
 // Whether two views have the same choices of the filter bar and search.
 bool SameBarFilters(const LibraryView& a, const LibraryView& b) {
     return a.workingOnly == b.workingOnly && a.manufacturer == b.manufacturer &&
            a.yearFrom == b.yearFrom && a.yearTo == b.yearTo && a.players == b.players &&
-           a.controls == b.controls && a.search == b.search;
+           a.controls == b.controls && a.search == b.search && a.category == b.category;
 }
 
 } // namespace
@@ -68,6 +75,7 @@ void ListState::SetBarFilters(const LibraryView& bar) {
     m_view.players = bar.players;
     m_view.controls = bar.controls;
     m_view.search = bar.search;
+    m_view.category = bar.category;
     emit changed(Change::Rows);
 }
 

@@ -38,6 +38,8 @@ public:
     void SetClones(LibraryView::Clones clones);
     void SetNonGames(bool shown);
     // The filter bar's choices and its search, as they stand in bar (the
+    // The games the category files mark mature hidden, or shown.
+    void SetHideMature(bool hidden);
     // rest of bar is not read).
     void SetBarFilters(const LibraryView& bar);
     // The filter bar's choices and its search back to showing every game

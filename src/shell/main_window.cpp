@@ -2,6 +2,7 @@
 
 #include "exit_save.h"
 #include "game_list_view.h"
+#include "game_text_panel.h"
 #include "games_panel.h"
 #include "library_bar.h"
 #include "library_choices.h"
@@ -19,6 +20,7 @@
 #include "launch/game_starter.h"
 #include "launch/setup_dialog.h"
 #include "mame/mame.h"
+#include "mame/support_files.h"
 #include "platform/services.h"
 #include "settings/names.h"
 #include "settings/settings.h"
@@ -74,8 +76,18 @@ void MainWindow::BuildWidgets() {
     m_lstGames = m_games->list();
     m_filter = m_games->filter();
     m_preview = new PreviewPanel(*m_session);
+    // The history under the preview; the user moves the boundary.
+    m_texts = new GameTextPanel(*m_session);
+    auto* pictureAndText = new QSplitter(Qt::Vertical);
+    pictureAndText->setObjectName(QStringLiteral("splPreview"));
+    pictureAndText->setChildrenCollapsible(false);
+    pictureAndText->addWidget(m_preview);
+    pictureAndText->addWidget(m_texts);
+    pictureAndText->setStretchFactor(0, 3);
+    pictureAndText->setStretchFactor(1, 2);
+    m_choices->SetCategories([this] { return m_session->support().Categories(); });
     const auto command = [this](MenuBar::Command c) { return m_menu->action(c); };
-    BuildMainWidgets(this, m_games, m_preview,
+    BuildMainWidgets(this, m_games, pictureAndText,
                      {command(MenuBar::Add), command(MenuBar::Edit), command(MenuBar::Delete),
                       command(MenuBar::AutoScan), command(MenuBar::Run), command(MenuBar::Exit)});
     m_status = new StatusPanel(statusBar());
@@ -132,6 +144,7 @@ void MainWindow::ConnectList() {
         m_preview->SelectionMoved();
         UpdateCommands();
     };
+        m_texts->ShowSelected();
     connect(m_lstGames, &GameListView::selectionMoved, this, follow);
     for (const auto signal : {&GameFilter::rowsInserted, &GameFilter::rowsRemoved})
         connect(m_filter, signal, this, follow);
@@ -164,6 +177,10 @@ void MainWindow::ConnectListState() {
     });
     connect(m_bar, &LibraryBar::changed, this,
             [this, state] { state->SetBarFilters(m_bar->Apply(state->view())); });
+    connect(m_menu, &MenuBar::matureHidden, this, [this, state](bool hidden) {
+        state->SetHideMature(hidden);
+        FocusList();
+    });
     connect(m_bar, &LibraryBar::searchLeft, this, &MainWindow::FocusList);
     // Edit > Search Games (Ctrl+K) gives the keyboard to the search box;
     // it is no command after which the list takes the keyboard.
@@ -229,6 +246,8 @@ void MainWindow::ConnectWork() {
     GameScan* scan = &m_session->scan();
     connect(scan, &GameScan::waitingChanged, this, &MainWindow::UpdateCommands);
     // New games are checked at once (only they: the others are known).
+    // The category files fill their columns and the filter bar's categories.
+    connect(&m_session->support(), &SupportFiles::categoriesKnown, this, &MainWindow::ShowNewFacts);
     connect(scan, &GameScan::scanned, this, [this](qsizetype added) {
         if (added > 0)
             QTimer::singleShot(0, this, [this] { StartRomCheck(RomCheck::Scope::Changed); });
@@ -259,6 +278,7 @@ void MainWindow::UpdateCommands() {
     m_status->SetCount(catalogue.Count(), m_filter->rowCount(), m_filter->IsNarrowed());
     // An empty list says what to do, which depends on MAME's path too.
     m_games->ShowEmptyHint();
+                          !view.category.isEmpty() || view.hideMature ||
 }
 
 void MainWindow::FocusList() {
@@ -352,6 +372,7 @@ void MainWindow::ShowNewFacts() {
 
 void MainWindow::ShowListState(ListState::Change change) {
     const ListState& state = m_session->state();
+    m_texts->Refresh();
     m_menu->ShowListState(state.filter(), state.view());
     m_session->scan().SetTakeNonGames(state.view().nonGames);
     if (change != ListState::Change::Columns) {

@@ -15,6 +15,7 @@ namespace zarvel {
 
 class CollectionChoicesCache;
 class GameFilter;
+class GameTextPanel;
 class GameListView;
 class GamesPanel;
 class LibraryBar;
@@ -96,6 +97,7 @@ private:
     StatusPanel* m_status = nullptr;
     MenuBar* m_menu = nullptr;
     PreviewPanel* m_preview = nullptr;
+    GameTextPanel* m_texts = nullptr; // the history under the preview
     WindowDialogs* m_dialogs = nullptr;
 };
 

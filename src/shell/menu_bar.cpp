@@ -30,9 +30,9 @@ QKeySequence Key(QKeyCombination key) {
 // View > Sort By's caption of each column, in the model's order, with
 // access keys that differ from each other and from Ascending (A) and
 // Descending (E).
-const char* const kSortCaptions[] = {"&Description", "&Year",    "&Manufacturer",
-                                     "&Status",      "&Players", "&ROMs",
-                                     "&Favourite",   "P&lays",   "Las&t Played"};
+const char* const kSortCaptions[] = {"&Description", "&Year",     "&Manufacturer", "&Status",
+                                     "&Players",     "&ROMs",     "&Favourite",    "P&lays",
+                                     "Las&t Played", "&Category", "&Version Added"};
 static_assert(std::size(kSortCaptions) == size_t(GameColumn::Count));
 
 } // namespace
@@ -116,6 +116,10 @@ void MenuBar::BuildViewMenu(const PlayRecords& records, Catalogue& catalogue) {
     m_viewNonGames->setCheckable(true);
     m_viewMenu = view;
     view->addSeparator();
+    m_viewMature = view->addAction(QStringLiteral("Hide &Mature Games"));
+    m_viewMature->setObjectName(QStringLiteral("M_ViewHideMature"));
+    m_viewMature->setCheckable(true);
+    m_viewMature->setToolTip(QStringLiteral("Hides the games MAME's category files mark mature"));
     BuildSortMenu(view);
     AddCommand(view, ClearFilters, "M_ViewClearFilters", QStringLiteral("&Clear Filters"));
     view->addSeparator();
@@ -130,6 +134,7 @@ void MenuBar::BuildViewMenu(const PlayRecords& records, Catalogue& catalogue) {
     connect(m_viewNonGames, &QAction::triggered, this, &MenuBar::nonGamesShown);
     connect(m_viewRecent, &RecentMenu::chosen, this, &MenuBar::recentChosen);
 }
+    connect(m_viewMature, &QAction::triggered, this, &MenuBar::matureHidden);
 
 void MenuBar::BuildSortMenu(QMenu* view) {
     m_viewSort = view->addMenu(QStringLiteral("&Sort By"));
@@ -211,6 +216,7 @@ void MenuBar::ShowListState(GameFilter::Filter filter, const LibraryView& view) 
     m_viewNonGames->setChecked(view.nonGames);
     ShowSortColumns(view.columns);
     for (QAction* action : m_sortColumns->actions())
+    m_viewMature->setChecked(view.hideMature);
         action->setChecked(action->data().toInt() == view.sortColumn);
     m_sortOrder->actions().at(view.descending ? 1 : 0)->setChecked(true);
 }

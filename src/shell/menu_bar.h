@@ -76,6 +76,8 @@ signals:
     void clonesChosen(zarvel::LibraryView::Clones clones);
     void nonGamesShown(bool shown);
     // View > Sort By: the list sorted by this column, this way.
+    // View > Hide Mature Games.
+    void matureHidden(bool hidden);
     void sortChosen(int column, bool descending);
     // View > Recently Played: the game with this directory.
     void recentChosen(const QString& directory);
@@ -96,6 +98,7 @@ private:
     QActionGroup* m_viewClones = nullptr;
     QAction* m_viewNonGames = nullptr;
     QMenu* m_viewSort = nullptr;
+    QAction* m_viewMature = nullptr;
     QActionGroup* m_sortColumns = nullptr;
     QActionGroup* m_sortOrder = nullptr;
     QAction* m_sortDescending = nullptr;

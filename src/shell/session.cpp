@@ -10,6 +10,7 @@
 #include "launch/mame_names.h"
 #include "mame/mame.h"
 #include "mame/mame_location.h"
+#include "mame/support_files.h"
 #include "platform/path_text.h"
 #include "platform/services.h"
 #include "settings/names.h"
@@ -36,8 +37,13 @@ Session::Session(const AppServices& services, QObject* parent)
                                 m_playRecords, this)),
       m_exitSave(new ExitSave(
           services.settings, services.messages,
-          [this](Settings& settings) { return SaveSettings(settings); }, this)) {
+          [this](Settings& settings) { return SaveSettings(settings); }, this)),
+      m_support(new SupportFiles(services.keptFolder, this)) {
     ApplyTuning();
+    m_library->SetCategories([this] { return m_support->Categories(); });
+    // The support folders are known once MAME told its configuration.
+    for (const auto signal : {&Mame::configKnown, &Mame::programChanged})
+        connect(m_mame.get(), signal, this, &Session::ReadSupportFiles);
     connect(m_romCheck.get(), &RomCheck::verdictsChanged, this,
             [this] { m_catalogue.NotesChanged(); });
     connect(m_exitSave, &ExitSave::done, this, [this] {
@@ -122,6 +128,17 @@ void Session::LoadKeptAnswers() {
     QTimer::singleShot(0, m_romCheck.get(), &RomCheck::LoadKept);
     QTimer::singleShot(0, this, &Session::ReadFacts);
 }
+    QTimer::singleShot(0, this, &Session::ReadSupportFiles);
+}
+
+void Session::ReadSupportFiles() {
+    if (m_shutDown)
+        return;
+    const SupportPaths paths = m_mame->SupportFolders();
+    if (paths.known)
+        m_support->SetFolders(paths.historyFolders, paths.categoryFolders);
+    else if (m_mame->IsProgram() && QFileInfo(m_mame->ProgramHostPath()).isFile())
+        m_mame->AskConfigQuietly(); // configKnown() brings the folders
 
 void Session::ReadFacts() {
     if (m_shutDown || !m_mame->IsProgram() || m_mame->Facts() ||
@@ -135,6 +152,7 @@ void Session::SetMamePath(const QString& path) {
     if (m_mame->IsSet())
         m_autoScanAllowed = true;
 }
+    ReadSupportFiles();
 
 bool Session::StartRomCheck(RomCheck::Scope scope) {
     if (m_romCheck->IsRunning() || !m_mame->IsSet() || m_catalogue.Count() == 0)
