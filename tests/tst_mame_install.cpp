@@ -206,7 +206,7 @@ void MameInstallTest::firstStartToARunningGame() {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(1, 0)).center());
     auto* preview = Child<QLabel>(&w, "imgGamePrev");
-    QVERIFY(!preview->pixmap().isNull());
+    QTRY_VERIFY(!preview->pixmap().isNull()); // found and decoded off the window's thread
     QCOMPARE(preview->pixmap().toImage().pixelColor(preview->pixmap().width() / 2,
                                                     preview->pixmap().height() / 2),
              QColor(Qt::red));

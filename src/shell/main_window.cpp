@@ -221,12 +221,14 @@ void MainWindow::ConnectSession() {
         UpdateCommands();
         FocusList();
     });
-    // The window's place and the selected game are saved with the session.
+    // The window's place, the selected game and the picture kind chosen are
+    // saved with the session.
     m_session->SetWindowSave([this](Settings& settings) {
         WindowState state;
         state.selected = m_session->catalogue().SelectedDirectory().value_or(QString());
         state.split = findChild<QSplitter*>(QStringLiteral("splMain"))->sizes();
         SaveWindowState(*this, state, settings);
+        m_preview->SaveChoice(settings);
     });
 }
 

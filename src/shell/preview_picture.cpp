@@ -1,11 +1,15 @@
 #include "preview_picture.h"
 
+#include "picture_archive.h"
+
 #include "mame/mame_config.h"
 #include "platform/file_system.h"
 #include "platform/path_text.h"
-#include "settings/text_case.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 namespace zarvel {
@@ -21,18 +25,40 @@ bool IsUnreadableJpeg(const QString& path) {
     return file.open(QIODevice::ReadOnly) && file.read(3) == QByteArray("\xFF\xD8\xFF");
 }
 
+// Some 25 million pixels (96 MB decoded, under Qt's own limit): more than any
+// artwork has.
+constexpr qint64 kLargestDecodedPixels = qint64(24) << 20;
+
+// Decodes what reader reads at most box big: a picture larger than the
+// box is scaled while it is decoded where the format allows (PNG, JPEG), so
+// that a picture of 20,000 x 20,000 pixels never costs its whole size.
+QImage ReadScaled(QImageReader& reader, QSize box) {
+    const QSize whole = reader.size();
+    // Qt decodes most formats (PNG among them) whole before it scales: a
+    // picture too large to hold decoded is refused unread. JPEG is scaled
+    // while it is decoded.
+    if (whole.isValid() && qint64(whole.width()) * whole.height() > kLargestDecodedPixels &&
+        reader.format() != "jpeg")
+        return {};
+    if (box.isValid() && whole.isValid() &&
+        (whole.width() > box.width() || whole.height() > box.height()))
+        reader.setScaledSize(whole.scaled(box, Qt::KeepAspectRatio).expandedTo({1, 1}));
+    return reader.read();
+}
+
+// The file names a picture of the machine may have.
+QStringList PictureNames(const QString& name) {
+    return {name + QStringLiteral(".png"), name + QStringLiteral(".jpg")};
+}
+
 } // namespace
 
-PreviewPicture LoadPreview(const QString& preview, const QString& directory,
-                           const MameConfig& config, const FileSystem& fs) {
-    if (preview.isEmpty()) {
-        const QString snapshot =
-            config.known ? FindSnapshot(config.snapshotDirectory, LowerOneToOne(directory))
-                         : QString();
-        return {snapshot.isEmpty() ? QImage() : QImageReader(snapshot).read(), QString()};
-    }
+PreviewPicture LoadPreview(const QString& preview, const FileSystem& fs, QSize box) {
+    if (preview.isEmpty())
+        return {};
     const QString host = fs.ToHostPath(preview);
-    QImage image = QImageReader(host).read();
+    QImageReader reader(host);
+    QImage image = ReadScaled(reader, box);
     if (!image.isNull())
         return {std::move(image), QString()};
     if (IsUnreadableJpeg(host))
@@ -40,6 +66,109 @@ PreviewPicture LoadPreview(const QString& preview, const QString& directory,
                                          "cannot show. Save it as PNG or BMP to see it here.")
                               .arg(PathForMessage(preview))};
     return {QImage(), QStringLiteral("Game preview not found.")};
+}
+
+const QList<PictureKind>& PictureKinds() {
+    static const QList<PictureKind> kinds = {
+        {std::nullopt, QStringLiteral("Game Picture"), QStringLiteral("Game")},
+        {ArtworkKind::Snapshot, QStringLiteral("Snapshot"), QStringLiteral("Snapshot")},
+        {ArtworkKind::Title, QStringLiteral("Title Screen"), QStringLiteral("Title")},
+        {ArtworkKind::Flyer, QStringLiteral("Flyer"), QStringLiteral("Flyer")},
+        {ArtworkKind::Cabinet, QStringLiteral("Cabinet"), QStringLiteral("Cabinet")},
+        {ArtworkKind::Marquee, QStringLiteral("Marquee"), QStringLiteral("Marquee")},
+        {ArtworkKind::ControlPanel, QStringLiteral("Control Panel"),
+         QStringLiteral("ControlPanel")},
+        {ArtworkKind::Pcb, QStringLiteral("PCB"), QStringLiteral("PCB")},
+        {ArtworkKind::Ends, QStringLiteral("Ends"), QStringLiteral("Ends")},
+        {ArtworkKind::Bosses, QStringLiteral("Bosses"), QStringLiteral("Bosses")},
+        {ArtworkKind::HowTo, QStringLiteral("How To"), QStringLiteral("HowTo")},
+        {ArtworkKind::Scores, QStringLiteral("Scores"), QStringLiteral("Scores")},
+        {ArtworkKind::Select, QStringLiteral("Select"), QStringLiteral("Select")},
+        {ArtworkKind::Versus, QStringLiteral("Versus"), QStringLiteral("Versus")},
+        {ArtworkKind::GameOver, QStringLiteral("Game Over"), QStringLiteral("GameOver")},
+        {ArtworkKind::Logo, QStringLiteral("Logo"), QStringLiteral("Logo")},
+        {ArtworkKind::Cover, QStringLiteral("Cover"), QStringLiteral("Cover")},
+        {ArtworkKind::ArtworkPreview, QStringLiteral("Artwork Preview"),
+         QStringLiteral("ArtworkPreview")},
+    };
+    return kinds;
+}
+
+std::optional<PictureKind> PictureKindOf(const QString& key) {
+    for (const PictureKind& kind : PictureKinds())
+        if (kind.key.compare(key, Qt::CaseInsensitive) == 0)
+            return kind;
+    return std::nullopt;
+}
+
+PictureSource FindArtwork(ArtworkKind kind, const QStringList& folders, const QStringList& names) {
+    for (const QString& name : names) {
+        if (name.isEmpty())
+            continue;
+        const QStringList files = PictureNames(name);
+        for (const QString& folder : folders) {
+            const QDir dir(folder);
+            for (const QString& file : files)
+                if (QFileInfo(dir.filePath(file)).isFile())
+                    return {dir.filePath(file), {}};
+            if (kind == ArtworkKind::Snapshot)
+                if (const QString saved = FindSnapshot(folder, name); !saved.isEmpty())
+                    return {saved, {}};
+            // The pack beside the folder, named like it.
+            for (const QString& extension : PictureArchiveExtensions())
+                if (const QString pack = QDir::cleanPath(folder) + u'.' + extension;
+                    ArchiveHolds(pack, files))
+                    return {pack, files};
+        }
+    }
+    return {};
+}
+
+QImage ReadPicture(const PictureSource& source, QSize box) {
+    if (source.IsNull())
+        return {};
+    if (source.entries.isEmpty()) {
+        QImageReader reader(source.file);
+        return ReadScaled(reader, box);
+    }
+    std::optional<QByteArray> bytes = ReadArchivedPicture(source.file, source.entries);
+    if (!bytes)
+        return {};
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return ReadScaled(reader, box);
+}
+
+ArtworkAnswer FindGameArtwork(const ArtworkQuestion& question) {
+    ArtworkAnswer answer;
+    QList<PictureSource> sources;
+    for (const PictureKind& kind : PictureKinds()) {
+        if (!kind.artwork)
+            continue;
+        PictureSource source = FindArtwork(
+            *kind.artwork, question.paths.artworkFolders.value(*kind.artwork), question.names);
+        if (!source.IsNull()) {
+            answer.kinds << *kind.artwork;
+            sources << std::move(source);
+        }
+    }
+    // The kind wanted, else the first there is; a file that is no picture
+    // is passed over for the next.
+    qsizetype at = question.wanted ? answer.kinds.indexOf(*question.wanted) : -1;
+    if (at < 0 && question.firstIfMissing)
+        at = 0;
+    while (at >= 0 && at < answer.kinds.size()) {
+        answer.image = ReadPicture(sources[at], question.box);
+        if (!answer.image.isNull()) {
+            answer.shown = answer.kinds[at];
+            break;
+        }
+        answer.kinds.removeAt(at);
+        sources.removeAt(at);
+        at = question.firstIfMissing ? 0 : -1;
+    }
+    return answer;
 }
 
 } // namespace zarvel
