@@ -7,7 +7,8 @@ if(EXISTS "${prefix}/zarvel.INI")
     message(STATUS "Kept: ${prefix}/zarvel.INI")
 else()
     message(STATUS "Installing: ${prefix}/zarvel.INI")
-    file(COPY "${ZARVEL_SAMPLE_SETTINGS}" DESTINATION "${prefix}")
+    # The Windows sample is zarvel-windows.INI in the sources.
+    configure_file("${ZARVEL_SAMPLE_SETTINGS}" "${prefix}/zarvel.INI" COPYONLY)
 endif()
 
 # Exec takes the program as a quoted argument: inside the quotes \ " ` and $

@@ -8,6 +8,7 @@
 #include "mame/mame_location.h"
 #include "mame/rom_audit.h"
 #include "mame/rom_check.h"
+#include "options/game_options.h"
 #include "options/option_schema.h"
 #include "platform/dos_file_system.h"
 #include "platform/path_text.h"
@@ -455,7 +456,8 @@ void LaunchTest::oneRunLocatesMameOnce() {
     PlayRecords records;
     Mame mame(*fs, m_dir->filePath("kept"));
     mame.SetPath(host("MAME/mame"));
-    GameStarter starter(mame, *fs, m_messages, c, options, records);
+    GameOptionSets gameOptions(settings);
+    GameStarter starter(mame, *fs, m_messages, c, options, gameOptions, records);
     fs->dosPathLookups = 0;
     starter.Run();
     QVERIFY2(m_messages.shown.isEmpty(), qPrintable(m_messages.texts().join(u'\n')));

@@ -9,12 +9,15 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -60,6 +63,36 @@ void Click(QWidget* dialog, const char* button) {
     b->click();
 }
 
+// Default options of the three kinds, two of them on.
+const QByteArray kGameOptionsIni = kPathAndGames +
+                                   "[Default]\r\n"
+                                   "ITEM0=1;Window mode;1;1;Run in a window;-window\r\n"
+                                   "ITEM1=4;Video;1;0;-video;Soft;soft;OpenGL;opengl\r\n"
+                                   "ITEM2=5;Frame skip;0;2;0;10;-frameskip\r\n";
+
+// Opens Edit > Game Options for the selected game and lets act change it
+// before OK.
+void SetGameOptions(MainWindow& w, const std::function<void(QWidget*)>& act) {
+    bool opened = false;
+    OnModal(QStringLiteral("frmGameOptions"), [&](QWidget* dialog) {
+        opened = true;
+        act(dialog);
+        Click(dialog, "cmdOk");
+    });
+    w.findChild<QAction*>(QStringLiteral("M_EditGameOptions"))->trigger();
+    QVERIFY(opened);
+}
+
+// Selects option row of the dialog and makes it the game's own.
+void MakeOwn(QWidget* dialog, int row) {
+    auto* list = Child<QListWidget>(dialog, "lstOptionsMenu");
+    list->setCurrentRow(row);
+    auto* asDefault = Child<QCheckBox>(dialog, "chkAsDefault");
+    QVERIFY(asDefault->isVisible() && asDefault->isChecked());
+    asDefault->click();
+    QVERIFY(!asDefault->isChecked());
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -97,6 +130,10 @@ private slots:
     void firstWindowShowsTheGames();
     void emptyCatalogueSaysWhatToDo_data();
     void emptyCatalogueSaysWhatToDo();
+    void gameOptionsReachTheCommandLine_data();
+    void gameOptionsReachTheCommandLine();
+    void gameOptionsFollowTheGame();
+    void damagedGameOptionsAreLeftOut();
 
 private:
     struct Window {
@@ -799,6 +836,105 @@ void MainWindowTest::emptyCatalogueSaysWhatToDo() {
     win->d.ClickRow(0);
     win->d.Button("cmdRemove")->click();
     QTRY_VERIFY(words->isVisible());
+}
+
+void MainWindowTest::gameOptionsReachTheCommandLine_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("options");
+    // -1: the game sets nothing and starts exactly as before.
+    QTest::newRow("none of its own") << -1 << " -window -video soft ";
+    QTest::newRow("a switch off where Default has it on") << 0 << " -video soft ";
+    QTest::newRow("a choice of its own value") << 1 << " -window -video opengl ";
+    QTest::newRow("a number on where Default has it off")
+        << 2 << " -window -video soft -frameskip  2 ";
+}
+
+// A game's own option takes Default's place on the command line, in
+// Default's order; it is kept across a restart.
+void MainWindowTest::gameOptionsReachTheCommandLine() {
+    QFETCH(int, option);
+    QFETCH(QString, options);
+    auto win = Started(kGameOptionsIni);
+    QDir().mkpath(win->fx.host("MAME"));
+    MainWindow& w = *win->w;
+    Select(w, 1);
+    if (option >= 0)
+        SetGameOptions(w, [option](QWidget* dialog) {
+            MakeOwn(dialog, option);
+            if (option == 0)
+                Child<QCheckBox>(dialog, "chkType1")->click();
+            else if (option == 1)
+                Child<QComboBox>(dialog, "cboType4")->setCurrentIndex(1);
+            else
+                Child<QCheckBox>(dialog, "chkType5")->click();
+        });
+    Action(w, "A_Run")->trigger();
+    QCOMPARE(win->fx.fs->commands, QStringList({"mame bravo" + options}));
+    // Alpha keeps Default's options.
+    Select(w, 0);
+    Action(w, "A_Run")->trigger();
+    QCOMPARE(win->fx.fs->commands.last(), QStringLiteral("mame alpha -window -video soft "));
+    QCOMPARE(ReadBytes(win->fx.iniPath()).contains("[Game Options/BRAVO]"), option >= 0);
+    win->d.Restart();
+    win->fx.fs->commands.clear();
+    Select(*win->w, 1);
+    Action(*win->w, "A_Run")->trigger();
+    QCOMPARE(win->fx.fs->commands, QStringList({"mame bravo" + options}));
+}
+
+// A game's options go with it when it is deleted and come back with Undo;
+// they follow it to another directory in the game editor and across a
+// restart; a game deleted at the exit loses them in the file.
+void MainWindowTest::gameOptionsFollowTheGame() {
+    auto win = Started(kGameOptionsIni + "[Game Options/BRAVO]\r\nITEM0=-video;1;opengl\r\n"
+                                         "ITEM1=END\r\n");
+    QDir().mkpath(win->fx.host("MAME"));
+    const QString own = " -window -video opengl ";
+    const auto run = [&win](const QString& description) {
+        Select(*win->w, int(win->d.Shown().indexOf(description)));
+        Action(*win->w, "A_Run")->trigger();
+        return win->fx.fs->commands.last();
+    };
+    QCOMPARE(run("Bravo"), "mame bravo" + own);
+    Action(*win->w, "M_Edit(2)")->trigger(); // Delete
+    Action(*win->w, "M_EditUndo")->trigger();
+    QCOMPARE(run("Bravo"), "mame bravo" + own);
+    // Renamed in the game editor (it moves in the list).
+    OnModal(QStringLiteral("frmAdd"), [](QWidget* editor) {
+        Child<QLineEdit>(editor, "txtDescription")->setText(QStringLiteral("A Bravo"));
+        Click(editor, "cmdOk");
+    });
+    Action(*win->w, "M_Edit(1)")->trigger();
+    QCOMPARE(run("A Bravo"), "mame bravo" + own);
+    win->d.Restart();
+    QCOMPARE(run("A Bravo"), "mame bravo" + own);
+    // Deleted, and the program ends: a new game of that directory starts
+    // with Default's options.
+    Select(*win->w, int(win->d.Shown().indexOf("A Bravo")));
+    Action(*win->w, "M_Edit(2)")->trigger();
+    win->d.Restart();
+    QVERIFY(!ReadBytes(win->fx.iniPath()).contains("-video;1;opengl"));
+    win->w->session().catalogue().AddGame(QStringLiteral("Bravo again"), QStringLiteral("BRAVO"),
+                                          QString());
+    QCOMPARE(run("Bravo again"), QStringLiteral("mame bravo -window -video soft "));
+}
+
+// Records that cannot be read, an option Default options do not have and a
+// value no choice offers are said and left out; Default's options stand.
+// A game's BIOS of its own reaches MAME as -bios.
+void MainWindowTest::damagedGameOptionsAreLeftOut() {
+    auto win = Started(kGameOptionsIni + "[Game Options/BRAVO]\r\nITEM0=garbage\r\n"
+                                         "ITEM1=-nosuch;1;\r\nITEM2=-video;1;vesa\r\n"
+                                         "ITEM3=-bios;1;us\r\nITEM4=END\r\n");
+    QDir().mkpath(win->fx.host("MAME"));
+    Select(*win->w, 1);
+    win->fx.messages.shown.clear();
+    Action(*win->w, "A_Run")->trigger();
+    QCOMPARE(win->fx.fs->commands, QStringList({"mame bravo -window -video soft -bios us "}));
+    QCOMPARE(win->fx.messages.shown.size(), 1);
+    const QString told = win->fx.messages.shown.first().text;
+    QVERIFY2(told.contains("ITEM0") && told.contains("-nosuch") && told.contains("vesa"),
+             qPrintable(told));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -5,14 +5,17 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/play_records.h"
 #include "mame/mame.h"
+#include "options/game_options.h"
 #include "platform/program_run.h"
 
 namespace zarvel {
 
 GameStarter::GameStarter(Mame& mame, FileSystem& fs, MessageService& messages, Catalogue& catalogue,
-                         OptionSchema& options, PlayRecords& records, QObject* parent)
+                         OptionSchema& options, const GameOptionSets& gameOptions,
+                         PlayRecords& records, QObject* parent)
     : QObject(parent), m_mame(mame), m_fs(fs), m_messages(messages), m_catalogue(catalogue),
-      m_options(options), m_records(records), m_minimumPlaySeconds(PlayRecords::kMinimumSeconds) {}
+      m_options(options), m_gameOptions(gameOptions), m_records(records),
+      m_minimumPlaySeconds(PlayRecords::kMinimumSeconds) {}
 
 void GameStarter::Run() {
     const QString description = m_catalogue.SelectedDescription().value_or(QString());
@@ -30,8 +33,9 @@ void GameStarter::Run() {
     // "Game folders" joins MAME's own ROM folders to the game folders: MAME
     // is asked for them first (once), and the game then starts, unless the
     // user has selected another meanwhile.
+    const OwnOptions own = m_gameOptions.Read(directory);
     if (m_mame.IsProgram() && !m_mame.Config().known &&
-        !GameOptionsFor(m_options, {}).rompath.isEmpty()) {
+        !GameOptionsFor(m_options, {}, &own).rompath.isEmpty()) {
         if (m_askingFolders)
             return;
         m_askingFolders = true;
@@ -50,8 +54,9 @@ void GameStarter::Run() {
 void GameStarter::Start() {
     const QString description = m_catalogue.SelectedDescription().value_or(QString());
     const QString directory = m_catalogue.SelectedDirectory().value_or(QString());
-    const LaunchResult launched = RunSelectedGame(m_mame.Location(), m_fs, m_messages, m_catalogue,
-                                                  m_options, m_mame.Config().romPaths);
+    const LaunchResult launched =
+        RunSelectedGame(m_mame.Location(), m_fs, m_messages, m_catalogue, m_options,
+                        m_mame.Config().romPaths, &m_gameOptions);
     if (!launched.started)
         return;
     // MAME takes a few seconds to open its window: the status bar says it

@@ -9,12 +9,13 @@ namespace zarvel {
 
 class Catalogue;
 class FileSystem;
+class GameOptionSets;
 class Mame;
 class MessageService;
 class OptionSchema;
 class PlayRecords;
 
-// Run: starts MAME for the selected game with the default options and
+// Run: starts MAME for the selected game with its options and
 // watches the run. The status bar says that MAME is coming while it opens
 // its window; a run counts as a play when MAME ran the game for a while and
 // ended without an error. A second Run of a game that MAME is still opening
@@ -23,7 +24,8 @@ class GameStarter : public QObject {
     Q_OBJECT
 public:
     GameStarter(Mame& mame, FileSystem& fs, MessageService& messages, Catalogue& catalogue,
-                OptionSchema& options, PlayRecords& records, QObject* parent = nullptr);
+                OptionSchema& options, const GameOptionSets& gameOptions, PlayRecords& records,
+                QObject* parent = nullptr);
 
     void Run();
     // How long MAME must run a game for it to count as played (tests
@@ -47,6 +49,7 @@ private:
     MessageService& m_messages;
     Catalogue& m_catalogue;
     OptionSchema& m_options;
+    const GameOptionSets& m_gameOptions;
     PlayRecords& m_records;
     qint64 m_minimumPlaySeconds;
     // The games MAME runs now, with the time since each was started.

@@ -4,6 +4,7 @@
 #include "mame/mame_config.h"
 #include "mame/mame_exit.h"
 #include "mame/mame_location.h"
+#include "options/game_options.h"
 #include "options/option_schema.h"
 #include "platform/dos_file_system.h"
 #include "platform/file_system.h"
@@ -22,10 +23,14 @@ QString MameCommandLine(const QString& directory, const QString& options, const 
     return program + u' ' + LowerOneToOne(directory) + u' ' + options;
 }
 
-GameOptions GameOptionsFor(OptionSchema& schema, const QStringList& mameRomFolders) {
+GameOptions GameOptionsFor(OptionSchema& schema, const QStringList& mameRomFolders,
+                           const OwnOptions* own, QStringList* problems) {
+    schema.LoadOptionSchema(kDefaultSection);
+    const QString built = own ? GameOptionArgs(schema.OptionRecords(), *own, problems)
+                              : BuildOptionArgs(schema, kDefaultSection);
     // The words keep their blanks (empty parts), so that the options reach
     // MAME exactly as built, the -rompath value aside.
-    QStringList words = BuildOptionArgs(schema, kDefaultSection).split(u' ');
+    QStringList words = built.split(u' ');
     GameOptions out;
     const qsizetype option = words.indexOf(QStringLiteral("-rompath"));
     qsizetype value = option + 1;
@@ -47,8 +52,11 @@ LaunchResult RunSelectedGame(const QString& mamePath, FileSystem& fs, MessageSer
 
 LaunchResult RunSelectedGame(const MameLocation& mame, FileSystem& fs, MessageService& messages,
                              const Catalogue& catalogue, OptionSchema& schema,
-                             const QStringList& romFolders) {
-    const QString options = GameOptionsFor(schema, romFolders).text;
+                             const QStringList& romFolders, const GameOptionSets* games) {
+    const std::optional<QString> selected = catalogue.SelectedDirectory();
+    const OwnOptions own = games && selected ? games->Read(*selected) : OwnOptions();
+    QStringList problems = own.problems;
+    const QString options = GameOptionsFor(schema, romFolders, &own, &problems).text;
     // A double-click beside the entries reaches here with nothing selected:
     // nothing is started and nothing is said.
     if (!catalogue.SelectedKey())
@@ -59,6 +67,15 @@ LaunchResult RunSelectedGame(const MameLocation& mame, FileSystem& fs, MessageSe
         return {};
     }
     const QString directory = catalogue.SelectedDirectory().value_or(QString());
+    // What of the game's own options cannot be used is said, and the game
+    // starts without it: Default's options stand there.
+    if (!problems.isEmpty())
+        messages.Show(
+            kTitle,
+            QStringLiteral("Some of the game options of %1 in the settings file were "
+                           "left out:\n\n%2")
+                .arg(catalogue.SelectedDescription().value_or(directory), problems.join(u'\n')),
+            MessageIcon::Exclamation);
     const QString commandLine = MameCommandLine(directory, options, mame.commandWord);
     const StartResult started = fs.StartProgramIn(commandLine, entered.folder);
     if (!started) {

@@ -71,6 +71,19 @@ void OptionSchema::LoadOptionSchema(const QString& section) {
         m_captions << TextField(record, OptionField::Caption);
 }
 
+void OptionSchema::SetRecords(const QStringList& records) {
+    m_records = records;
+    m_fromSample = false;
+    m_captions.clear();
+    for (const QString& record : records)
+        m_captions << TextField(record, OptionField::Caption);
+}
+
+void OptionSchema::ReplaceRecord(qsizetype index, const QString& record) {
+    if (index >= 0 && index < m_records.size())
+        m_records[index] = record;
+}
+
 void OptionSchema::SetCurrent(qsizetype index) {
     CurrentIndex = index;
     CurrentRecord = index >= 0 && index < m_records.size() ? m_records[index] : QString();
@@ -158,33 +171,35 @@ QString SignedNumberText(int value) {
     return value >= 0 ? u' ' + NumberText(value) : NumberText(value);
 }
 
+std::optional<QString> OptionContribution(const QString& record) {
+    const FieldValue state = RecordField(record, u';', OptionField::State);
+    if (!state.isNumber || state.number <= 0)
+        return std::nullopt;
+    const FieldValue type = RecordField(record, u';', OptionField::Type);
+    const std::optional<int> n = RecordField(record, u';', OptionField::Value).toInt16();
+    // Records that cannot be understood contribute nothing at all.
+    if (!type.isNumber || !n)
+        return std::nullopt;
+    if (type.number == double(OptionType::Switch))
+        return TextField(record, OptionField::SwitchArgument);
+    if (type.number == double(OptionType::Choice)) {
+        const qint64 argument = OptionField::FirstArgument + 2 * qint64(*n);
+        if (*n < 0 || argument > 32767)
+            return std::nullopt;
+        return TextField(record, OptionField::ChoiceOption) + u' ' +
+               TextField(record, int(argument));
+    }
+    if (type.number == double(OptionType::Number))
+        return TextField(record, OptionField::NumberOption) + u' ' + SignedNumberText(*n);
+    return QString();
+}
+
 QString BuildOptionArgs(OptionSchema& schema, const QString& section) {
     schema.LoadOptionSchema(section);
     QString result;
-    for (const QString& record : schema.OptionRecords()) {
-        const FieldValue state = RecordField(record, u';', OptionField::State);
-        if (!state.isNumber || state.number <= 0)
-            continue;
-        const FieldValue type = RecordField(record, u';', OptionField::Type);
-        const std::optional<int> n = RecordField(record, u';', OptionField::Value).toInt16();
-        // Records that cannot be understood contribute nothing at all.
-        if (!type.isNumber || !n)
-            continue;
-        QString contribution;
-        if (type.number == double(OptionType::Switch)) {
-            contribution = TextField(record, OptionField::SwitchArgument);
-        } else if (type.number == double(OptionType::Choice)) {
-            const qint64 argument = OptionField::FirstArgument + 2 * qint64(*n);
-            if (*n < 0 || argument > 32767)
-                continue;
-            contribution = TextField(record, OptionField::ChoiceOption) + u' ' +
-                           TextField(record, int(argument));
-        } else if (type.number == double(OptionType::Number)) {
-            contribution =
-                TextField(record, OptionField::NumberOption) + u' ' + SignedNumberText(*n);
-        }
-        result += contribution + u' ';
-    }
+    for (const QString& record : schema.OptionRecords())
+        if (const std::optional<QString> contribution = OptionContribution(record))
+            result += *contribution + u' ';
     return result;
 }
 

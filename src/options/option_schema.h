@@ -79,6 +79,10 @@ public:
 
     // Makes record index current, with its own state and value.
     void SetCurrent(qsizetype index);
+    // Records that come from elsewhere than a section (a game's options):
+    // they are edited as loaded ones, and SaveOptionSchema is not for them.
+    void SetRecords(const QStringList& records);
+    void ReplaceRecord(qsizetype index, const QString& record);
 
 private:
     Settings& m_settings;
@@ -116,5 +120,8 @@ QString SignedNumberText(int value);
 // The options part of MAME's command line: the contribution of every record
 // that is on, each followed by one blank.
 QString BuildOptionArgs(OptionSchema& schema, const QString& section);
+// What one record gives the command line (without the blank behind it), or
+// nothing for a record that is off or cannot be understood.
+std::optional<QString> OptionContribution(const QString& record);
 
 } // namespace zarvel

@@ -11,6 +11,7 @@
 #include "ui/save_failure.h"
 #include "ui/twips.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -44,7 +45,7 @@ QString OptionHelp(const QString& flag) {
         return QStringLiteral("MAME also looks for a game's files in the folders beside MAME "
                               "(a game's own folder), before its own ROM folders.");
     if (flag == u"-bios")
-        return QStringLiteral("The BIOS the Neo Geo games start with.");
+        return QStringLiteral("The BIOS the game starts with, among those MAME has for it.");
     if (flag == u"-skip_gameinfo")
         return QStringLiteral("MAME starts the game without showing its information screen "
                               "first.");
@@ -64,11 +65,34 @@ OptionsDialog::OptionsDialog(OptionSchema& schema, MessageService& messages, QWi
         });
 
     m_schema.LoadOptionSchema(kSection);
+    Fill();
+}
+
+OptionsDialog::OptionsDialog(OptionSchema& schema, Game game, MessageService& messages,
+                             QWidget* parent)
+    : QDialog(parent, kFixedDialogFlags), m_schema(schema), m_messages(messages),
+      m_game(std::move(game)) {
+    BuildFixedDialog(this,
+                     {QStringLiteral("frmGameOptions"),
+                      QStringLiteral("Game Options: %1").arg(m_game->description), QIcon(), 6855,
+                      2295 + kTaller},
+                     [this] {
+                         createWidgets();
+                         createAsDefault();
+                         connectWidgets();
+                     });
+    m_schema.SetRecords(m_game->view.records);
+    Fill();
+}
+
+void OptionsDialog::Fill() {
     m_lstOptionsMenu->addItems(m_schema.Captions());
     // Each entry shows whether its option is on, so the whole set is seen
     // at a glance; the marks follow the editor below.
-    for (int row = 0; row < m_lstOptionsMenu->count(); ++row)
+    for (int row = 0; row < m_lstOptionsMenu->count(); ++row) {
         MarkEntry(row, m_schema.StateOf(row));
+        ShowOwnEntry(row);
+    }
     FitListToRows(kRowsShown);
     InitCurrentOption();
 }
@@ -154,6 +178,68 @@ void OptionsDialog::createWidgets() {
     setTabOrder(m_chkType5, m_hsc5);
     setTabOrder(m_hsc5, m_txtHSC5);
     setTabOrder(m_txtHSC5, m_lstOptionsMenu);
+}
+
+// A game's dialog: under the editor, whether the option is as in Default
+// options (the editor shows Default's and is locked) or set for the game.
+void OptionsDialog::createAsDefault() {
+    m_chkAsDefault = new QCheckBox(QStringLiteral("&Same as Default options"), this);
+    m_chkAsDefault->setObjectName(QStringLiteral("chkAsDefault"));
+    PlaceInTwips(m_chkAsDefault, 3600, 1140, 3015, 255);
+    m_chkAsDefault->hide();
+    PlaceInTwips(m_lblHelp, 3600, 1500, 3015, 1455 + kTaller - 1500);
+    setTabOrder(m_txtHSC5, m_chkAsDefault);
+    setTabOrder(m_chkAsDefault, m_lstOptionsMenu);
+    connect(m_chkAsDefault, &QCheckBox::toggled, this, &OptionsDialog::OnAsDefault);
+}
+
+void OptionsDialog::ShowOwnEntry(qsizetype row) {
+    QListWidgetItem* item = m_lstOptionsMenu->item(int(row));
+    if (!m_game || !item)
+        return;
+    const bool own = m_game->view.own.value(row);
+    QFont font = m_lstOptionsMenu->font();
+    font.setBold(own);
+    const QSignalBlocker quiet(m_lstOptionsMenu);
+    item->setFont(font);
+    item->setData(Qt::AccessibleDescriptionRole, own ? QStringLiteral("Set for this game")
+                                                     : QStringLiteral("Same as Default options"));
+}
+
+void OptionsDialog::OnAsDefault(bool asDefault) {
+    const qsizetype row = m_schema.CurrentIndex;
+    if (!m_game || row < 0 || row >= m_game->view.own.size() || m_game->view.own[row] == !asDefault)
+        return;
+    ParkOptionEditor();
+    m_game->view.own[row] = !asDefault;
+    // Back to Default's: the option shows Default's state and value again.
+    if (asDefault)
+        m_schema.ReplaceRecord(row, m_game->view.defaults[row]);
+    ShowOptionEditor();
+    MarkEntry(row, m_schema.StateOf(row));
+    ShowOwnEntry(row);
+}
+
+// The current option's editor is locked while the option is as in
+// Default options.
+void OptionsDialog::ShowAsDefault() {
+    const qsizetype row = m_schema.CurrentIndex;
+    if (!m_game || !m_schema.CurrentEditable)
+        return;
+    const bool own = m_game->view.own.value(row);
+    {
+        const QSignalBlocker quiet(m_chkAsDefault);
+        m_chkAsDefault->setChecked(!own);
+    }
+    m_chkAsDefault->show();
+    if (QGroupBox* frame = EditorFrame(m_schema.CurrentType))
+        frame->setEnabled(own);
+}
+
+WriteResult OptionsDialog::SaveGame() {
+    m_schema.CommitCurrentOption();
+    m_game->view.records = m_schema.OptionRecords();
+    return m_game->sets->Write(m_game->directory, OwnOptionsOf(m_game->view));
 }
 
 QGroupBox* OptionsDialog::createEditorFrame(OptionType type, const QString& caption, int left,
@@ -279,7 +365,8 @@ void OptionsDialog::connectWidgets() {
         m_txtHSC5->setEnabled(state != kUnchecked);
     });
     m_save = new LockedSave(
-        m_schema.settings().file(), [this] { return m_schema.SaveOptionSchema(kSection); }, this);
+        m_schema.settings().file(),
+        [this] { return m_game ? SaveGame() : m_schema.SaveOptionSchema(kSection); }, this);
     connect(m_save, &LockedSave::finished, this, &OptionsDialog::Saved);
     connect(m_cmdOk, &QPushButton::clicked, this, &OptionsDialog::OnOk);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -308,6 +395,8 @@ void OptionsDialog::ParkOptionEditor() {
     }
     m_lblReadOnly->hide();
     m_lblHelp->clear();
+    if (m_chkAsDefault)
+        m_chkAsDefault->hide();
     m_schema.CommitCurrentOption();
 }
 
@@ -366,6 +455,7 @@ void OptionsDialog::ShowOptionEditor() {
     case OptionType::None:
         break;
     }
+    ShowAsDefault();
 }
 
 void OptionsDialog::CheckNumberBox() {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "game_options.h"
 #include "option_schema.h"
 
 #include "platform/result.h"
 
 #include <QDialog>
 #include <QMap>
+#include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -29,6 +32,16 @@ class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
     OptionsDialog(OptionSchema& schema, MessageService& messages, QWidget* parent = nullptr);
+    // The options of one game: each option as in Default options or set for
+    // this game; OK writes the game's own to its section. schema holds
+    // nothing of its own here: it is the dialog's edit of view's records.
+    struct Game {
+        QString directory, description;
+        GameOptionView view;
+        GameOptionSets* sets = nullptr;
+    };
+    OptionsDialog(OptionSchema& schema, Game game, MessageService& messages,
+                  QWidget* parent = nullptr);
 
     void InitCurrentOption();
     void ParkOptionEditor();
@@ -42,7 +55,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void Fill();
     void createWidgets();
+    void createAsDefault();
+    // The current option of a game's dialog becomes as in Default options,
+    // or set for the game.
+    void OnAsDefault(bool asDefault);
+    void ShowAsDefault();
+    void ShowOwnEntry(qsizetype row);
+    WriteResult SaveGame();
     // Marks the list entry of an option with its check-box state.
     void MarkEntry(qsizetype row, int state);
     // Makes the list tall enough for this many entries, the window with it.
@@ -71,7 +92,9 @@ private:
     QLineEdit* m_txtHSC5 = nullptr;
     QLabel* m_lblReadOnly = nullptr;
     QLabel* m_lblHelp = nullptr; // what the current option does
-    int m_parkedBelow = 0;       // how much lower the parked editors are
+    QCheckBox* m_chkAsDefault = nullptr;
+    std::optional<Game> m_game; // a game's options rather than Default's
+    int m_parkedBelow = 0;      // how much lower the parked editors are
     QPushButton* m_cmdOk = nullptr;
     QPushButton* m_cmdCancel = nullptr;
     // OK saves without blocking while another program holds the lock.

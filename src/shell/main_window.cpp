@@ -104,6 +104,7 @@ void MainWindow::BuildMenus() {
         {MenuBar::Undo, [this] { UndoRemove(); }},
         {MenuBar::Add, [this] { m_dialogs->OpenGameEditor(GameEditorDialog::Adding); }},
         {MenuBar::Edit, [this] { m_dialogs->OpenGameEditor(GameEditorDialog::Editing); }},
+        {MenuBar::GameOptions, [this] { m_dialogs->OpenGameOptions(); }},
         {MenuBar::Delete, [this] { RemoveGame(); }},
         {MenuBar::Find, [this] { m_dialogs->OpenFind(); }},
         {MenuBar::Names, [this] { NameGamesFromMame(); }},
@@ -130,6 +131,7 @@ void MainWindow::BuildMenus() {
 void MainWindow::ConnectList() {
     // The list's own menu: what is done to the game under the mouse.
     m_lstGames->SetGameMenu({m_menu->action(MenuBar::Favourite), m_menu->action(MenuBar::Edit),
+                             m_menu->action(MenuBar::GameOptions),
                              m_menu->action(MenuBar::Delete)});
     connect(m_lstGames, &GameListView::gameMenuClosed, this, &MainWindow::FocusList);
     // Only a double-click starts a game from the list; Enter reaches Run
@@ -408,9 +410,12 @@ void MainWindow::ShowAnotherMame() {
 void MainWindow::RemoveGame() {
     if (m_lstGames->SelectedRow() < 0)
         return;
-    if (const auto description = m_session->removed().RemoveSelected(m_session->catalogue()))
+    const QString directory = m_session->catalogue().SelectedDirectory().value_or(QString());
+    if (const auto description = m_session->removed().RemoveSelected(m_session->catalogue())) {
+        m_session->gameOptions().Forget(directory); // kept for Undo
         m_status->ShowOutcome(
             QStringLiteral("Deleted %1. Ctrl+Z brings it back.").arg(*description));
+    }
     m_lstGames->selectionModel()->clearSelection();
     UpdateCommands();
 }
@@ -422,6 +427,7 @@ void MainWindow::UndoRemove() {
     const qsizetype row = m_session->removed().Restore(m_session->catalogue(), &description);
     if (row < 0)
         return;
+    m_session->gameOptions().BringBack(m_session->catalogue().DirectoryAt(row));
     m_games->SelectShown(row);
     m_status->ShowOutcome(QStringLiteral("Brought back %1.").arg(description));
     UpdateCommands();

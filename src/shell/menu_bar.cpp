@@ -74,6 +74,8 @@ void MenuBar::BuildEditMenu() {
     AddCommand(edit, Add, "M_Edit(0)", QStringLiteral("&Add game"),
                Key(Qt::SHIFT | Qt::Key_Insert));
     AddCommand(edit, Edit, "M_Edit(1)", QStringLiteral("Edi&t game"), Key(Qt::CTRL | Qt::Key_E));
+    AddCommand(edit, GameOptions, "M_EditGameOptions", QStringLiteral("Game &Options\u2026"),
+               Key(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     AddCommand(edit, Delete, "M_Edit(2)", QStringLiteral("&Delete game"),
                Key(Qt::SHIFT | Qt::Key_Delete));
     edit->addSeparator();
@@ -195,7 +197,7 @@ void MenuBar::AddFilterBarToggle(QAction* toggle) {
 
 // The enabled state of every command, set in this one place.
 void MenuBar::UpdateCommands(const State& state) {
-    for (const Command command : {Run, Edit, Delete, Favourite})
+    for (const Command command : {Run, Edit, GameOptions, Delete, Favourite})
         m_commands[command]->setEnabled(state.selected);
     m_commands[Add]->setEnabled(!state.exiting);
     m_commands[AutoScan]->setEnabled(state.autoScanAllowed && !state.scanWaiting && !state.exiting);

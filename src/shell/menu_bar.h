@@ -31,6 +31,7 @@ public:
         Undo,
         Add,
         Edit,
+        GameOptions, // the selected game's own options
         Delete,
         Find,
         Search, // gives the keyboard to the filter bar's search

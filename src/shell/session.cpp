@@ -25,7 +25,7 @@ namespace zarvel {
 
 Session::Session(const AppServices& services, QObject* parent)
     : QObject(parent), m_services(services), m_catalogue(services.clock),
-      m_options(services.settings),
+      m_options(services.settings), m_gameOptions(services.settings),
       m_mame(std::make_unique<Mame>(services.fs, services.keptFolder)),
       m_romCheck(std::make_unique<RomCheck>(*m_mame, services.fs, services.keptFolder)),
       m_library(std::make_unique<GameLibrary>(
@@ -34,7 +34,7 @@ Session::Session(const AppServices& services, QObject* parent)
       m_state(new ListState(this)),
       m_scan(new GameScan(*m_mame, services.fs, services.messages, m_catalogue, this)),
       m_starter(new GameStarter(*m_mame, services.fs, services.messages, m_catalogue, m_options,
-                                m_playRecords, this)),
+                                m_gameOptions, m_playRecords, this)),
       m_exitSave(new ExitSave(
           services.settings, services.messages,
           [this](Settings& settings) { return SaveSettings(settings); }, this)),
@@ -118,6 +118,7 @@ QString Session::MissingMame() const {
 
 void Session::Load() {
     m_options.LoadOptionSchema(kDefaultSection);
+    m_gameOptions.Load();
     m_playRecords.Load(m_services.settings);
     m_state->Load(m_services.settings);
     LoadGames(m_catalogue, m_services.settings, kGamesSection);
@@ -246,6 +247,7 @@ Result Session::SaveSettings(Settings& settings) {
     if (m_saveWindow)
         m_saveWindow(settings);
     m_playRecords.Save(settings);
+    m_gameOptions.Save(settings);
     m_state->Save(settings);
     // The sample's options, offered to a settings file that had none, are
     // kept now like any other change.

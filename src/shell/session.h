@@ -6,6 +6,7 @@
 #include "catalogue/play_records.h"
 #include "catalogue/removed_games.h"
 #include "mame/rom_check.h"
+#include "options/game_options.h"
 #include "options/option_schema.h"
 #include "platform/result.h"
 #include "ui/app_services.h"
@@ -39,6 +40,8 @@ public:
     const AppServices& services() const { return m_services; }
     Catalogue& catalogue() { return m_catalogue; }
     OptionSchema& options() { return m_options; }
+    // Each game's own options, in place of the default ones.
+    GameOptionSets& gameOptions() { return m_gameOptions; }
     PlayRecords& playRecords() { return m_playRecords; }
     Mame& mame() { return *m_mame; }
     RomCheck& romCheck() { return *m_romCheck; }
@@ -123,6 +126,7 @@ private:
     AppServices m_services;
     Catalogue m_catalogue;
     OptionSchema m_options;
+    GameOptionSets m_gameOptions;
     PlayRecords m_playRecords;
     std::unique_ptr<Mame> m_mame;
     std::unique_ptr<RomCheck> m_romCheck;

@@ -10,8 +10,13 @@
 #include "catalogue/game_filter.h"
 #include "launch/directory_dialog.h"
 #include "launch/game_scan.h"
+#include "mame/mame.h"
+#include "options/game_options.h"
 #include "options/options_dialog.h"
+#include "platform/services.h"
+#include "settings/names.h"
 #include "settings/settings.h"
+#include "settings/text_case.h"
 
 namespace zarvel {
 
@@ -26,15 +31,60 @@ void WindowDialogs::OpenOptions() {
     dialog.exec();
 }
 
+void WindowDialogs::OpenGameOptions() {
+    Catalogue& catalogue = m_session.catalogue();
+    const std::optional<QString> directory = catalogue.SelectedDirectory();
+    if (!directory)
+        return;
+    const QString description = catalogue.SelectedDescription().value_or(*directory);
+    const AppServices& services = m_session.services();
+    OptionSchema defaults(services.settings);
+    defaults.LoadOptionSchema(kDefaultSection);
+    const OwnOptions own = m_session.gameOptions().Read(*directory);
+    // The BIOS sets MAME has for the game, where its facts are known.
+    QList<BiosChoice> sets;
+    if (const MachineFacts* facts = m_session.mame().KeptFacts())
+        for (const BiosSet& set : facts->BiosSetsFor(LowerOneToOne(*directory)))
+            sets.append({set.name, set.description, set.isDefault});
+    OptionsDialog::Game game{*directory, description, {}, &m_session.gameOptions()};
+    game.view =
+        ViewGameOptions(defaults.OptionRecords(), own, BiosRecord(sets, defaults.OptionRecords()));
+    // What of the game's section cannot be used is said once; OK writes
+    // the section without it.
+    QStringList problems = own.problems;
+    GameOptionArgs(defaults.OptionRecords(), own, &problems);
+    if (!problems.isEmpty())
+        services.messages.Show(
+            kProgramTitle,
+            QStringLiteral("Some of the game options of %1 in the settings file cannot be used "
+                           "and are left out:\n\n%2")
+                .arg(description, problems.join(u'\n')),
+            MessageIcon::Exclamation);
+    OptionSchema edit(services.settings);
+    OptionsDialog dialog(edit, std::move(game), services.messages, m_window);
+    dialog.SetLongestLockWait(services.tuning.lockWaitMs);
+    if (dialog.exec() == QDialog::Accepted)
+        catalogue.NotesChanged(catalogue.SelectedIndex());
+}
+
 void WindowDialogs::OpenGameEditor(GameEditorDialog::Mode mode) {
-    if (mode == GameEditorDialog::Editing && !m_session.catalogue().SelectedKey())
+    Catalogue& catalogue = m_session.catalogue();
+    if (mode == GameEditorDialog::Editing && !catalogue.SelectedKey())
         return;
     m_editMode = mode;
+    const std::optional<qint32> key =
+        mode == GameEditorDialog::Editing ? catalogue.SelectedKey() : std::nullopt;
+    const QString before = catalogue.SelectedDirectory().value_or(QString());
     GameEditorDialog dialog(
-        mode, m_session.catalogue(), m_session.services(),
+        mode, catalogue, m_session.services(),
         [this](QWidget* parent) { return PickDirectory(parent); },
         [this] { m_preview->ShowSelected(); }, m_window);
-    dialog.exec();
+    if (dialog.exec() != QDialog::Accepted || !key)
+        return;
+    // A game given another directory takes its own options along.
+    const qsizetype row = catalogue.FindIndexByKey(Catalogue::List::Games, *key);
+    if (row >= 0)
+        m_session.gameOptions().Move(before, catalogue.DirectoryAt(row));
 }
 
 std::optional<QString> WindowDialogs::PickDirectory(QWidget* parent) {

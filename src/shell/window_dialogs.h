@@ -26,6 +26,8 @@ public:
                   PreviewPanel* preview);
 
     void OpenOptions();
+    // The selected game's own options.
+    void OpenGameOptions();
     void OpenGameEditor(GameEditorDialog::Mode mode);
     void OpenFind();
     void OpenAbout();
