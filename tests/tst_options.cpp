@@ -1,3 +1,4 @@
+#include "options/game_options.h"
 #include "options/option_schema.h"
 #include "settings/record.h"
 #include "settings/settings.h"
@@ -31,6 +32,10 @@ private slots:
     void numberBox_data();
     void numberBox();
     void shippedSchemaIsAcceptedByMame();
+    void samplesOfferTheirSystemsChoices_data();
+    void samplesOfferTheirSystemsChoices();
+    void gameSectionHoldsAnyDirectory_data();
+    void gameSectionHoldsAnyDirectory();
 
 private:
     Settings& settings() { return *m_settings; }
@@ -314,6 +319,93 @@ void OptionsTest::shippedSchemaIsAcceptedByMame() {
         }
     }
     QCOMPARE(types, QSet<int>({1, 4, 5}));
+}
+
+void OptionsTest::samplesOfferTheirSystemsChoices_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("video");
+    QTest::addColumn<QStringList>("sound");
+    QTest::newRow("Linux") << "zarvel.INI" << QStringList{"soft", "opengl", "bgfx", "accel"}
+                           << QStringList{"auto", "sdl", "pulse", "portaudio"};
+    QTest::newRow("Windows") << "zarvel-windows.INI" << QStringList{"d3d", "bgfx", "opengl", "gdi"}
+                             << QStringList{"auto", "dsound", "xaudio2", "portaudio"};
+}
+
+// Each sample offers its system's MAME video and sound choices and the
+// same other options; the program holds its own system's sample.
+void OptionsTest::samplesOfferTheirSystemsChoices() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, video);
+    QFETCH(QStringList, sound);
+    Settings sample(kSourceDir + "/data/" + file);
+    OptionSchema schema(sample);
+    schema.LoadOptionSchema("Default");
+    QVERIFY(schema.OptionCount() <= 21);
+    QStringList flags;
+    for (const QString& record : schema.OptionRecords()) {
+        QVERIFY2(IsEditableOptionRecord(record), qPrintable(record));
+        flags << RecordFlag(record);
+        QStringList values;
+        for (int pair = 0; pair < OptionLabels(record).size(); ++pair)
+            values << RecordFieldText(record, u';', 7 + 2 * pair);
+        if (RecordFlag(record) == u"-video")
+            QCOMPARE(values, video);
+        if (RecordFlag(record) == u"-sound")
+            QCOMPARE(values, sound);
+    }
+    for (const char* flag :
+         {"-video", "-sound", "-nokeepaspect", "-nofilter", "-waitvsync", "-joystick_deadzone",
+          "-joystick_saturation", "-cheat", "-skip_gameinfo", "-autosave"})
+        QVERIFY2(flags.contains(QLatin1String(flag)), flag);
+#ifdef _WIN32
+    const bool ours = file == u"zarvel-windows.INI";
+#else
+    const bool ours = file == u"zarvel.INI";
+#endif
+    if (!ours)
+        return;
+    // The sample built in (its "Game folders" starts off there).
+    QStringList builtIn;
+    for (const QString& record : SampleOptionRecords())
+        builtIn << RecordFlag(record) + u';' + RecordFieldText(record, u';', 2);
+    QStringList shipped;
+    for (const QString& record : schema.OptionRecords())
+        shipped << RecordFlag(record) + u';' + RecordFieldText(record, u';', 2);
+    QCOMPARE(builtIn, shipped);
+}
+
+void OptionsTest::gameSectionHoldsAnyDirectory_data() {
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<QString>("section");
+    QTest::newRow("plain") << "pacman"
+                           << "Game Options/PACMAN";
+    QTest::newRow("bracket") << "a]b"
+                             << "Game Options/A%5DB";
+    QTest::newRow("percent") << "50%"
+                             << "Game Options/50%25";
+    QTest::newRow("blanks") << "x y"
+                            << "Game Options/X%20Y";
+    QTest::newRow("escape look-alike") << "a%5Db"
+                                       << "Game Options/A%255DB";
+}
+
+// Every directory has a section of its own that reads back what was
+// written, and no other game's.
+void OptionsTest::gameSectionHoldsAnyDirectory() {
+    QFETCH(QString, directory);
+    QFETCH(QString, section);
+    QCOMPARE(GameOptionsSection(directory), section);
+    GameOptionSets sets(settings());
+    const QList<OwnOption> own{{"-video", 1, "opengl"}, {"-window", 0, ""}};
+    QVERIFY(sets.Write(directory, own));
+    QCOMPARE(sets.Read(directory).options, own);
+    QVERIFY(sets.Read(directory).problems.isEmpty());
+    QVERIFY(sets.Read("a]b2").options.isEmpty() && sets.Read("A").options.isEmpty());
+    GameOptionSets again(settings());
+    again.Load();
+    QVERIFY(again.HasOwn(directory) && !again.HasOwn("other"));
+    QVERIFY(sets.Write(directory, {}));
+    QVERIFY(sets.Read(directory).options.isEmpty() && !sets.HasOwn(directory));
 }
 
 void OptionsTest::numberBox_data() {
