@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -64,13 +65,13 @@ private slots:
     void badFactsLeaveTheListWorking_data();
     void badFactsLeaveTheListWorking();
     void columnsFitAndSelectingKeepsTheWindowsSize();
-
     void historyAndCategoriesFromMamesSupportFiles();
+
 private:
     // The stand-in MAME, as the system names its program, answers -listxml
     // with the hand-made list of facts (or as instructions say).
-    void Start(const QByteArray& more = {},
     // prepare puts files in place before the start.
+    void Start(const QByteArray& more = {},
                const QByteArray& instructions = "when=-listxml\ncat=listxml.xml",
                const std::function<void()>& prepare = {}) {
         m_fx = std::make_unique<GuiFixture>();
@@ -84,12 +85,11 @@ private:
         const QByteArray program = m_fx->host("MAME/mame").toUtf8();
 #endif
         WriteBytes(m_fx->iniPath(), "[Setup]\r\nMAMEPath=" + program + "\r\n" + kLibrary + more);
-        m_d = std::make_unique<WindowDriver>(*m_fx);
         if (prepare)
             prepare();
+        m_d = std::make_unique<WindowDriver>(*m_fx);
         m_d->Start();
     }
-    void WaitForFacts() {
     // History, command and category files where MAME's menus look by
     // default: history/ and folders/ in MAME's folder.
     void PutSupportFiles() {
@@ -106,6 +106,7 @@ private:
                    "pacplus=Maze / Collect * Mature *\ngalaga=Shooter / Flying Vertical\n"
                    "sf2=Fighter / Versus\n[VerAdded]\npacman=.36\ngalaga=.19\n");
     }
+    void WaitForFacts() {
         QTRY_VERIFY_WITH_TIMEOUT(m_d->w->session().mame().Facts(), 20000);
     }
     QString Cell(int row, GameColumn column) {
@@ -681,7 +682,6 @@ void GameLibraryTest::columnsFitAndSelectingKeepsTheWindowsSize() {
     QVERIFY2(!facts->text().isEmpty(), "the last game shows its facts");
 }
 
-QTEST_MAIN(GameLibraryTest)
 // MAME's support files in the folders MAME's menus read: the selected game's
 // history under the preview (a clone without its own shows its parent's),
 // the category column, the category filter with the search, the View filter
@@ -732,4 +732,5 @@ void GameLibraryTest::historyAndCategoriesFromMamesSupportFiles() {
     QVERIFY(QFileInfo::exists(m_fx->keptFolder() + "/zarvel.supportindex"));
 }
 
+QTEST_MAIN(GameLibraryTest)
 #include "tst_game_library.moc"

@@ -179,6 +179,8 @@ void ListStateTest::editsTellWhatChanged() {
     QCOMPARE(spy.size(), 4);
     QCOMPARE(spy[0][0].value<ListState::Change>(), ListState::Change::Rows);
     QCOMPARE(spy[1][0].value<ListState::Change>(), ListState::Change::Columns);
+    // A header click sorts the same rows again: nothing is filtered again.
+    QCOMPARE(spy[2][0].value<ListState::Change>(), ListState::Change::Order);
     const LibraryView all = ShowingAll(state.view());
     QCOMPARE(all.clones, LibraryView::Clones::Grouped);
     QVERIFY(all.nonGames && !all.NarrowsByFacts());

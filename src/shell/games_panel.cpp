@@ -134,9 +134,20 @@ void GamesPanel::ShowListState(ListState::Change change) {
     const QHeaderView* header = m_list->header();
     if (header->sortIndicatorSection() != view.sortColumn || header->sortIndicatorOrder() != order)
         m_list->sortByColumn(view.sortColumn, order);
+    // Sorted again, the same rows show: they are not filtered again.
+    if (change != ListState::Change::Order)
+        ShowRows();
+    // The selected game stays in view while the list shows it.
+    const qsizetype selected = m_list->SelectedRow();
+    if (selected >= 0)
+        m_list->scrollTo(m_filter->Shown(selected));
+}
+
+void GamesPanel::ShowRows() {
+    const ListState& state = m_session.state();
     if (m_filter->CurrentFilter() != state.filter())
         m_filter->SetFilter(state.filter());
-    const bool grouped = view.clones == LibraryView::Clones::Grouped;
+    const bool grouped = state.view().clones == LibraryView::Clones::Grouped;
     m_filter->SetGrouped(grouped);
     m_filter->Refresh();
     GameLibrary& library = m_session.library();
@@ -144,10 +155,6 @@ void GamesPanel::ShowListState(ListState::Change change) {
         return library.ParentRow(row) >= 0;
     })
                                 : std::function<bool(qsizetype)>());
-    // The selected game stays in view while the list shows it.
-    const qsizetype selected = m_list->SelectedRow();
-    if (selected >= 0)
-        m_list->scrollTo(m_filter->Shown(selected));
 }
 
 void GamesPanel::SelectGame(const QString& directory) {

@@ -48,6 +48,9 @@ public:
 
 private:
     void ConnectCatalogue();
+    // The rows the filters let show, and whether clones go under their
+    // parents.
+    void ShowRows();
 
     Session& m_session;
     std::unique_ptr<GameListNotes> m_notes;

@@ -89,7 +89,7 @@ void ListState::SetSort(int column, bool descending) {
         return;
     m_view.sortColumn = column;
     m_view.descending = descending;
-    emit changed(Change::Rows);
+    emit changed(Change::Order);
 }
 
 void ListState::SetColumns(const QList<int>& columns, const QList<int>& widths) {

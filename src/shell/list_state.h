@@ -21,9 +21,10 @@ class ListState : public QObject {
     Q_OBJECT
 public:
     using Filter = GameFilter::Filter;
-    // What a change touched: everything (a load), the rows shown or their
-    // order, or only the columns' look.
-    enum class Change { All, Rows, Columns };
+    // What a change touched: everything (a load), the rows shown, only
+    // their order (a header click: the same rows, sorted again), or only
+    // the columns' look.
+    enum class Change { All, Rows, Order, Columns };
     Q_ENUM(Change)
 
     explicit ListState(QObject* parent = nullptr) : QObject(parent) {}
@@ -37,9 +38,9 @@ public:
     void SetFilter(Filter filter);
     void SetClones(LibraryView::Clones clones);
     void SetNonGames(bool shown);
-    // The filter bar's choices and its search, as they stand in bar (the
     // The games the category files mark mature hidden, or shown.
     void SetHideMature(bool hidden);
+    // The filter bar's choices and its search, as they stand in bar (the
     // rest of bar is not read).
     void SetBarFilters(const LibraryView& bar);
     // The filter bar's choices and its search back to showing every game

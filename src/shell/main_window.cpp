@@ -55,6 +55,11 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
 MainWindow::~MainWindow() {
     // The list's notes ask the ROM check; the view goes first.
     m_session->catalogue().SetNotes(nullptr);
+    // The panels and dialogs show the session's rooms and answer their
+    // changes (the list's filter answers the catalogue's end by selecting
+    // nothing, which the panels follow): they go while the rooms are whole.
+    delete m_dialogs;
+    delete takeCentralWidget();
 }
 
 void MainWindow::BuildWidgets() {
@@ -144,9 +149,9 @@ void MainWindow::ConnectList() {
     const auto follow = [this] {
         m_session->catalogue().SetSelectedIndex(m_lstGames->SelectedRow());
         m_preview->SelectionMoved();
+        m_texts->ShowSelected();
         UpdateCommands();
     };
-        m_texts->ShowSelected();
     connect(m_lstGames, &GameListView::selectionMoved, this, follow);
     for (const auto signal : {&GameFilter::rowsInserted, &GameFilter::rowsRemoved})
         connect(m_filter, signal, this, follow);
@@ -177,12 +182,12 @@ void MainWindow::ConnectListState() {
         state->SetNonGames(shown);
         FocusList();
     });
-    connect(m_bar, &LibraryBar::changed, this,
-            [this, state] { state->SetBarFilters(m_bar->Apply(state->view())); });
     connect(m_menu, &MenuBar::matureHidden, this, [this, state](bool hidden) {
         state->SetHideMature(hidden);
         FocusList();
     });
+    connect(m_bar, &LibraryBar::changed, this,
+            [this, state] { state->SetBarFilters(m_bar->Apply(state->view())); });
     connect(m_bar, &LibraryBar::searchLeft, this, &MainWindow::FocusList);
     // Edit > Search Games (Ctrl+K) gives the keyboard to the search box;
     // it is no command after which the list takes the keyboard.
@@ -246,12 +251,12 @@ void MainWindow::ConnectWork() {
     connect(mame, &Mame::configKnown, m_preview, &PreviewPanel::MameChanged);
     // MAME's facts fill the columns, the filters and the preview.
     connect(mame, &Mame::factsKnown, this, &MainWindow::ShowNewFacts);
+    // The category files fill their columns and the filter bar's categories.
+    connect(&m_session->support(), &SupportFiles::categoriesKnown, this, &MainWindow::ShowNewFacts);
     connect(romCheck, &RomCheck::finished, this, &MainWindow::UpdateCommands);
     GameScan* scan = &m_session->scan();
     connect(scan, &GameScan::waitingChanged, this, &MainWindow::UpdateCommands);
     // New games are checked at once (only they: the others are known).
-    // The category files fill their columns and the filter bar's categories.
-    connect(&m_session->support(), &SupportFiles::categoriesKnown, this, &MainWindow::ShowNewFacts);
     connect(scan, &GameScan::scanned, this, [this](qsizetype added) {
         if (added > 0)
             QTimer::singleShot(0, this, [this] { StartRomCheck(RomCheck::Scope::Changed); });
@@ -278,11 +283,11 @@ void MainWindow::UpdateCommands() {
     m_menu->UpdateCommands(state);
     const LibraryView& view = s.state().view();
     m_filter->SetNarrowed(view.NarrowsByFacts() || !view.search.isEmpty() ||
+                          !view.category.isEmpty() || view.hideMature ||
                           (!view.nonGames && m_filter->rowCount() < catalogue.Count()));
     m_status->SetCount(catalogue.Count(), m_filter->rowCount(), m_filter->IsNarrowed());
     // An empty list says what to do, which depends on MAME's path too.
     m_games->ShowEmptyHint();
-                          !view.category.isEmpty() || view.hideMature ||
 }
 
 void MainWindow::FocusList() {
@@ -372,17 +377,17 @@ void MainWindow::ShowNewFacts() {
     ShowListState(ListState::Change::Rows);
     m_games->FitNewColumns();
     m_preview->ShowFacts();
+    m_texts->Refresh();
 }
 
 void MainWindow::ShowListState(ListState::Change change) {
     const ListState& state = m_session->state();
-    m_texts->Refresh();
     m_menu->ShowListState(state.filter(), state.view());
     m_session->scan().SetTakeNonGames(state.view().nonGames);
-    if (change != ListState::Change::Columns) {
+    if (change == ListState::Change::All || change == ListState::Change::Rows)
         m_bar->Show(state.view(), m_choices->For(state.view().nonGames));
+    if (change != ListState::Change::Columns)
         m_games->ShowListState(change);
-    }
     UpdateCommands();
 }
 

@@ -116,12 +116,12 @@ void MenuBar::BuildViewMenu(const PlayRecords& records, Catalogue& catalogue) {
     m_viewNonGames = view->addAction(QStringLiteral("Show BIOS Sets and &Devices"));
     m_viewNonGames->setObjectName(QStringLiteral("M_ViewNonGames"));
     m_viewNonGames->setCheckable(true);
-    m_viewMenu = view;
-    view->addSeparator();
     m_viewMature = view->addAction(QStringLiteral("Hide &Mature Games"));
     m_viewMature->setObjectName(QStringLiteral("M_ViewHideMature"));
     m_viewMature->setCheckable(true);
     m_viewMature->setToolTip(QStringLiteral("Hides the games MAME's category files mark mature"));
+    m_viewMenu = view;
+    view->addSeparator();
     BuildSortMenu(view);
     AddCommand(view, ClearFilters, "M_ViewClearFilters", QStringLiteral("&Clear Filters"));
     view->addSeparator();
@@ -134,9 +134,9 @@ void MenuBar::BuildViewMenu(const PlayRecords& records, Catalogue& catalogue) {
         emit clonesChosen(LibraryView::Clones(action->data().toInt()));
     });
     connect(m_viewNonGames, &QAction::triggered, this, &MenuBar::nonGamesShown);
+    connect(m_viewMature, &QAction::triggered, this, &MenuBar::matureHidden);
     connect(m_viewRecent, &RecentMenu::chosen, this, &MenuBar::recentChosen);
 }
-    connect(m_viewMature, &QAction::triggered, this, &MenuBar::matureHidden);
 
 void MenuBar::BuildSortMenu(QMenu* view) {
     m_viewSort = view->addMenu(QStringLiteral("&Sort By"));
@@ -216,9 +216,9 @@ void MenuBar::ShowListState(GameFilter::Filter filter, const LibraryView& view) 
     m_viewFilters->actions().at(int(filter))->setChecked(true);
     m_viewClones->actions().at(int(view.clones))->setChecked(true);
     m_viewNonGames->setChecked(view.nonGames);
+    m_viewMature->setChecked(view.hideMature);
     ShowSortColumns(view.columns);
     for (QAction* action : m_sortColumns->actions())
-    m_viewMature->setChecked(view.hideMature);
         action->setChecked(action->data().toInt() == view.sortColumn);
     m_sortOrder->actions().at(view.descending ? 1 : 0)->setChecked(true);
 }

@@ -76,9 +76,9 @@ signals:
     void filterChosen(zarvel::GameFilter::Filter filter);
     void clonesChosen(zarvel::LibraryView::Clones clones);
     void nonGamesShown(bool shown);
-    // View > Sort By: the list sorted by this column, this way.
     // View > Hide Mature Games.
     void matureHidden(bool hidden);
+    // View > Sort By: the list sorted by this column, this way.
     void sortChosen(int column, bool descending);
     // View > Recently Played: the game with this directory.
     void recentChosen(const QString& directory);
@@ -98,8 +98,8 @@ private:
     QActionGroup* m_viewFilters = nullptr;
     QActionGroup* m_viewClones = nullptr;
     QAction* m_viewNonGames = nullptr;
-    QMenu* m_viewSort = nullptr;
     QAction* m_viewMature = nullptr;
+    QMenu* m_viewSort = nullptr;
     QActionGroup* m_sortColumns = nullptr;
     QActionGroup* m_sortOrder = nullptr;
     QAction* m_sortDescending = nullptr;

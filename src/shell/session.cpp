@@ -128,7 +128,6 @@ void Session::Load() {
 void Session::LoadKeptAnswers() {
     QTimer::singleShot(0, m_romCheck.get(), &RomCheck::LoadKept);
     QTimer::singleShot(0, this, &Session::ReadFacts);
-}
     QTimer::singleShot(0, this, &Session::ReadSupportFiles);
 }
 
@@ -140,6 +139,7 @@ void Session::ReadSupportFiles() {
         m_support->SetFolders(paths.historyFolders, paths.categoryFolders);
     else if (m_mame->IsProgram() && QFileInfo(m_mame->ProgramHostPath()).isFile())
         m_mame->AskConfigQuietly(); // configKnown() brings the folders
+}
 
 void Session::ReadFacts() {
     if (m_shutDown || !m_mame->IsProgram() || m_mame->Facts() ||
@@ -152,8 +152,8 @@ void Session::SetMamePath(const QString& path) {
     m_mame->SetPath(path);
     if (m_mame->IsSet())
         m_autoScanAllowed = true;
-}
     ReadSupportFiles();
+}
 
 bool Session::StartRomCheck(RomCheck::Scope scope) {
     if (m_romCheck->IsRunning() || !m_mame->IsSet() || m_catalogue.Count() == 0)

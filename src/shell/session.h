@@ -23,8 +23,8 @@ class GameScan;
 class GameStarter;
 class Mame;
 class Settings;
-
 class SupportFiles;
+
 // One run of Zarvel, without its windows: the rooms that hold the user's
 // games, options, favourites and plays, MAME and what it said, the ROM
 // check, the list's state, the games deleted for Undo, and the jobs that
@@ -52,11 +52,11 @@ public:
     ExitSave& exitSave() { return *m_exitSave; }
     // What the list shows: the one owner (see ListState).
     ListState& state() { return *m_state; }
+    // MAME's history, information, command and category files.
+    SupportFiles& support() { return *m_support; }
 
     // The start, up to the load: the recovery offer, MAME's path (with
     // none, askForMame opens Setup with the MAME found installed), and what
-    // MAME's history, information, command and category files.
-    SupportFiles& support() { return *m_support; }
     // keeps the settings file from being read or saved. False when the
     // session ended meanwhile (a logout while a start-up question was open):
     // the program ends at once, and nothing was written.
@@ -70,12 +70,12 @@ public:
     void LoadKeptAnswers();
     // MAME's facts, when MAME is there and they are not known yet.
     void ReadFacts();
-    // The status bar's text when MAME's program is not where its path says.
-    QString MissingMame() const;
-    // MAME's path as Setup gave it.
     // MAME's support files, from the folders MAME's menus read them from,
     // once MAME told them; read in the background.
     void ReadSupportFiles();
+    // The status bar's text when MAME's program is not where its path says.
+    QString MissingMame() const;
+    // MAME's path as Setup gave it.
     void SetMamePath(const QString& path);
     // Auto Scan is refused from a start without MAME's path until the setup
     // dialog gives one.
@@ -136,11 +136,11 @@ private:
     GameScan* m_scan;
     GameStarter* m_starter;
     ExitSave* m_exitSave;
+    SupportFiles* m_support;
     std::function<void(Settings&)> m_saveWindow;
     bool m_autoScanAllowed = true;
     bool m_shutDown = false;
     // The catalogue is loaded: from then on the session's end saves it.
-    SupportFiles* m_support;
     bool m_loaded = false;
     // The session ended before that.
     bool m_abandoned = false;
