@@ -115,7 +115,10 @@ int GamesPanel::FirstColumnsWidth() const {
 }
 
 void GamesPanel::FitNewColumns() {
-    if (m_columnsSized || m_session.catalogue().Count() == 0)
+    // Only MAME's facts fill the columns: what comes before them (the
+    // categories, another MAME without facts yet) leaves them to be fitted
+    // when the facts come.
+    if (m_columnsSized || m_session.catalogue().Count() == 0 || !m_session.mame().KeptFacts())
         return;
     m_columnsSized = true;
     for (const int column : m_list->ShownColumns())
