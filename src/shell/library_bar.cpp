@@ -96,7 +96,6 @@ LibraryBar::LibraryBar(QWidget* parent) : QToolBar(QStringLiteral("Filters"), pa
     m_txtSearch->setToolTip(QStringLiteral("Shows the games whose description or directory holds "
                                            "these words (Ctrl+K; Esc clears)"));
     m_txtSearch->setClearButtonEnabled(true);
-    m_txtSearch->setMinimumWidth(m_txtSearch->fontMetrics().averageCharWidth() * 18);
     m_txtSearch->installEventFilter(this);
     addWidget(m_txtSearch);
     addSeparator();
@@ -140,6 +139,27 @@ LibraryBar::LibraryBar(QWidget* parent) : QToolBar(QStringLiteral("Filters"), pa
             ShowWholeChoice(combo);
             edited();
         });
+    FitLeastWidths();
+}
+
+void LibraryBar::FitLeastWidths() {
+    // In a window narrower than the bar wants, the search and the boxes of
+    // long names give way, each down to a width that still shows a short
+    // entry, before any filter is hidden in the bar's overflow menu (the
+    // tooltip tells the whole choice). In a wider window each box is as
+    // wide as it asks to be.
+    const int average = fontMetrics().averageCharWidth();
+    m_txtSearch->setMinimumWidth(average * 12);
+    for (QComboBox* combo : {m_cboManufacturer, m_cboCategory})
+        combo->setMinimumWidth(average * 12);
+}
+
+void LibraryBar::changeEvent(QEvent* event) {
+    // The window may choose a smaller font for its captions after the bar
+    // is built: the least widths follow it.
+    if (event->type() == QEvent::FontChange)
+        FitLeastWidths();
+    QToolBar::changeEvent(event);
 }
 
 void LibraryBar::SetClearCommand(QAction* clear) {

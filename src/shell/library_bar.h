@@ -40,8 +40,11 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The least width of each box that may give way in a narrow window.
+    void FitLeastWidths();
     void ShowYears(const LibraryView& view, const LibraryChoices& choices);
     void ShowManufacturers(const LibraryView& view, const LibraryChoices& choices);
     void ShowCategories(const LibraryView& view, const LibraryChoices& choices);
