@@ -206,6 +206,10 @@ void FavouritesTest::favouritesAndFiltersThroughKeysAndMenus() {
     QTimer::singleShot(100, this, [this] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
+        // A user presses its key once the menu has the keyboard: under load
+        // the system gives it a moment after it shows, and a menu closed
+        // before that leaves no window active.
+        QTRY_VERIFY(QGuiApplication::focusWindow() == menu->windowHandle());
         QTest::keyClick(menu, Qt::Key_V); // Fa&vourite
     });
     const QRect delta = List()->visualRect(List()->model()->index(3, 0));
