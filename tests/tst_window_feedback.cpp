@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTest>
@@ -133,15 +134,25 @@ void WindowFeedbackTest::sizePlaceAndMaximisedAreKept() {
     const QSize designed = m_d->w->size();
     QVERIFY(m_d->w->minimumSize().width() <= designed.width());
     // The window grows: the room goes to the list; the preview keeps its
-    // width and grows in height.
+    // width, and its height grows with the history's under it: the picture
+    // takes the larger share (3 to 2), since at the preview's width a much
+    // taller picture would mostly stay empty while the history shows more
+    // lines.
     const QSize listBefore = List()->size();
     auto* preview = Child<QLabel>(m_d->w.get(), "imgGamePrev");
+    auto* history = Child<QWidget>(m_d->w.get(), "fraHistory");
     const QSize previewBefore = preview->size();
-    m_d->w->setGeometry(40, 50, designed.width() + 300, designed.height() + 200);
+    const int historyBefore = history->height();
+    // Grown where it still lies on the screen (a first window may take three
+    // quarters of its width), so that the place kept is the place given.
+    m_d->w->setGeometry(10, 50, designed.width() + 300, designed.height() + 200);
+    QVERIFY(m_d->w->screen()->availableGeometry().contains(m_d->w->frameGeometry()));
     QTRY_VERIFY(List()->width() >= listBefore.width() + 300);
     QVERIFY(List()->height() > listBefore.height() + 150);
     QCOMPARE(preview->width(), previewBefore.width());
-    QVERIFY(preview->height() > previewBefore.height() + 150);
+    QVERIFY(preview->height() + history->height() > previewBefore.height() + historyBefore + 150);
+    QVERIFY(preview->height() - previewBefore.height() > history->height() - historyBefore);
+    QVERIFY(history->height() > historyBefore);
     // The user widens the preview by dragging the splitter's handle.
     auto* split = Child<QSplitter>(m_d->w.get(), "splMain");
     const QList<int> before = split->sizes();
