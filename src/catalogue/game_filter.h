@@ -38,6 +38,7 @@ public:
     void SetOrder(SortValues values, ParentRow parent);
     // Clones follow their parent (parent first, whatever the direction).
     void SetGrouped(bool grouped);
+    bool IsGrouped() const { return m_grouped; }
     // What the row test or the orders depend on changed: filter and sort again.
     void Refresh();
     // Whether anything but the list's own View filter narrows it.

@@ -66,7 +66,9 @@ void GameTextPanel::ShowSelected() {
         return;
     const QString directory =
         LowerOneToOne(m_session.catalogue().SelectedDirectory().value_or(QString()));
-    if (directory == m_asked && !directory.isEmpty())
+    // The list tells every change of its rows; a text is read or cleared
+    // only when another game is selected.
+    if (directory == m_asked && (!directory.isEmpty() || m_text->document()->isEmpty()))
         return;
     m_asked = directory;
     const quint64 question = ++m_question;

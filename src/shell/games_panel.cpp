@@ -148,11 +148,15 @@ void GamesPanel::ShowListState(ListState::Change change) {
 
 void GamesPanel::ShowRows() {
     const ListState& state = m_session.state();
-    if (m_filter->CurrentFilter() != state.filter())
-        m_filter->SetFilter(state.filter());
+    // Each of these filters the rows again; they are filtered once.
     const bool grouped = state.view().clones == LibraryView::Clones::Grouped;
-    m_filter->SetGrouped(grouped);
-    m_filter->Refresh();
+    const bool filterChanged = m_filter->CurrentFilter() != state.filter();
+    if (filterChanged)
+        m_filter->SetFilter(state.filter());
+    if (grouped != m_filter->IsGrouped())
+        m_filter->SetGrouped(grouped);
+    else if (!filterChanged)
+        m_filter->Refresh();
     GameLibrary& library = m_session.library();
     m_list->SetIndented(grouped ? std::function<bool(qsizetype)>([&library](qsizetype row) {
         return library.ParentRow(row) >= 0;
