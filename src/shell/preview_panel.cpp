@@ -213,8 +213,13 @@ void PreviewPanel::SelectionMoved() {
         ShowFacts();
     }
     // One chosen is shown at once (GameListView::chosen); one selected
-    // otherwise once the selection settles.
+    // otherwise once the selection settles: a filter that moves thousands
+    // of rows tells each range, and one look follows them all.
+    if (m_settling)
+        return;
+    m_settling = true;
     QTimer::singleShot(0, this, [this] {
+        m_settling = false;
         const std::optional<qint32> selected = m_session.catalogue().SelectedKey();
         if (selected && selected != m_shownKey && !m_session.IsShutDown())
             ShowSelected();

@@ -76,6 +76,7 @@ private:
     QLabel* m_facts;
     // The game shown.
     std::optional<qint32> m_shownKey;
+    bool m_settling = false; // a look at the settled selection is on its way
     std::optional<QString> m_keptChoice;
     bool m_choiceChanged = false;
     // The artwork question last asked: an older answer is dropped.
