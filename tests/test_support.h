@@ -164,6 +164,15 @@ inline bool InstallStandInMame(const QString& folder, const QByteArray& instruct
 // program started, before any test ran.
 inline const QString kSourceDir = QFileInfo(QStringLiteral(ZARVEL_SOURCE_DIR)).absoluteFilePath();
 
+// Why the tests of Debian's MAME (/usr/games/mame) do not run here: it is
+// a Linux program, which the Windows build neither finds nor starts.
+#ifdef _WIN32
+inline constexpr char kNoRealMame[] =
+    "Debian's MAME is a Linux program, which the Windows build does not start";
+#else
+inline constexpr char kNoRealMame[] = "Debian's mame package is not installed (/usr/games/mame)";
+#endif
+
 inline QByteArray ReadBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -334,7 +334,7 @@ void FindTest::namesFromMameFailure() {
 
 void FindTest::namesFromRealMame() {
     if (!QFileInfo("/usr/games/mame").isExecutable())
-        QSKIP("Debian's mame package is not installed (/usr/games/mame)");
+        QSKIP(kNoRealMame);
     WriteMame("HOME='" + m_fx->dir.path().toUtf8() + "' exec /usr/games/mame \"$@\"\n");
     Start("ITEM0=PACMAN;PACMAN;\r\nITEM1=GALAGA;GALAGA;\r\nITEM2=END\r\n");
     Action("M_EditNames")->trigger();

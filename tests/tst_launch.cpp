@@ -526,7 +526,7 @@ void LaunchTest::realMameIsAskedForTheGame() {
     // game folders, here a wrapper that runs Debian's MAME. MAME must report
     // that it looked for the game in that folder, and Zarvel must say so.
     if (!WriteRealMame())
-        QSKIP("Debian's mame package is not installed (/usr/games/mame)");
+        QSKIP(kNoRealMame);
     QDir().mkpath(host("MAME/pacman")); // MAME on Linux looks for its own lower-case names
     WriteBytes(host("MAME/pacman/pacman.6e"), "not a rom");
     RunOneGame("Pac-Man (Midway)", "PACMAN", kQuietMame);
@@ -746,7 +746,7 @@ void LaunchTest::questionEndsWhenZarvelIsKilled() {
 
 void LaunchTest::realMameFailuresAreExplained() {
     if (!WriteRealMame())
-        QSKIP("Debian's mame package is not installed (/usr/games/mame)");
+        QSKIP(kNoRealMame);
     // An unknown machine: MAME's own suggestions.
     RunOneGame("Pac", "PACMN", kQuietMame);
     QTRY_COMPARE_WITH_TIMEOUT(m_messages.reports.size(), 1, 60000);
@@ -845,7 +845,7 @@ QByteArray StoredZip(const QByteArray& name, const QByteArray& content) {
 
 void LaunchTest::realMameLooksInTheArchive() {
     if (!WriteRealMame())
-        QSKIP("Debian's mame package is not installed (/usr/games/mame)");
+        QSKIP(kNoRealMame);
     // pacman.zip holds a pacman.6e of the right size but the wrong bytes.
     WriteBytes(host("MAME/pacman.zip"), StoredZip("pacman.6e", QByteArray(4096, '\0')));
     auto fs = makeFs();
@@ -1155,7 +1155,7 @@ void LaunchTest::realMameVerifiesRoms() {
     // (its parent's files missing too), an absent set is bad, a name that is
     // no machine is said to be none.
     if (!QFileInfo("/usr/games/mame").isExecutable())
-        QSKIP("Debian's mame package is not installed (/usr/games/mame)");
+        QSKIP(kNoRealMame);
     const QString roms = m_dir->filePath("roms");
     QDir().mkpath(roms + "/pacman");
     WriteBytes(roms + "/pacman/pacman.6e", "not a rom");

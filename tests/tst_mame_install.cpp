@@ -226,7 +226,7 @@ void MameInstallTest::firstStartToARunningGame() {
 void MameInstallTest::realMameLooksInItsRomFolder() {
     const QString mame = "/usr/games/mame";
     if (!QFileInfo(mame).isExecutable())
-        QSKIP("Debian's mame package is not installed (/usr/games/mame)");
+        QSKIP(kNoRealMame);
     QDir().mkpath(Home("mame/roms"));
     WriteBytes(Home("mame/roms/pacman.zip"), "not a zip");
     GuiFixture fx;

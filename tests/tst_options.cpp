@@ -237,7 +237,7 @@ void OptionsTest::shippedSchemaIsAcceptedByMame() {
     // one that MAME itself accepts.
     const QString mame = QStringLiteral("/usr/games/mame");
     if (!QFileInfo(mame).isExecutable())
-        QSKIP("Debian's mame package is not installed (/usr/games/mame)");
+        QSKIP(kNoRealMame);
     QProcess usage;
     usage.start(mame, {"-showusage"});
     QVERIFY(usage.waitForFinished(60000));
