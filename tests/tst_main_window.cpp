@@ -133,6 +133,9 @@ private slots:
     void gameOptionsReachTheCommandLine_data();
     void gameOptionsReachTheCommandLine();
     void gameOptionsFollowTheGame();
+    void ownOptionsAreMarked_data();
+    void ownOptionsAreMarked();
+    void biosChosenInTheDialogReachesMame();
     void damagedGameOptionsAreLeftOut();
 
 private:
@@ -917,6 +920,95 @@ void MainWindowTest::gameOptionsFollowTheGame() {
     win->w->session().catalogue().AddGame(QStringLiteral("Bravo again"), QStringLiteral("BRAVO"),
                                           QString());
     QCOMPARE(run("Bravo again"), QStringLiteral("mame bravo -window -video soft "));
+}
+
+void MainWindowTest::ownOptionsAreMarked_data() {
+    // The steps taken in turn: OK in Game Options, Delete, Undo, a restart.
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("after OK") << 1 << true;
+    QTest::newRow("gone after Delete") << 2 << false;
+    QTest::newRow("back after Undo") << 3 << true;
+    QTest::newRow("kept after a restart") << 4 << true;
+}
+
+// A game with options of its own is marked in the Options column (hidden
+// at first, sortable) and in the preview's facts; one without is not.
+void MainWindowTest::ownOptionsAreMarked() {
+    QFETCH(int, steps);
+    QFETCH(bool, marked);
+    auto win = Started(kGameOptionsIni);
+    const int column = int(GameColumn::Options);
+    QVERIFY(win->d.List()->isColumnHidden(column));
+    Select(*win->w, 1);
+    SetGameOptions(*win->w, [](QWidget* dialog) { MakeOwn(dialog, 0); });
+    if (steps >= 2)
+        Action(*win->w, "M_Edit(2)")->trigger(); // Delete
+    if (steps >= 3)
+        Action(*win->w, "M_EditUndo")->trigger();
+    if (steps >= 4) {
+        win->d.Restart();
+        Select(*win->w, 1);
+    }
+    const GameLibrary& library = win->w->session().library();
+    const auto cell = [&library](const char* directory, int role) {
+        return library.Cell(QString::fromLatin1(directory), GameColumn::Options, role).toString();
+    };
+    QCOMPARE(cell("BRAVO", Qt::DisplayRole), marked ? QStringLiteral("Own") : QString());
+    QCOMPARE(cell("BRAVO", Qt::ToolTipRole),
+             marked ? QStringLiteral("Has options of its own") : QString());
+    QCOMPARE(cell("BRAVO", Qt::AccessibleTextRole),
+             marked ? QStringLiteral("Options: Has options of its own")
+                    : QStringLiteral("Options: Default options"));
+    QCOMPARE(cell("ALPHA", Qt::DisplayRole), QString());
+    const std::vector<qint64> order = library.SortValues(GameColumn::Options);
+    QCOMPARE(order.size(), size_t(win->w->session().catalogue().Count()));
+    QVERIFY((order[0] > order.back()) == marked); // Alpha after Bravo when Bravo is marked
+    if (!marked)
+        return;
+    // What the list and the preview show of the selected game.
+    QCOMPARE(win->d.List()->model()->index(1, column).data().toString(), QStringLiteral("Own"));
+    QCOMPARE(win->d.List()->model()->index(0, column).data().toString(), QString());
+    QVERIFY(win->d.Find<QLabel>("lblGameFacts")->text().contains(QStringLiteral("Own options")));
+    Select(*win->w, 0);
+    QVERIFY(!win->d.Find<QLabel>("lblGameFacts")->text().contains(QStringLiteral("Own options")));
+}
+
+// A BIOS chosen among MAME's sets in the dialog, by the keyboard on its
+// box, reaches MAME as -bios when the game starts.
+void MainWindowTest::biosChosenInTheDialogReachesMame() {
+#ifdef _WIN32
+    QSKIP("MAME's program is started through the platform's own file system on Windows, which "
+          "records no command line");
+#else
+    GuiFixture fx;
+    QVERIFY(InstallStandInMame(fx.host("MAME"), "when=-listxml\ncat=listxml.xml"));
+    QVERIFY(QFile::copy(kSourceDir + "/tests/data/listxml-small.xml", fx.host("MAME/listxml.xml")));
+    // A game that takes Neo-Geo's BIOS sets: Europe (MAME's default), US, Japan.
+    WriteBytes(fx.iniPath(), "[Setup]\r\nMAMEPath=" + fx.host("MAME/mame").toUtf8() +
+                                 "\r\n[Games]\r\nITEM0=Neo-Geo;NEOGEO;\r\nITEM1=END\r\n"
+                                 "[List]\r\nNonGames=1\r\n" +
+                                 kGameOptionsIni.mid(kGameOptionsIni.indexOf("[Default]")));
+    WindowDriver d(fx);
+    d.Start();
+    QTRY_VERIFY_WITH_TIMEOUT(d.session().mame().Facts(), 20000);
+    Select(*d.w, 0);
+    SetGameOptions(*d.w, [](QWidget* dialog) {
+        MakeOwn(dialog, 3); // the BIOS, after Default's three options
+        auto* bios = Child<QComboBox>(dialog, "cboType4");
+        QCOMPARE(bios->currentText(), QStringLiteral("Europe MVS (Ver. 2) (default)"));
+        QTest::mouseClick(Child<QCheckBox>(dialog, "chkType4"), Qt::LeftButton);
+        bios->setFocus();
+        QTest::keyClick(bios, Qt::Key_Down);
+        QCOMPARE(bios->currentText(), QStringLiteral("US MVS (Ver. 2?)"));
+    });
+    fx.fs->commands.clear();
+    Action(*d.w, "A_Run")->trigger();
+    QCOMPARE(fx.fs->commands.size(), 1);
+    QVERIFY2(
+        fx.fs->commands.first().endsWith(QStringLiteral(" neogeo -window -video soft -bios us ")),
+        qPrintable(fx.fs->commands.first()));
+#endif
 }
 
 // Records that cannot be read, an option Default options do not have and a

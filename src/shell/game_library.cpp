@@ -20,10 +20,11 @@ namespace {
 
 constexpr qint64 kLast = std::numeric_limits<qint64>::max();
 const QString kListSection = QStringLiteral("List");
+const QString kOwnOptionsWords = QStringLiteral("Has options of its own");
 
 const char* const kColumnKeys[] = {"description", "year",     "manufacturer", "status",
                                    "players",     "roms",     "favourite",    "plays",
-                                   "lastplayed",  "category", "veradded"};
+                                   "lastplayed",  "category", "veradded",     "options"};
 static_assert(std::size(kColumnKeys) == size_t(GameColumn::Count));
 
 // Whether every word of a search is in the game's description or its
@@ -209,6 +210,8 @@ QString EmptyCellWords(GameColumn column, bool factsTold) {
     case GameColumn::Category:
     case GameColumn::VersionAdded:
         return QStringLiteral("not known");
+    case GameColumn::Options:
+        return QStringLiteral("Default options");
     case GameColumn::Description:
     case GameColumn::Count:
         break;
@@ -242,6 +245,8 @@ QString ColumnTitle(GameColumn column) {
         return QStringLiteral("Category");
     case GameColumn::VersionAdded:
         return QStringLiteral("Version Added");
+    case GameColumn::Options:
+        return QStringLiteral("Options");
     case GameColumn::Count:
         break;
     }
@@ -352,6 +357,11 @@ QVariant GameLibrary::Cell(const QString& directory, GameColumn column, int role
         return QVariant(int(ColumnAlignment(column)));
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole)
         return {};
+    // The short mark of the Options column is told in words.
+    if (column == GameColumn::Options && role != Qt::DisplayRole && HasOwnOptions(directory))
+        return role == Qt::ToolTipRole
+                   ? kOwnOptionsWords
+                   : ColumnTitle(column) + QStringLiteral(": ") + kOwnOptionsWords;
     const QString text = CellText(directory, column);
     // A screen reader says the column with the value; for an empty cell,
     // what the emptiness means there rather than nothing.
@@ -393,6 +403,8 @@ QString GameLibrary::CellText(const QString& directory, GameColumn column) const
         return categories ? categories->CategoryOf(directory) : QString();
     case GameColumn::VersionAdded:
         return categories ? categories->VersionAddedOf(directory) : QString();
+    case GameColumn::Options:
+        return HasOwnOptions(directory) ? QStringLiteral("Own") : QString();
     case GameColumn::Description:
     case GameColumn::Count:
         break;
@@ -411,6 +423,12 @@ std::vector<qint64> GameLibrary::SortValues(GameColumn column) const {
     }
     if (column <= GameColumn::Players)
         return facts ? FactSortValues(m_catalogue, *facts, column) : values;
+    if (column == GameColumn::Options) {
+        for (qsizetype row = 0; row < rows; ++row)
+            if (HasOwnOptions(m_catalogue.DirectoryAt(row)))
+                values[size_t(row)] = 0;
+        return values;
+    }
     if (column >= GameColumn::Category)
         return CategorySortValues(m_catalogue, m_categories ? m_categories() : nullptr, column);
     for (qsizetype row = 0; row < rows; ++row) {
@@ -485,10 +503,15 @@ bool GameLibrary::MatchesCategories(qsizetype row, const LibraryView& view) cons
     return CategoryMatches(categories->CategoryOf(directory), view.category);
 }
 
+bool GameLibrary::HasOwnOptions(const QString& directory) const {
+    return m_ownOptions && m_ownOptions(directory);
+}
+
 QString GameLibrary::Summary(const QString& directory) const {
+    const QString own = HasOwnOptions(directory) ? QStringLiteral("Own options") : QString();
     const std::optional<MachineFact> fact = FactOf(directory);
     if (!fact)
-        return {};
+        return own;
     QStringList lines;
     QStringList made;
     if (!fact->year.isEmpty())
@@ -518,6 +541,8 @@ QString GameLibrary::Summary(const QString& directory) const {
         const QString described = m_catalogue.DescriptionForDirectory(parent);
         lines << QStringLiteral("Clone of %1").arg(described.isEmpty() ? fact->cloneOf : described);
     }
+    if (!own.isEmpty())
+        lines << own;
     return lines.join(u'\n');
 }
 

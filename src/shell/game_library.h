@@ -31,6 +31,7 @@ enum class GameColumn {
     LastPlayed,
     Category,     // from MAME's category files (catver.ini)
     VersionAdded, // the MAME version that added the machine, from catver.ini
+    Options,      // whether the game has options of its own over Default options
     Count
 };
 QString ColumnTitle(GameColumn column);
@@ -85,6 +86,9 @@ public:
     // What MAME's category files say, once they are read (nullptr before).
     using Categories = std::function<const CategoryIndex*()>;
     void SetCategories(Categories categories) { m_categories = std::move(categories); }
+    // Whether a game has options of its own (none are known without it).
+    using OwnOptions = std::function<bool(const QString& directory)>;
+    void SetOwnOptions(OwnOptions own) { m_ownOptions = std::move(own); }
 
     std::optional<MachineFact> FactOf(QStringView directory) const;
     // What a column says of the game with this directory: its words
@@ -96,8 +100,8 @@ public:
     // The catalogue row of the row's parent (the clone's original), -1.
     qsizetype ParentRow(qsizetype row) const;
     bool Accepts(qsizetype row, const LibraryView& view) const;
-    // The facts as the preview tells them, one line each; empty when MAME
-    // told none of this game.
+    // The facts as the preview tells them, one line each, and whether the
+    // game has options of its own; empty when there is nothing to tell.
     QString Summary(const QString& directory) const;
 
 private:
@@ -106,12 +110,14 @@ private:
     bool MatchesCategories(qsizetype row, const LibraryView& view) const;
     // The words a column shows of the game; empty when it has none.
     QString CellText(const QString& directory, GameColumn column) const;
+    bool HasOwnOptions(const QString& directory) const;
 
     const Catalogue& m_catalogue;
     const PlayRecords& m_records;
     Facts m_facts;
     Verdict m_verdict;
     Categories m_categories;
+    OwnOptions m_ownOptions;
 };
 
 } // namespace zarvel

@@ -30,9 +30,9 @@ QKeySequence Key(QKeyCombination key) {
 // View > Sort By's caption of each column, in the model's order, with
 // access keys that differ from each other and from Ascending (A) and
 // Descending (E).
-const char* const kSortCaptions[] = {"&Description", "&Year",     "&Manufacturer", "&Status",
-                                     "&Players",     "&ROMs",     "&Favourite",    "P&lays",
-                                     "Las&t Played", "&Category", "&Version Added"};
+const char* const kSortCaptions[] = {"&Description", "&Year",     "&Manufacturer",  "&Status",
+                                     "&Players",     "&ROMs",     "&Favourite",     "P&lays",
+                                     "Las&t Played", "&Category", "&Version Added", "&Options"};
 static_assert(std::size(kSortCaptions) == size_t(GameColumn::Count));
 
 } // namespace

@@ -41,6 +41,8 @@ Session::Session(const AppServices& services, QObject* parent)
       m_support(new SupportFiles(services.keptFolder, this)) {
     ApplyTuning();
     m_library->SetCategories([this] { return m_support->Categories(); });
+    m_library->SetOwnOptions(
+        [this](const QString& directory) { return m_gameOptions.HasOwn(directory); });
     // The support folders are known once MAME told its configuration.
     for (const auto signal : {&Mame::configKnown, &Mame::programChanged})
         connect(m_mame.get(), signal, this, &Session::ReadSupportFiles);

@@ -63,8 +63,11 @@ void WindowDialogs::OpenGameOptions() {
     OptionSchema edit(services.settings);
     OptionsDialog dialog(edit, std::move(game), services.messages, m_window);
     dialog.SetLongestLockWait(services.tuning.lockWaitMs);
-    if (dialog.exec() == QDialog::Accepted)
+    if (dialog.exec() == QDialog::Accepted) {
+        // The list's Options column and the preview's facts tell the change.
         catalogue.NotesChanged(catalogue.SelectedIndex());
+        m_preview->ShowFacts();
+    }
 }
 
 void WindowDialogs::OpenGameEditor(GameEditorDialog::Mode mode) {
