@@ -61,6 +61,8 @@ private slots:
     void loadEdgeCases();
     void saveOverLongerSection();
     void replacedDescriptionSortsAtNextLoad();
+    void runningOrderIsTheLoadedOrder_data();
+    void runningOrderIsTheLoadedOrder();
     void moreThan32767Games();
 
     void bringBackMergesTheSessionsChanges_data();
@@ -504,6 +506,68 @@ void CatalogueTest::replacedDescriptionSortsAtNextLoad() {
     QCOMPARE(settings.ReadIniEntry("Games", "ITEM0"), QStringLiteral("zulu;A;"));
     LoadGames(c, settings, "Games");
     QCOMPARE(Descriptions(c), QStringList({"bravo", "charlie", "zulu"}));
+}
+
+// Descriptions that differ only in case, blanks and punctuation: ' ' and
+// '[', '^', '_' lie between or before the letters once case is folded, so an
+// order that folded to upper case, or skipped blanks, would differ here.
+void CatalogueTest::runningOrderIsTheLoadedOrder_data() {
+    QTest::addColumn<QStringList>("descriptions");
+    QTest::newRow("blank before letter") << QStringList({"Alpha", "Zulu", "A Bravo", "alpha"});
+    QTest::newRow("case only") << QStringList({"alpha", "ALPHA", "Alpha", "aLPHA", "Beta"});
+    // Blanks inside only: the settings file trims a value's ends.
+    QTest::newRow("blanks") << QStringList({"A B", "AB", "A  B", "A B C", "A BC", "ab"});
+    QTest::newRow("punctuation") << QStringList(
+        {"A-B", "A_B", "a.b", "A[B", "a{b", "A~B", "A^B", "Ab", "A'B"});
+    QTest::newRow("beyond ascii") << QStringList({"Ä B", "äb", "A B", "Æ", "ae", "É-a"});
+}
+
+// Whatever way a game reaches its place in the running list (added alone,
+// merged with many, renamed to a place elsewhere or where it stands), the
+// list is in the loaded order: the one a save and a load give back.
+void CatalogueTest::runningOrderIsTheLoadedOrder() {
+    QFETCH(QStringList, descriptions);
+    QTemporaryDir dir;
+    Settings settings(dir.filePath("Z.INI"));
+    const auto records = [](const Catalogue& c) {
+        QStringList out;
+        c.ForEachRecordShown([&](QStringView r) { out << r.toString(); });
+        return out;
+    };
+    const auto checkLoadedOrder = [&](const Catalogue& c, const QString& after) {
+        const QStringList running = Descriptions(c);
+        for (qsizetype i = 1; i < running.size(); ++i)
+            QVERIFY2(QString::compare(running[i - 1], running[i], Qt::CaseInsensitive) <= 0,
+                     qPrintable(after + ": " + running.join(u'|')));
+        QVERIFY(SaveGames(c, settings));
+        Catalogue loaded(m_clock);
+        LoadGames(loaded, settings, "Games");
+        QCOMPARE(records(loaded), records(c));
+    };
+    Catalogue c(m_clock);
+    for (qsizetype i = 0; i < descriptions.size(); ++i)
+        c.AddGame(descriptions[i], QString::number(i), "");
+    checkLoadedOrder(c, "added");
+    // Enough games for the merge, each description several times over.
+    QList<std::array<QString, 3>> many;
+    for (int i = 0; many.size() < 70; ++i)
+        many.append({descriptions[i % descriptions.size()], "M" + QString::number(i), ""});
+    c.AddGames(many);
+    checkLoadedOrder(c, "merged");
+    // Every game renamed in turn to every description, and to one in
+    // another case: the new place is found among the games as they stand.
+    Catalogue renamed(m_clock);
+    QList<qint32> keys;
+    for (qsizetype i = 0; i < descriptions.size(); ++i) {
+        renamed.AddGame(descriptions[i], QString::number(i), "");
+        keys << renamed.KeyAt(Catalogue::List::Directories, i);
+    }
+    for (const qint32 key : std::as_const(keys)) {
+        for (const QString& text : descriptions + QStringList({descriptions[0].toUpper()})) {
+            QVERIFY(renamed.RenameGame(key, text));
+            checkLoadedOrder(renamed, "renamed to " + text);
+        }
+    }
 }
 
 void CatalogueTest::moreThan32767Games() {
