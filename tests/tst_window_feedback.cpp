@@ -163,13 +163,47 @@ void WindowFeedbackTest::sizePlaceAndMaximisedAreKept() {
     QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(120, 0));
     QTRY_COMPARE(split->sizes()[1], before[1] + 120);
     const QList<int> dragged = split->sizes();
+    // And gives the history more room by dragging the boundary under the
+    // picture up.
+    auto* pictureAndText = Child<QSplitter>(m_d->w.get(), "splPreview");
+    const QList<int> keptBefore = pictureAndText->sizes();
+    QSplitterHandle* boundary = pictureAndText->handle(1);
+    const QPoint hold = boundary->rect().center();
+    QTest::mousePress(boundary, Qt::LeftButton, {}, hold);
+    QTest::mouseMove(boundary, hold - QPoint(0, 40));
+    QTest::mouseRelease(boundary, Qt::LeftButton, {}, hold - QPoint(0, 40));
+    QTRY_COMPARE(pictureAndText->sizes()[1], keptBefore[1] + 40);
+    const QList<int> draggedPreview = pictureAndText->sizes();
     const QRect grown = m_d->w->geometry();
 
     Restart();
     QCOMPARE(m_d->w->geometry(), grown);
     QCOMPARE(Child<QSplitter>(m_d->w.get(), "splMain")->sizes(), dragged);
+    QTRY_COMPARE(Child<QSplitter>(m_d->w.get(), "splPreview")->sizes(), draggedPreview);
     QVERIFY(!m_d->w->isMaximized());
     QVERIFY(ReadBytes(m_fx->iniPath()).contains("[Window]\r\n"));
+    // A damaged boundary is passed over: the picture and the history share
+    // the room as at a start that kept none.
+    const auto startWithPreviewSplit = [&](const QByteArray& line) {
+        m_d->w->ShutDown();
+        m_d.reset();
+        QByteArray ini = ReadBytes(m_fx->iniPath());
+        const qsizetype at = ini.indexOf("PreviewSplit=");
+        QVERIFY(at >= 0);
+        WriteBytes(m_fx->iniPath(), ini.replace(at, ini.indexOf("\r\n", at) + 2 - at, line));
+        Start();
+    };
+    startWithPreviewSplit({});
+    const QList<int> unkept = Child<QSplitter>(m_d->w.get(), "splPreview")->sizes();
+    QVERIFY(unkept != draggedPreview);
+    for (const char* damaged :
+         {"PreviewSplit=abc\r\n", "PreviewSplit=0,300\r\n", "PreviewSplit=240\r\n",
+          "PreviewSplit=1,2,3\r\n", "PreviewSplit=-5,200\r\n", "PreviewSplit=9e9,1\r\n",
+          "PreviewSplit\r\n"}) {
+        startWithPreviewSplit(damaged);
+        QCOMPARE(Child<QSplitter>(m_d->w.get(), "splPreview")->sizes(), unkept);
+    }
+    QCOMPARE(m_d->w->geometry(), grown);
 
     m_d->w->showMaximized();
     QTRY_VERIFY(m_d->w->isMaximized());

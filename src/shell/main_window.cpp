@@ -234,6 +234,7 @@ void MainWindow::ConnectSession() {
         WindowState state;
         state.selected = m_session->catalogue().SelectedDirectory().value_or(QString());
         state.split = findChild<QSplitter*>(QStringLiteral("splMain"))->sizes();
+        state.previewSplit = findChild<QSplitter*>(QStringLiteral("splPreview"))->sizes();
         SaveWindowState(*this, state, settings);
         m_preview->SaveChoice(settings);
     });
@@ -314,7 +315,11 @@ bool MainWindow::StartUp() {
     m_lstGames->scrollTo(m_lstGames->currentIndex(), QAbstractItemView::PositionAtCenter);
     // Once more when the window shows at its size: the rows in view
     // depend on it.
-    QTimer::singleShot(0, this, [this] {
+    // The picture's and the history's heights too: before the window has
+    // its height the splitter would share out the difference.
+    QTimer::singleShot(0, this, [this, previewSplit = state.previewSplit] {
+        if (!previewSplit.isEmpty())
+            findChild<QSplitter*>(QStringLiteral("splPreview"))->setSizes(previewSplit);
         m_lstGames->scrollTo(m_lstGames->currentIndex(), QAbstractItemView::PositionAtCenter);
     });
     // MAME's verdicts and facts come once the window is up, so that the

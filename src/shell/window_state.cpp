@@ -25,10 +25,11 @@ const QString kHeightKey = QStringLiteral("Height");
 const QString kMaximizedKey = QStringLiteral("Maximized");
 const QString kSelectedKey = QStringLiteral("Selected");
 const QString kSplitKey = QStringLiteral("Split");
+const QString kPreviewSplitKey = QStringLiteral("PreviewSplit");
 const QString kScaleKey = QStringLiteral("Scale");
 
-// "list,preview": two widths of at least a pixel each; anything else is
-// none.
+// A splitter's two sizes, "list,preview" widths or "picture,history"
+// heights: at least a pixel each; anything else is none.
 QList<int> ReadSplit(const QString& text) {
     const QStringList parts = text.split(u',');
     if (parts.size() != 2)
@@ -96,6 +97,7 @@ WindowState RestoreWindowState(QMainWindow& window, const Settings& settings) {
     WindowState state;
     state.selected = settings.ReadIniValue(kWindowSection, kSelectedKey);
     state.split = ReadSplit(settings.ReadIniValue(kWindowSection, kSplitKey));
+    state.previewSplit = ReadSplit(settings.ReadIniValue(kWindowSection, kPreviewSplitKey));
     const auto left = number(kLeftKey), top = number(kTopKey);
     const auto width = number(kWidthKey), height = number(kHeightKey);
     if (left && top && width && height && *width > 0 && *height > 0) {
@@ -132,9 +134,13 @@ void SaveWindowState(const QMainWindow& window, const WindowState& state, Settin
         settings.WriteIniValue(kWindowSection, kScaleKey,
                                QString::number(screen->devicePixelRatio(), 'g', 6));
     settings.WriteIniValue(kWindowSection, kSelectedKey, state.selected);
-    if (state.split.size() == 2)
-        settings.WriteIniValue(kWindowSection, kSplitKey,
-                               NumberText(state.split[0]) + u',' + NumberText(state.split[1]));
+    const auto writeSplit = [&](const QString& key, const QList<int>& sizes) {
+        if (sizes.size() == 2)
+            settings.WriteIniValue(kWindowSection, key,
+                                   NumberText(sizes[0]) + u',' + NumberText(sizes[1]));
+    };
+    writeSplit(kSplitKey, state.split);
+    writeSplit(kPreviewSplitKey, state.previewSplit);
 }
 
 } // namespace zarvel

@@ -19,6 +19,9 @@ struct WindowState {
     // The widths of the list's side and the preview in splMain; empty for
     // none kept.
     QList<int> split;
+    // The heights of the picture and the history under it in splPreview;
+    // empty for none kept.
+    QList<int> previewSplit;
     bool placed = false; // a size and place were kept and put back
 };
 
