@@ -52,9 +52,22 @@ QLayout* BuildButtons(QWidget* parent, const CommandActions& actions) {
     return row;
 }
 
+// The picture over the history; the user moves the boundary, and the
+// picture takes the larger share of the room the window gains.
+QSplitter* BuildPreviewColumn(QWidget* parent, QWidget* preview, QWidget* texts) {
+    auto* column = new QSplitter(Qt::Vertical, parent);
+    column->setObjectName(QStringLiteral("splPreview"));
+    column->setChildrenCollapsible(false);
+    column->addWidget(preview);
+    column->addWidget(texts);
+    column->setStretchFactor(0, 3);
+    column->setStretchFactor(1, 2);
+    return column;
+}
+
 } // namespace
 
-void BuildMainWidgets(QMainWindow* window, QWidget* games, QWidget* preview,
+void BuildMainWidgets(QMainWindow* window, QWidget* games, QWidget* preview, QWidget* texts,
                       const CommandActions& actions) {
     auto* central = new QWidget(window);
     central->setObjectName(QStringLiteral("centralWidget"));
@@ -82,7 +95,7 @@ void BuildMainWidgets(QMainWindow* window, QWidget* games, QWidget* preview,
     column->addWidget(games, 1);
     column->addLayout(BuildButtons(side, actions));
     split->addWidget(side);
-    split->addWidget(preview);
+    split->addWidget(BuildPreviewColumn(split, preview, texts));
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 0);
     auto* panes = new QHBoxLayout;

@@ -17,9 +17,10 @@ struct CommandActions {
 // Builds frmMain's central widget: the rule under the menus, then the
 // frames "Games" and "Preview" side by side in a splitter (splMain) whose
 // spare room goes to the games, with the command buttons in one row along
-// the bottom of the list. The two frames are the window's own
-// (GamesPanel, PreviewPanel), placed here.
-void BuildMainWidgets(QMainWindow* window, QWidget* games, QWidget* preview,
+// the bottom of the list; the preview over the history in a splitter of
+// their own (splPreview). The frames are the window's own (GamesPanel,
+// PreviewPanel, GameTextPanel), placed here.
+void BuildMainWidgets(QMainWindow* window, QWidget* games, QWidget* preview, QWidget* texts,
                       const CommandActions& actions);
 
 // The first time, the window opens large enough to show the list's first

@@ -30,7 +30,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -69,30 +68,17 @@ void MainWindow::BuildWidgets() {
     m_choices = new CollectionChoicesCache(
         m_session->catalogue(), [this] { return m_session->mame().Facts(); }, this);
     // A game added or deleted may bring or take a maker or a decade.
-    connect(
-        m_choices, &CollectionChoicesCache::gamesChanged, this,
-        [this] {
-            const LibraryView& view = m_session->state().view();
-            m_bar->Show(view, m_choices->For(view.nonGames));
-        },
-        Qt::QueuedConnection);
+    connect(m_choices, &CollectionChoicesCache::gamesChanged, this, &MainWindow::ShowBar,
+            Qt::QueuedConnection);
     m_menu->AddFilterBarToggle(m_bar->toggleViewAction());
     m_games = new GamesPanel(*m_session);
     m_lstGames = m_games->list();
     m_filter = m_games->filter();
     m_preview = new PreviewPanel(*m_session);
-    // The history under the preview; the user moves the boundary.
     m_texts = new GameTextPanel(*m_session);
-    auto* pictureAndText = new QSplitter(Qt::Vertical);
-    pictureAndText->setObjectName(QStringLiteral("splPreview"));
-    pictureAndText->setChildrenCollapsible(false);
-    pictureAndText->addWidget(m_preview);
-    pictureAndText->addWidget(m_texts);
-    pictureAndText->setStretchFactor(0, 3);
-    pictureAndText->setStretchFactor(1, 2);
     m_choices->SetCategories([this] { return m_session->support().Categories(); });
     const auto command = [this](MenuBar::Command c) { return m_menu->action(c); };
-    BuildMainWidgets(this, m_games, pictureAndText,
+    BuildMainWidgets(this, m_games, m_preview, m_texts,
                      {command(MenuBar::Add), command(MenuBar::Edit), command(MenuBar::Delete),
                       command(MenuBar::AutoScan), command(MenuBar::Run), command(MenuBar::Exit)});
     m_status = new StatusPanel(statusBar());
@@ -233,8 +219,7 @@ void MainWindow::ConnectSession() {
     m_session->SetWindowSave([this](Settings& settings) {
         WindowState state;
         state.selected = m_session->catalogue().SelectedDirectory().value_or(QString());
-        state.split = findChild<QSplitter*>(QStringLiteral("splMain"))->sizes();
-        state.previewSplit = findChild<QSplitter*>(QStringLiteral("splPreview"))->sizes();
+        TakeSplits(*this, state);
         SaveWindowState(*this, state, settings);
         m_preview->SaveChoice(settings);
     });
@@ -307,8 +292,7 @@ bool MainWindow::StartUp() {
     const WindowState state = RestoreWindowState(*this, s.services().settings);
     if (!state.placed) // sized for the screen it opens on
         ShowAtFirstSize(this, m_lstGames, [this] { return m_games->FirstColumnsWidth(); });
-    if (!state.split.isEmpty())
-        findChild<QSplitter*>(QStringLiteral("splMain"))->setSizes(state.split);
+    PutBackSplit(*this, "splMain", state.split);
     s.Load();
     if (!state.selected.isEmpty())
         m_games->SelectGame(state.selected);
@@ -318,8 +302,7 @@ bool MainWindow::StartUp() {
     // The picture's and the history's heights too: before the window has
     // its height the splitter would share out the difference.
     QTimer::singleShot(0, this, [this, previewSplit = state.previewSplit] {
-        if (!previewSplit.isEmpty())
-            findChild<QSplitter*>(QStringLiteral("splPreview"))->setSizes(previewSplit);
+        PutBackSplit(*this, "splPreview", previewSplit);
         m_lstGames->scrollTo(m_lstGames->currentIndex(), QAbstractItemView::PositionAtCenter);
     });
     // MAME's verdicts and facts come once the window is up, so that the
@@ -390,10 +373,15 @@ void MainWindow::ShowListState(ListState::Change change) {
     m_menu->ShowListState(state.filter(), state.view());
     m_session->scan().SetTakeNonGames(state.view().nonGames);
     if (change == ListState::Change::All || change == ListState::Change::Rows)
-        m_bar->Show(state.view(), m_choices->For(state.view().nonGames));
+        ShowBar();
     if (change != ListState::Change::Columns)
         m_games->ShowListState(change);
     UpdateCommands();
+}
+
+void MainWindow::ShowBar() {
+    const LibraryView& view = m_session->state().view();
+    m_bar->Show(view, m_choices->For(view.nonGames));
 }
 
 void MainWindow::OpenSetupWith(const QString& suggestion) {
@@ -420,12 +408,9 @@ void MainWindow::ShowAnotherMame() {
 void MainWindow::RemoveGame() {
     if (m_lstGames->SelectedRow() < 0)
         return;
-    const QString directory = m_session->catalogue().SelectedDirectory().value_or(QString());
-    if (const auto description = m_session->removed().RemoveSelected(m_session->catalogue())) {
-        m_session->gameOptions().Forget(directory); // kept for Undo
+    if (const auto description = m_session->RemoveSelectedGame())
         m_status->ShowOutcome(
             QStringLiteral("Deleted %1. Ctrl+Z brings it back.").arg(*description));
-    }
     m_lstGames->selectionModel()->clearSelection();
     UpdateCommands();
 }
@@ -434,10 +419,9 @@ void MainWindow::UndoRemove() {
     // Back at its sorted place, with its texts; it is selected, as it was
     // when it was deleted.
     QString description;
-    const qsizetype row = m_session->removed().Restore(m_session->catalogue(), &description);
+    const qsizetype row = m_session->RestoreGame(&description);
     if (row < 0)
         return;
-    m_session->gameOptions().BringBack(m_session->catalogue().DirectoryAt(row));
     m_games->SelectShown(row);
     m_status->ShowOutcome(QStringLiteral("Brought back %1.").arg(description));
     UpdateCommands();

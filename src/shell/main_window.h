@@ -75,6 +75,9 @@ private:
     // header and the list's filter: after every edit, and when MAME's facts
     // come or go.
     void ShowListState(ListState::Change change);
+    // The filter bar as the list's state has it, with the collection's
+    // choices.
+    void ShowBar();
 
     void OpenSetupWith(const QString& suggestion);
     // Another MAME (named in Setup, or its program replaced in place): its

@@ -109,6 +109,21 @@ void Session::ReportSettingsFile() {
             MessageIcon::Exclamation);
 }
 
+std::optional<QString> Session::RemoveSelectedGame() {
+    const QString directory = m_catalogue.SelectedDirectory().value_or(QString());
+    std::optional<QString> description = m_removed.RemoveSelected(m_catalogue);
+    if (description)
+        m_gameOptions.Forget(directory);
+    return description;
+}
+
+qsizetype Session::RestoreGame(QString* description) {
+    const qsizetype row = m_removed.Restore(m_catalogue, description);
+    if (row >= 0)
+        m_gameOptions.BringBack(m_catalogue.DirectoryAt(row));
+    return row;
+}
+
 QString Session::MissingMame() const {
     // A MAME that is gone (uninstalled, a moved folder) is said at once,
     // not found out at the first Run.

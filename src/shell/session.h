@@ -70,6 +70,12 @@ public:
     void LoadKeptAnswers();
     // MAME's facts, when MAME is there and they are not known yet.
     void ReadFacts();
+    // Deletes the selected game, its own options with it (kept for Undo):
+    // its description, or nothing when no game was selected.
+    std::optional<QString> RemoveSelectedGame();
+    // Brings the last deleted game back at its sorted place, with its own
+    // options: its row, or -1 when there is none.
+    qsizetype RestoreGame(QString* description);
     // MAME's support files, from the folders MAME's menus read them from,
     // once MAME told them; read in the background.
     void ReadSupportFiles();

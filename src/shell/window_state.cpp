@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
+#include <QSplitter>
 #include <QWindow>
 #include <algorithm>
 #include <optional>
@@ -141,6 +142,16 @@ void SaveWindowState(const QMainWindow& window, const WindowState& state, Settin
     };
     writeSplit(kSplitKey, state.split);
     writeSplit(kPreviewSplitKey, state.previewSplit);
+}
+
+void TakeSplits(const QMainWindow& window, WindowState& state) {
+    state.split = window.findChild<QSplitter*>(QStringLiteral("splMain"))->sizes();
+    state.previewSplit = window.findChild<QSplitter*>(QStringLiteral("splPreview"))->sizes();
+}
+
+void PutBackSplit(QMainWindow& window, const char* name, const QList<int>& sizes) {
+    if (!sizes.isEmpty())
+        window.findChild<QSplitter*>(QString::fromLatin1(name))->setSizes(sizes);
 }
 
 } // namespace zarvel

@@ -48,6 +48,11 @@ QRect PlaceOnScreens(const QRect& kept, qreal keptScale, const QList<ScreenArea>
 // Puts back the window's size and place, brought onto a screen there is
 // (PlaceOnScreens), and its maximised state; gives the rest.
 WindowState RestoreWindowState(QMainWindow& window, const Settings& settings);
+// The sizes of the window's splitters (splMain, splPreview), for the save.
+void TakeSplits(const QMainWindow& window, WindowState& state);
+// Puts back the sizes kept for the splitter named name; none kept, it
+// stays as it is.
+void PutBackSplit(QMainWindow& window, const char* name, const QList<int>& sizes);
 void SaveWindowState(const QMainWindow& window, const WindowState& state, Settings& settings);
 
 } // namespace zarvel
