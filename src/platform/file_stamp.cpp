@@ -25,17 +25,24 @@ FileStamp ReadFileStamp(const QString& path) {
     stamp.changedNs = info.metadataChangeTime().toMSecsSinceEpoch() * 1000000;
 #else
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return stamp;
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        stamp = StampOf(st);
+#endif
+    return stamp;
+}
+
+#ifndef _WIN32
+FileStamp StampOf(const struct stat& st) {
+    FileStamp stamp;
     stamp.exists = true;
     stamp.size = st.st_size;
     stamp.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     stamp.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     stamp.inode = st.st_ino;
     stamp.device = st.st_dev;
-#endif
     return stamp;
 }
+#endif
 
 FileStamp ReadExactFileStamp(const QString& path) {
 #ifdef _WIN32

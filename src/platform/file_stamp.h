@@ -3,6 +3,10 @@
 #include <QString>
 #include <QtGlobal>
 
+#ifndef _WIN32
+struct stat;
+#endif
+
 namespace zarvel {
 
 // What identifies one version of a file on disk: a file whose stamp is
@@ -19,6 +23,12 @@ struct FileStamp {
 };
 
 FileStamp ReadFileStamp(const QString& path);
+
+#ifndef _WIN32
+// The stamp of what the system said of a file (stat or fstat), for a file
+// already open: the stamp is then that of the file read.
+FileStamp StampOf(const struct stat& st);
+#endif
 
 // The same, as exact as the system tells it, for telling one version of a
 // file from the next: on Windows the times in 100 ns steps and the file's
