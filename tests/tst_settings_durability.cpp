@@ -236,7 +236,7 @@ void DurabilityTest::killedSaveLeavesOldOrNewBytes() {
     QFile::remove(path("NEW.INI"));
 
     clock.restart();
-    int kills = 0, oldSeen = 0, newSeen = 0;
+    int kills = 0, oldSeen = 0, newSeen = 0, startFailures = 0;
     QRandomGenerator random(20261216);
     QByteArray current = oldBytes;
 #ifdef _WIN32
@@ -260,7 +260,14 @@ void DurabilityTest::killedSaveLeavesOldOrNewBytes() {
         env.insert("ZARVEL_SAVE_COUNT", QString::number(games));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {});
-        QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+        if (!child.waitForStarted()) {
+            // Wine under load now and then fails to create a process ("Internal
+            // error"); that says nothing of the save, so only a run of such
+            // failures fails the test.
+            ++startFailures;
+            QVERIFY2(startFailures <= 5, qPrintable(child.errorString()));
+            continue;
+        }
         QThread::usleep(random.bounded(saveUs * 5 / 4));
         child.kill(); // SIGKILL; TerminateProcess on Windows
         child.waitForFinished();
