@@ -17,4 +17,4 @@ zarvel_install() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-ZARVEL_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libgl-dev libbenchmark-dev zlib1g-dev libarchive-dev)
+ZARVEL_BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libbenchmark-dev zlib1g-dev libarchive-dev)

@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 #include "platform/services.h"
 #include "platform/termination.h"
+#include "platform/translations.h"
 #include "settings/names.h"
 #include "settings/settings.h"
 #include "settings/settings_place.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 #include <QSessionManager>
 
 #ifdef __GLIBC__
@@ -40,6 +42,11 @@ int main(int argc, char* argv[]) {
     (void)zarvel::MakeInstalledSettings(place,
                                         zarvel::IniFilePathFor(executable, QDir::separator()));
     zarvel::Settings settings(place.path);
+    // The texts follow the desktop's language unless Help > Language chose
+    // one; they are in place before the first window is made.
+    const QString language = settings.ReadIniValue(zarvel::kWindowSection, zarvel::kLanguageKey);
+    zarvel::InstallTranslations(zarvel::LanguageFor(language, QLocale::system().uiLanguages()),
+                                zarvel::ProgramLanguages().contains(language));
 
     const auto fs = zarvel::CreatePlatformFileSystem(zarvel::ReadDriveMap(settings));
     zarvel::QtMessageService messages;

@@ -4,6 +4,7 @@
 #include "platform/file_read.h"
 #include "platform/program_run.h"
 #include "platform/run_then.h"
+#include "platform/translations.h"
 #include "platform/win_file_system.h"
 #include "test_support.h"
 
@@ -52,8 +53,8 @@ private slots:
     void windowsStartProgram();
     void readWithASizeLimit_data();
     void readWithASizeLimit();
-    void countsInEnglishForm_data();
-    void countsInEnglishForm();
+    void countsInTheUsersLanguage_data();
+    void countsInTheUsersLanguage();
     void crc32AsZipComputesIt_data();
     void crc32AsZipComputesIt();
     void runThenDeliversOnTheContextsThread();
@@ -461,26 +462,33 @@ void PlatformTest::readWithASizeLimit() {
     }
 }
 
-void PlatformTest::countsInEnglishForm_data() {
+void PlatformTest::countsInTheUsersLanguage_data() {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<qint64>("n");
     QTest::addColumn<QString>("games");
-    QTest::newRow("none") << qint64(0) << "0 games";
-    QTest::newRow("one") << qint64(1) << "1 game";
-    QTest::newRow("two") << qint64(2) << "2 games";
-    QTest::newRow("just under a thousand") << qint64(999) << "999 games";
-    QTest::newRow("MAME's list") << qint64(45294) << "45,294 games";
-    QTest::newRow("millions") << qint64(1234567) << "1,234,567 games";
+    QTest::newRow("none") << "en" << qint64(0) << "0 games";
+    QTest::newRow("one") << "en" << qint64(1) << "1 game";
+    QTest::newRow("two") << "en" << qint64(2) << "2 games";
+    QTest::newRow("just under a thousand") << "en" << qint64(999) << "999 games";
+    QTest::newRow("MAME's list") << "en" << qint64(45294) << "45,294 games";
+    QTest::newRow("millions") << "en" << qint64(1234567) << "1,234,567 games";
+    QTest::newRow("German, one") << "de" << qint64(1) << "1 Spiel";
+    QTest::newRow("German, MAME's list") << "de" << qint64(45294) << "45.294 Spiele";
+    QTest::newRow("French, none") << "fr" << qint64(0) << "0 jeu";
+    QTest::newRow("French, MAME's list")
+        << "fr" << qint64(45294) << QString::fromUtf8("45\u202f294 jeux");
+    QTest::newRow("Spanish, MAME's list") << "es" << qint64(45294) << "45.294 juegos";
 }
 
-// Counts are written in English form whatever the user's language (a
-// German one would write "45.294").
-void PlatformTest::countsInEnglishForm() {
+// Counts are said in the user's language, with its plural forms and its
+// thousands separator.
+void PlatformTest::countsInTheUsersLanguage() {
+    QFETCH(QString, language);
     QFETCH(qint64, n);
     QFETCH(QString, games);
-    const QLocale old;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    InstallTranslations(language, true);
     const QString text = GamesText(n);
-    QLocale::setDefault(old);
+    InstallTranslations(QStringLiteral("en"), true);
     QCOMPARE(text, games);
 }
 

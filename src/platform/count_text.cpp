@@ -1,11 +1,12 @@
 #include "count_text.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace zarvel {
 
 QString CountText(qint64 n) {
-    return QLocale(QLocale::English).toString(n);
+    return QLocale().toString(n);
 }
 
 QString CountedText(qint64 n, const QString& one, const QString& many) {
@@ -13,7 +14,7 @@ QString CountedText(qint64 n, const QString& one, const QString& many) {
 }
 
 QString GamesText(qint64 n) {
-    return CountedText(n, QStringLiteral("1 game"), QStringLiteral("%1 games"));
+    return QCoreApplication::translate("Counts", "%Ln game(s)", nullptr, int(n));
 }
 
 } // namespace zarvel
