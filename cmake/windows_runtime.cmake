@@ -41,4 +41,10 @@ add_custom_target(windows-runtime ALL
         ${zarvel_bin}/imageformats
     COMMAND ${CMAKE_COMMAND} -E copy_if_different
         ${ZARVEL_QT_PLUGINS}/styles/qwindowsvistastyle.dll ${zarvel_bin}/styles
+    # Qt's own texts for the languages Zarvel speaks (Debian's
+    # qt6-translations-l10n): the Windows Qt build has none of its own.
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${zarvel_bin}/translations
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different /usr/share/qt6/translations/qtbase_de.qm
+        /usr/share/qt6/translations/qtbase_fr.qm /usr/share/qt6/translations/qtbase_es.qm
+        ${zarvel_bin}/translations
     VERBATIM)

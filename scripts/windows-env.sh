@@ -39,8 +39,8 @@ MESSAGE
 }
 
 zarvel_windows_build() {
-    zarvel_install cmake ninja-build qt6-base-dev qt6-base-dev-tools g++-mingw-w64-x86-64-posix \
-        wine64 || return 1
+    zarvel_install cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-l10n-tools \
+        qt6-translations-l10n g++-mingw-w64-x86-64-posix wine64 || return 1
     zarvel_find_qt_mingw || return $?
     export ZARVEL_QT_MINGW
     cmake -S . -B "$ZARVEL_WINDOWS_BUILD" -G Ninja \
