@@ -4,8 +4,10 @@
 #include "platform/crc32.h"
 #include "platform/file_read.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace zarvel {
 
@@ -36,9 +38,12 @@ Result SaveKeptFile(const QString& path, QByteArrayView heading, const MameIdent
     QByteArray bytes = HeadBeforeChecksum(heading, program) + ChecksumLine(content);
     bytes.append(content);
     if (bytes.size() > kLargestKeptFile)
-        return Result::Failure(path, QStringLiteral("It would be larger than %1 bytes, which "
-                                                    "Zarvel does not read back.")
-                                         .arg(kLargestKeptFile));
+        //: %1 is a number of bytes.
+        return Result::Failure(path, QCoreApplication::translate("KeptFile",
+                                                                 "It would be larger than %1 "
+                                                                 "bytes, which Zarvel does not "
+                                                                 "read back.")
+                                         .arg(QLocale().toString(kLargestKeptFile)));
     // The cache folder is made at the first write; should that fail, the
     // replacement says why.
     (void)QDir().mkpath(QFileInfo(path).absolutePath());

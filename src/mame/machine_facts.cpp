@@ -4,6 +4,8 @@
 
 #include "platform/run_then.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QSet>
 #include <QtEndian>
 
@@ -142,13 +144,21 @@ QString Bounded(QStringView text) {
 } // namespace
 
 const std::vector<ControlKind>& ControlKinds() {
+    // Captions of the controls menu, as MAME's kinds of control are grouped.
     static const std::vector<ControlKind> kinds = {
-        {ControlJoystick, "Joystick"},     {ControlStick, "Analogue stick"},
-        {ControlButtons, "Buttons only"},  {ControlTrackball, "Trackball"},
-        {ControlPaddle, "Paddle or dial"}, {ControlLightgun, "Light gun"},
-        {ControlPedal, "Pedal"},           {ControlPositional, "Positional"},
-        {ControlKeyboard, "Keyboard"},     {ControlMouse, "Mouse"},
-        {ControlOther, "Other"},
+        {ControlJoystick, QT_TRANSLATE_NOOP("MachineFacts", "Joystick")},
+        {ControlStick, QT_TRANSLATE_NOOP("MachineFacts", "Analogue stick")},
+        {ControlButtons, QT_TRANSLATE_NOOP("MachineFacts", "Buttons only")},
+        {ControlTrackball, QT_TRANSLATE_NOOP("MachineFacts", "Trackball")},
+        {ControlPaddle, QT_TRANSLATE_NOOP("MachineFacts", "Paddle or dial")},
+        {ControlLightgun, QT_TRANSLATE_NOOP("MachineFacts", "Light gun")},
+        {ControlPedal, QT_TRANSLATE_NOOP("MachineFacts", "Pedal")},
+        //: A kind of control: a lever or knob that stops at fixed positions.
+        {ControlPositional, QT_TRANSLATE_NOOP("MachineFacts", "Positional")},
+        {ControlKeyboard, QT_TRANSLATE_NOOP("MachineFacts", "Keyboard")},
+        {ControlMouse, QT_TRANSLATE_NOOP("MachineFacts", "Mouse")},
+        //: Any other kind of control.
+        {ControlOther, QT_TRANSLATE_NOOP("MachineFacts", "Other")},
     };
     return kinds;
 }
@@ -499,9 +509,11 @@ bool MachineFactsReader::Finish() {
     m_partial.clear();
     Read();
     if (!Failed() && (!m_ended || m_depth != 0))
-        Fail(QStringLiteral("MAME's list of machine facts ends too soon."));
+        Fail(QCoreApplication::translate("MachineFacts",
+                                         "MAME's list of machine facts ends too soon."));
     if (!Failed() && m_facts.IsEmpty())
-        Fail(QStringLiteral("MAME's list of machine facts names no machine."));
+        Fail(QCoreApplication::translate("MachineFacts",
+                                         "MAME's list of machine facts names no machine."));
     if (!Failed())
         m_facts.ResolveParents();
     return !Failed();
@@ -519,11 +531,16 @@ void MachineFactsReader::Read() {
         if (token == QXmlStreamReader::Invalid) {
             if (m_xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
                 if (m_bytesWithoutToken > kMostBytesWithoutToken)
-                    Fail(QStringLiteral("MAME wrote more than %1 MB without a complete XML item.")
-                             .arg(kMostBytesWithoutToken >> 20));
+                    //: %1 is a number of megabytes.
+                    Fail(QCoreApplication::translate(
+                             "MachineFacts",
+                             "MAME wrote more than %1 MB without a complete XML item.")
+                             .arg(QLocale().toString(kMostBytesWithoutToken >> 20)));
                 return; // more to come
             }
-            Fail(QStringLiteral("MAME's list of machine facts is no XML Zarvel can read: %1.")
+            //: %1 is the XML reader's own description of the fault.
+            Fail(QCoreApplication::translate(
+                     "MachineFacts", "MAME's list of machine facts is no XML Zarvel can read: %1.")
                      .arg(m_xml.errorString()));
             return;
         }
@@ -554,7 +571,8 @@ void MachineFactsReader::StartElement() {
     // machines (and would grow the reader's stack without end).
     constexpr int kDeepest = 32;
     if (++m_depth > kDeepest) {
-        Fail(QStringLiteral("MAME's list of machine facts nests deeper than any MAME writes."));
+        Fail(QCoreApplication::translate(
+            "MachineFacts", "MAME's list of machine facts nests deeper than any MAME writes."));
         return;
     }
     const QStringView name = m_xml.name();
@@ -621,12 +639,14 @@ void MachineFactsReader::EndElement() {
     if (m_inMachine && m_depth == 2) {
         m_inMachine = false;
         if (m_name.isEmpty()) {
-            Fail(QStringLiteral("MAME's list of machine facts has a machine without a name."));
+            Fail(QCoreApplication::translate(
+                "MachineFacts", "MAME's list of machine facts has a machine without a name."));
             return;
         }
         if (++m_seen > kMostMachines) {
-            Fail(QStringLiteral("MAME's list of machine facts names more than %1 machines.")
-                     .arg(kMostMachines));
+            Fail(QCoreApplication::translate(
+                     "MachineFacts", "MAME's list of machine facts names more than %1 machines.")
+                     .arg(QLocale().toString(kMostMachines)));
             return;
         }
         m_facts.Add(m_name, m_fact);

@@ -5,6 +5,7 @@
 #include "platform/result.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -34,10 +35,13 @@ enum Control : quint16 {
     ControlMouse = 1 << 9,
     ControlOther = 1 << 10,
 };
-// Every kind of control, in the order a menu offers them, with its words.
+// Every kind of control, in the order a menu offers them, with its words:
+// untranslated (context "MachineFacts"); Caption() gives them translated.
 struct ControlKind {
     Control bit;
     const char* words;
+
+    QString Caption() const { return QCoreApplication::translate("MachineFacts", words); }
 };
 const std::vector<ControlKind>& ControlKinds();
 

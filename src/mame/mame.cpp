@@ -22,19 +22,21 @@ struct QuestionTexts {
 template <typename Question> QuestionTexts TextsOf(Question question) {
     switch (question) {
     case Question::Config:
-        return {QStringLiteral("Asking MAME where it keeps its files\u2026"),
-                QStringLiteral("MAME's configuration"),
-                QStringLiteral("MAME could not tell where it keeps its files.")};
+        return {Mame::tr("Asking MAME where it keeps its files\u2026"),
+                //: What MAME was asked for, as in "MAME crashed while running "%1"."
+                Mame::tr("MAME's configuration"),
+                Mame::tr("MAME could not tell where it keeps its files.")};
     case Question::Machines:
-        return {QStringLiteral("Reading MAME's list of machines\u2026"),
-                QStringLiteral("MAME's list of machines"),
-                QStringLiteral("MAME could not list its machines.")};
+        return {Mame::tr("Reading MAME's list of machines\u2026"),
+                //: What MAME was asked for, as in "MAME crashed while running "%1"."
+                Mame::tr("MAME's list of machines"), Mame::tr("MAME could not list its machines.")};
     case Question::Facts:
         break;
     }
-    return {QStringLiteral("Reading MAME's facts about its machines\u2026"),
-            QStringLiteral("MAME's machine facts"),
-            QStringLiteral("MAME could not tell the facts about its machines.")};
+    return {Mame::tr("Reading MAME's facts about its machines\u2026"),
+            //: What MAME was asked for, as in "MAME crashed while running "%1"."
+            Mame::tr("MAME's machine facts"),
+            Mame::tr("MAME could not tell the facts about its machines.")};
 }
 
 // -showconfig is a few dozen lines; more than this is no configuration.
@@ -292,7 +294,7 @@ void Mame::Ask(Question question, bool quiet) {
     QString reason;
     m_query = MameQuery::Start(m_fs, command, &reason, LimitsFor(question));
     if (!m_query) {
-        Failed(question, QStringLiteral("MAME could not be started.\n\n%1").arg(reason), QString());
+        Failed(question, tr("MAME could not be started.\n\n%1").arg(reason), QString());
         return;
     }
     m_asked = question;

@@ -6,6 +6,7 @@
 #include "platform/program_run.h"
 #include "settings/record.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <csignal>
 #include <cstring>
@@ -81,7 +82,8 @@ QString RefusedOption(const QStringList& lines) {
 
 QString SignalName(int signal) {
 #ifdef _WIN32
-    return QStringLiteral("signal %1").arg(signal);
+    //: %1 is a signal's number.
+    return QCoreApplication::translate("MameExit", "signal %1").arg(signal);
 #else
     const char* name = strsignal(signal);
     return name ? QString::fromLocal8Bit(name) : QString::number(signal);
@@ -120,23 +122,41 @@ QString MissingFilesText(const GameStart& start, const QStringList& lines) {
         ownFolders << PathForMessage(folder);
         ownSearched = ownSearched && searched.contains(ownFolders.back());
     }
-    text = QStringLiteral("MAME could not find all the files of \"%1\" (the folder, or "
-                          "the .zip or .7z archive, named %2) in %3:\n%4")
-               .arg(start.description, start.machine,
-                    searched.size() == 1 ? QStringLiteral("this folder")
-                                         : QStringLiteral("these folders"),
-                    searched.join(u'\n'));
+    //: %1 is the game's description, %2 its directory (MAME's name for the
+    //: machine), %3 the folder, on a line of its own.
+    text = searched.size() == 1
+               ? QCoreApplication::translate("MameExit",
+                                             "MAME could not find all the files of \"%1\" (the "
+                                             "folder, or the .zip or .7z archive, named %2) in "
+                                             "this folder:\n%3")
+               //: %1 is the game's description, %2 its directory (MAME's name for the
+               //: machine), %3 the folders, one a line.
+               : QCoreApplication::translate("MameExit",
+                                             "MAME could not find all the files of \"%1\" (the "
+                                             "folder, or the .zip or .7z archive, named %2) in "
+                                             "these folders:\n%3");
+    text = text.arg(start.description, start.machine, searched.join(u'\n'));
     const QStringList files = FileProblems(lines);
     if (!files.isEmpty())
-        text += QStringLiteral("\n\nMissing or wrong: ") + files.join(QStringLiteral(", ")) + u'.';
+        //: %1 is a list of ROM file names and what is wrong with them.
+        text += QStringLiteral("\n\n") +
+                QCoreApplication::translate("MameExit", "Missing or wrong: %1.")
+                    .arg(files.join(QStringLiteral(", ")));
     if (!given.isEmpty() && !ownSearched)
-        text += QStringLiteral("\n\nThe option \"Game folders\" (-rompath %1) makes MAME "
-                               "look there instead of its own ROM folders:\n%2")
+        //: "Game folders" is the caption of the option in the options dialog; %1
+        //: the folders the option gives, %2 MAME's own ROM folders, one a line.
+        text += QStringLiteral("\n\n") +
+                QCoreApplication::translate("MameExit",
+                                            "The option \"Game folders\" (-rompath %1) makes MAME "
+                                            "look there instead of its own ROM folders:\n%2")
                     .arg(given, ownFolders.join(u'\n'));
     else
-        text += QStringLiteral("\n\nMAME looks for them in the folders that its -rompath "
-                               "option names (the option \"Game folders\" gives it "
-                               "MAME's folder).");
+        //: "Game folders" is the caption of the option in the options dialog.
+        text += QStringLiteral("\n\n") +
+                QCoreApplication::translate("MameExit",
+                                            "MAME looks for them in the folders that its -rompath "
+                                            "option names (the option \"Game folders\" gives it "
+                                            "MAME's folder).");
     return text;
 }
 
@@ -144,95 +164,124 @@ QString MissingFilesText(const GameStart& start, const QStringList& lines) {
 QString InvalidConfigText(const GameStart& start, const QStringList& lines) {
     QString text;
     const QString option = RefusedOption(lines);
-    text = option.isEmpty() ? QStringLiteral("MAME refused one of the default options for \"%1\".")
-                                  .arg(start.description)
-                            : QStringLiteral("MAME refused the option %1 for \"%2\".")
-                                  .arg(option, start.description);
+    //: %1 is the game's description.
+    text = option.isEmpty()
+               ? QCoreApplication::translate("MameExit",
+                                             "MAME refused one of the default options for \"%1\".")
+                     .arg(start.description)
+               //: %1 is the option as MAME names it (-bogus), %2 the game's
+               //: description.
+               : QCoreApplication::translate("MameExit", "MAME refused the option %1 for \"%2\".")
+                     .arg(option, start.description);
     for (qsizetype i = 0; i < start.optionRecords.size() && !option.isEmpty(); ++i) {
         const QString flag = RecordFlag(start.optionRecords[i]);
         if (flag.compare(option, Qt::CaseInsensitive) == 0 ||
             flag.compare(u'-' + option, Qt::CaseInsensitive) == 0) {
-            text += QStringLiteral(" It comes from the option \"%1\" (ITEM%2 of section "
-                                   "\"Default\"): change or switch it off in File > "
-                                   "Default options.")
-                        .arg(RecordFieldText(start.optionRecords[i], u';', 2))
-                        .arg(i);
+            //: %1 is the option's caption as the user named it; ITEM%2 and
+            //: "Default" name a key and a section of the settings file (keep them);
+            //: "File > Default options" is the menu command.
+            text += u' ' +
+                    QCoreApplication::translate(
+                        "MameExit", "It comes from the option \"%1\" (ITEM%2 of section "
+                                    "\"Default\"): change or switch it off in File > "
+                                    "Default options.")
+                        .arg(RecordFieldText(start.optionRecords[i], u';', 2), QString::number(i));
             break;
         }
     }
     return text;
 }
 
+// The sentence for an exit code MAME gives for a failure of its own.
+QString ExitCodeText(const ProgramEnd& end, const GameStart& start, const QStringList& lines) {
+    switch (end.exitCode) {
+    case kMameExitFailedValidity:
+        //: %1 is the game's description, %2 MAME's name for the machine.
+        return QCoreApplication::translate("MameExit",
+                                           "MAME stopped \"%1\" because the machine %2 failed "
+                                           "MAME's validity checks.")
+            .arg(start.description, start.machine);
+    case kMameExitMissingFiles:
+        return MissingFilesText(start, lines);
+    case kMameExitFatalError:
+        return QCoreApplication::translate("MameExit",
+                                           "MAME stopped with a fatal error while starting \"%1\".")
+            .arg(start.description);
+    case kMameExitDeviceError:
+        return QCoreApplication::translate("MameExit",
+                                           "MAME could not initialise a device (video, sound or "
+                                           "input) for \"%1\".")
+            .arg(start.description);
+    case kMameExitNoSuchSystem: {
+        //: %1 is the game's directory (MAME's name for the machine), %2 its description.
+        QString text =
+            QCoreApplication::translate("MameExit", "MAME does not know a machine named \"%1\", "
+                                                    "the directory of \"%2\".")
+                .arg(start.machine, start.description);
+        const QStringList suggestions = Suggestions(lines);
+        if (!suggestions.isEmpty())
+            //: %1 is a list of machine names.
+            text += QStringLiteral("\n\n") +
+                    QCoreApplication::translate("MameExit", "MAME suggests: %1.")
+                        .arg(suggestions.join(QStringLiteral(", ")));
+        return text + QStringLiteral("\n\n") +
+               QCoreApplication::translate(
+                   "MameExit", "MAME takes the game's directory as the machine's name.");
+    }
+    case kMameExitInvalidConfig:
+        return InvalidConfigText(start, lines);
+    default:
+        //: %1 is MAME's exit code, %2 the game's description.
+        return QCoreApplication::translate("MameExit",
+                                           "MAME ended with exit code %1 while running \"%2\".")
+            .arg(QString::number(end.exitCode), start.description);
+    }
+}
+
 // The sentence for how MAME ended.
 QString ExitText(const ProgramEnd& end, const GameStart& start, const QStringList& lines) {
-    QString text;
     if (end.crashed && end.signal == 0) {
         // The end was seen without its signal (QProcess gives none).
-        text = QStringLiteral("MAME crashed while running \"%1\".").arg(start.description);
-    } else if (end.crashed) {
-        text = IsCrashSignal(end.signal)
-                   ? QStringLiteral("MAME crashed while running \"%1\" (%2).")
-                   : QStringLiteral("MAME was ended by a signal while running \"%1\" (%2).");
-        text = text.arg(start.description, SignalName(end.signal));
-    } else {
-        switch (end.exitCode) {
-        case kMameExitFailedValidity:
-            text = QStringLiteral("MAME stopped \"%1\" because the machine %2 failed MAME's "
-                                  "validity checks.")
-                       .arg(start.description, start.machine);
-            break;
-        case kMameExitMissingFiles:
-            text = MissingFilesText(start, lines);
-            break;
-        case kMameExitFatalError:
-            text = QStringLiteral("MAME stopped with a fatal error while starting \"%1\".")
-                       .arg(start.description);
-            break;
-        case kMameExitDeviceError:
-            text = QStringLiteral("MAME could not initialise a device (video, sound or input) "
-                                  "for \"%1\".")
-                       .arg(start.description);
-            break;
-        case kMameExitNoSuchSystem: {
-            text = QStringLiteral("MAME does not know a machine named \"%1\", the directory of "
-                                  "\"%2\".")
-                       .arg(start.machine, start.description);
-            const QStringList suggestions = Suggestions(lines);
-            if (!suggestions.isEmpty())
-                text += QStringLiteral("\n\nMAME suggests: ") +
-                        suggestions.join(QStringLiteral(", ")) + u'.';
-            text += QStringLiteral("\n\nMAME takes the game's directory as the machine's name.");
-            break;
-        }
-        case kMameExitInvalidConfig:
-            text = InvalidConfigText(start, lines);
-            break;
-        default:
-            text = QStringLiteral("MAME ended with exit code %1 while running \"%2\".")
-                       .arg(end.exitCode)
-                       .arg(start.description);
-            break;
-        }
+        return QCoreApplication::translate("MameExit", "MAME crashed while running \"%1\".")
+            .arg(start.description);
     }
-    return text;
+    if (end.crashed) {
+        //: %1 is the game's description, %2 the signal's name.
+        const QString text =
+            IsCrashSignal(end.signal)
+                ? QCoreApplication::translate("MameExit", "MAME crashed while running \"%1\" (%2).")
+                //: %1 is the game's description, %2 the signal's name.
+                : QCoreApplication::translate(
+                      "MameExit", "MAME was ended by a signal while running \"%1\" (%2).");
+        return text.arg(start.description, SignalName(end.signal));
+    }
+    return ExitCodeText(end, start, lines);
 }
 
 // The details of a report: how MAME was started and how it ended, with
 // its own words.
 QString ReportDetails(const ProgramEnd& end, const GameStart& start) {
-    QString details = QStringLiteral("Command line: %1\nMAME's folder: %2\n")
-                          .arg(start.commandLine, start.folder);
+    //: %1 is the command that started MAME, %2 the folder MAME ran in.
+    QString details = QCoreApplication::translate("MameExit", "Command line: %1\nMAME's folder: %2")
+                          .arg(start.commandLine, start.folder) +
+                      u'\n';
     if (end.crashed && end.signal == 0)
-        details += QStringLiteral("Crashed\n");
+        details += QCoreApplication::translate("MameExit", "Crashed") + u'\n';
     else if (end.crashed)
-        details +=
-            QStringLiteral("Ended by signal %1 (%2)\n").arg(end.signal).arg(SignalName(end.signal));
+        //: %1 is the signal's number, %2 its name.
+        details += QCoreApplication::translate("MameExit", "Ended by signal %1 (%2)")
+                       .arg(QString::number(end.signal), SignalName(end.signal)) +
+                   u'\n';
     else
-        details += QStringLiteral("Exit code: %1\n").arg(end.exitCode);
+        details += QCoreApplication::translate("MameExit", "Exit code: %1")
+                       .arg(QString::number(end.exitCode)) +
+                   u'\n';
     if (!end.output.isEmpty())
-        details += QStringLiteral("\nMAME's output:\n") + QString::fromLocal8Bit(end.output);
+        details += u'\n' + QCoreApplication::translate("MameExit", "MAME's output:") + u'\n' +
+                   QString::fromLocal8Bit(end.output);
     if (!end.errors.isEmpty())
-        details += QStringLiteral("\nMAME's errors:\n") + QString::fromLocal8Bit(end.errors);
+        details += u'\n' + QCoreApplication::translate("MameExit", "MAME's errors:") + u'\n' +
+                   QString::fromLocal8Bit(end.errors);
     return details;
 }
 

@@ -102,7 +102,9 @@ QString MameFolderText(const MameLocation& location, const QString& hostFolder,
 }
 
 QString MameDirectoryMessage(MameDirectory refusal) {
-    return refusal == MameDirectory::DriveRefused ? kBadDriveMessage : kNoMamePathMessage;
+    return QCoreApplication::translate("MameLocation", refusal == MameDirectory::DriveRefused
+                                                           ? kBadDriveMessage
+                                                           : kNoMamePathMessage);
 }
 
 QString MameProgramName(const QString& mamePath, const FileSystem& fs) {

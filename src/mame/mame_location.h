@@ -41,9 +41,12 @@ QString MameProgramName(const QString& mamePath, const FileSystem& fs);
 // Whether MAME's folder could be made current.
 enum class MameDirectory { Entered, DriveRefused, FolderRefused };
 
-// The messages that point to the setup dialog.
-inline const QString kBadDriveMessage = QStringLiteral("Invalid MAME drive letter. Check Setup.");
-inline const QString kNoMamePathMessage = QStringLiteral("MAME path not found. Check Setup.");
+// The messages that point to the setup dialog, untranslated (context
+// "MameLocation"); MameDirectoryMessage gives them translated.
+inline constexpr char kBadDriveMessage[] =
+    QT_TRANSLATE_NOOP("MameLocation", "Invalid MAME drive letter. Check Setup.");
+inline constexpr char kNoMamePathMessage[] =
+    QT_TRANSLATE_NOOP("MameLocation", "MAME path not found. Check Setup.");
 
 // Makes MAME's folder current (the folder of MAME.EXE, or of MAME's program
 // given as the system names it). DriveRefused: the drive could not be made
@@ -63,7 +66,7 @@ MameFolder EnterMameFolder(const MameLocation& location, FileSystem& fs);
 // system's path for a program, a DOS path in the DOS layout.
 QString MameFolderText(const MameLocation& location, const QString& hostFolder,
                        const FileSystem& fs);
-// What the user is told of a refusal: one of the two messages above.
+// What the user is told of a refusal: one of the two messages above, translated.
 QString MameDirectoryMessage(MameDirectory refusal);
 
 // Where MAME is usually installed: /usr/games/mame, /usr/local/games/mame,

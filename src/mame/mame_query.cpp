@@ -39,9 +39,8 @@ MameQuery::MameQuery(GroupedProcess* process, Limits limits)
     m_timeLimit = new QTimer(this);
     m_timeLimit->setSingleShot(true);
     connect(m_timeLimit, &QTimer::timeout, this, [this] {
-        StopBecause(QStringLiteral("MAME gave no complete answer within %1 seconds, so Zarvel "
-                                   "stopped it.")
-                        .arg(m_limits.seconds));
+        StopBecause(tr("MAME gave no complete answer within %Ln second(s), so Zarvel stopped it.",
+                       nullptr, m_limits.seconds));
     });
     m_timeLimit->start(m_limits.seconds * 1000);
 }
@@ -57,9 +56,10 @@ void MameQuery::ReadOutput() {
         return;
     m_outputSeen += chunk.size();
     if (m_outputSeen > m_limits.outputBytes) {
-        StopBecause(QStringLiteral("MAME wrote more than %1 MB in answer, far more than MAME "
-                                   "writes, so Zarvel stopped it.")
-                        .arg(QLocale::c().toString(m_limits.outputBytes >> 20)));
+        //: %1 is a number of megabytes.
+        StopBecause(tr("MAME wrote more than %1 MB in answer, far more than MAME writes, so "
+                       "Zarvel stopped it.")
+                        .arg(QLocale().toString(m_limits.outputBytes >> 20)));
         return;
     }
     emit output(chunk);

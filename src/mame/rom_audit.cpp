@@ -2,11 +2,13 @@
 
 #include "kept_file.h"
 
-#include "platform/count_text.h"
 #include "platform/file_stamp.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <algorithm>
+#include <climits>
 
 namespace zarvel {
 
@@ -19,12 +21,16 @@ struct StateName {
     const char* key;
     const char* text;
 };
+// The key is what the kept verdicts hold; the text is shown (translated).
 constexpr StateName kStates[] = {
-    {RomState::Good, "good", "good"},
-    {RomState::BestAvailable, "best", "best available"},
-    {RomState::NoRoms, "noroms", "needs no ROMs"},
-    {RomState::Bad, "bad", "bad"},
-    {RomState::NotAMachine, "unknown", "not a machine MAME knows"},
+    //: A game's ROMs as MAME found them.
+    {RomState::Good, "good", QT_TRANSLATE_NOOP("RomAudit", "good")},
+    //: A game's ROMs as MAME found them: not a perfect set, the best one known.
+    {RomState::BestAvailable, "best", QT_TRANSLATE_NOOP("RomAudit", "best available")},
+    {RomState::NoRoms, "noroms", QT_TRANSLATE_NOOP("RomAudit", "needs no ROMs")},
+    //: A game's ROMs as MAME found them.
+    {RomState::Bad, "bad", QT_TRANSLATE_NOOP("RomAudit", "bad")},
+    {RomState::NotAMachine, "unknown", QT_TRANSLATE_NOOP("RomAudit", "not a machine MAME knows")},
 };
 
 QString Escape(QString text) {
@@ -58,8 +64,9 @@ bool WillPlay(RomState state) {
 QString RomStateText(RomState state) {
     for (const StateName& s : kStates)
         if (s.state == state)
-            return QString::fromLatin1(s.text);
-    return QStringLiteral("not checked");
+            return QCoreApplication::translate("RomAudit", s.text);
+    //: A game's ROMs, not yet checked by MAME.
+    return QCoreApplication::translate("RomAudit", "not checked");
 }
 
 void RomCounts::Add(const RomVerdict& verdict) {
@@ -87,23 +94,25 @@ void RomCounts::Add(const RomVerdict& verdict) {
 }
 
 QString RomCounts::Text() const {
+    // How many games' ROMs MAME found in each state, as in "20 good, 2 bad".
     struct Kind {
         qint64 count;
-        QString one, many;
+        const char* text;
     };
     const Kind kinds[] = {
-        {good, QStringLiteral("1 good"), QStringLiteral("%1 good")},
-        {bestAvailable, QStringLiteral("1 best available"), QStringLiteral("%1 best available")},
-        {noRoms, QStringLiteral("1 needs no ROMs"), QStringLiteral("%1 need no ROMs")},
-        {bad, QStringLiteral("1 bad"), QStringLiteral("%1 bad")},
-        {notFound, QStringLiteral("1 not found"), QStringLiteral("%1 not found")},
-        {notAMachine, QStringLiteral("1 unknown to MAME"), QStringLiteral("%1 unknown to MAME")},
-        {unchecked, QStringLiteral("1 not checked"), QStringLiteral("%1 not checked")},
+        {good, QT_TRANSLATE_N_NOOP("RomAudit", "%Ln good")},
+        {bestAvailable, QT_TRANSLATE_N_NOOP("RomAudit", "%Ln best available")},
+        {noRoms, QT_TRANSLATE_N_NOOP("RomAudit", "%Ln need(s) no ROMs")},
+        {bad, QT_TRANSLATE_N_NOOP("RomAudit", "%Ln bad")},
+        {notFound, QT_TRANSLATE_N_NOOP("RomAudit", "%Ln not found")},
+        {notAMachine, QT_TRANSLATE_N_NOOP("RomAudit", "%Ln unknown to MAME")},
+        {unchecked, QT_TRANSLATE_N_NOOP("RomAudit", "%Ln not checked")},
     };
     QStringList parts;
     for (const Kind& kind : kinds)
         if (kind.count > 0)
-            parts << CountedText(kind.count, kind.one, kind.many);
+            parts << QCoreApplication::translate("RomAudit", kind.text, nullptr,
+                                                 int(std::min<qint64>(kind.count, INT_MAX)));
     return parts.join(QStringLiteral(", "));
 }
 

@@ -96,7 +96,7 @@ void RomCheck::ProgramChanged() {
     // compares with the old program's verdicts, so it ends here.
     if (m_running && !m_folders.isEmpty()) {
         CancelCalls();
-        End(QStringLiteral("ROM check stopped: MAME's program changed while it ran."));
+        End(tr("ROM check stopped: MAME's program changed while it ran."));
     }
     if (!m_running)
         ReadKept();
@@ -132,7 +132,7 @@ void RomCheck::Start(const QStringList& machines, const QString& rompath, Scope 
         if (!m_running)
             return;
         if (outcome == Mame::Outcome::Stopped) {
-            End(QStringLiteral("ROM check stopped."));
+            End(tr("ROM check stopped."));
             return;
         }
         // Another MAME than the verdicts are of: every game is asked again.
@@ -188,7 +188,7 @@ void RomCheck::ScanFiles() {
                 m_stamps = std::move(stamped.stamps);
                 if (stamped.queue.isEmpty()) {
                     m_shown = {};
-                    End(QStringLiteral("Every game's ROMs are checked, and none changed since."));
+                    End(tr("Every game's ROMs are checked, and none changed since."));
                     return;
                 }
                 m_queue = std::move(stamped.queue);
@@ -262,7 +262,7 @@ void RomCheck::Pump() {
         if (!query) {
             CancelCalls();
             End(QString());
-            emit failed(QStringLiteral("MAME could not be started.\n\n%1").arg(reason), QString());
+            emit failed(tr("MAME could not be started.\n\n%1").arg(reason), QString());
             return;
         }
         MameQuery* asked = query.get();
@@ -294,8 +294,11 @@ QString RomCheck::CheckedText() const {
     for (const QString& machine : m_queue)
         counts.Add(m_verdicts.value(machine));
     const QString kinds = counts.Text();
-    return kinds.isEmpty() ? QStringLiteral("ROMs checked: %1.").arg(GamesText(m_total))
-                           : QStringLiteral("ROMs checked: %1: %2.").arg(GamesText(m_total), kinds);
+    //: %1 is a number of games ("25 games").
+    return kinds.isEmpty() ? tr("ROMs checked: %1.").arg(GamesText(m_total))
+                           //: %1 is a number of games ("25 games"), %2 how many are in each
+                           //: state ("20 good, 2 bad, 3 not found").
+                           : tr("ROMs checked: %1: %2.").arg(GamesText(m_total), kinds);
 }
 
 void RomCheck::CountVerdicts(Running& call) {
@@ -347,9 +350,9 @@ void RomCheck::FinishBatch(MameQuery* query) {
         End(QString());
         const QString why =
             !call.query->stopReason().isEmpty() ? call.query->stopReason()
-            : end.crashed
-                ? QStringLiteral("MAME crashed while checking the ROMs.")
-                : QStringLiteral("MAME could not check the ROMs (exit code %1).").arg(end.exitCode);
+            : end.crashed                       ? tr("MAME crashed while checking the ROMs.")
+                          //: %1 is MAME's exit code.
+                          : tr("MAME could not check the ROMs (exit code %1).").arg(end.exitCode);
         emit failed(why, QString::fromLocal8Bit(end.errors));
         return;
     }
@@ -395,7 +398,7 @@ void RomCheck::Stop() {
         return;
     }
     CancelCalls();
-    End(QStringLiteral("ROM check stopped; what MAME said so far is kept."));
+    End(tr("ROM check stopped; what MAME said so far is kept."));
 }
 
 void RomCheck::End(const QString& told) {
