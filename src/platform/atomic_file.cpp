@@ -1,6 +1,7 @@
 #include "atomic_file.h"
 #include "windows_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -63,7 +64,7 @@ static QString ReplaceOrReason(const QString& path,
     RemoveStaleTemporaries(path);
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
-        return QStringLiteral("It is not a regular file.");
+        return QCoreApplication::translate("AtomicFile", "It is not a regular file.");
     static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::wstring temp;
     HANDLE file = INVALID_HANDLE_VALUE;
@@ -162,6 +163,25 @@ bool TakeOverOwnership(int fd, const struct stat* old) {
 
 } // namespace
 
+// The rename itself is made durable by syncing the folder: empty text when
+// that succeeded, else the reason. A file system that cannot sync a folder
+// (EINVAL) has nothing to make durable there; any other failure is
+// reported, since a power cut could still bring the old file back.
+static QString SyncedFolderOrReason(const QString& folder) {
+    const int dirFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (dirFd < 0)
+        return SystemReason(errno);
+    const bool synced = ::fsync(dirFd) == 0 || errno == EINVAL;
+    const int error = errno;
+    ::close(dirFd);
+    if (!synced)
+        //: %1 is the system's reason.
+        return QCoreApplication::translate(
+                   "AtomicFile", "The new file is in place, but its folder could not be synced: %1")
+            .arg(SystemReason(error));
+    return {};
+}
+
 // The replacement itself: empty text when it succeeded, else the reason.
 static QString ReplaceOrReason(const QString& path,
                                const std::function<bool(const ByteSink&)>& produce) {
@@ -170,7 +190,7 @@ static QString ReplaceOrReason(const QString& path,
     struct stat old {};
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
-        return QStringLiteral("It is not a regular file.");
+        return QCoreApplication::translate("AtomicFile", "It is not a regular file.");
 
     const QFileInfo info(path);
     QByteArray temp = QFile::encodeName(
@@ -206,21 +226,7 @@ static QString ReplaceOrReason(const QString& path,
         ::unlink(temp.constData());
         return SystemReason(error);
     }
-    // The rename itself is made durable by syncing the folder.
-    // A file system that cannot sync a folder (EINVAL) has nothing to make
-    // durable there; any other failure is reported, since a power cut could
-    // still bring the old file back.
-    const int dirFd =
-        ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-    if (dirFd < 0)
-        return SystemReason(errno);
-    const bool synced = ::fsync(dirFd) == 0 || errno == EINVAL;
-    const int error = errno;
-    ::close(dirFd);
-    if (!synced)
-        return QStringLiteral("The new file is in place, but its folder could not be synced: %1")
-            .arg(SystemReason(error));
-    return {};
+    return SyncedFolderOrReason(info.absolutePath());
 }
 
 #endif

@@ -4,6 +4,7 @@
 #include "grouped_process.h"
 #include "program_run.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -287,7 +288,9 @@ QString DosFileSystem::FindProgram(const QString& name, const QString& folder,
         program = QStandardPaths::findExecutable(name);
     }
     if (program.isEmpty() && reason)
-        *reason = QStringLiteral("No program \"%1\" was found in %2 or on the search path.")
+        //: %1 is the program's name, %2 the folder it was looked for in.
+        *reason = QCoreApplication::translate(
+                      "FileSystem", "No program \"%1\" was found in %2 or on the search path.")
                       .arg(name, QDir::toNativeSeparators(folder));
     return program;
 }
@@ -296,7 +299,7 @@ StartResult StartFoundProgram(const QString& commandLine, const QString& folder,
                               const ProgramFinder& find) {
     QStringList args = SplitCommandLine(commandLine);
     if (args.isEmpty())
-        return {false, QStringLiteral("The command is empty.")};
+        return {false, QCoreApplication::translate("FileSystem", "The command is empty.")};
     QString reason;
     const QString program = find(args.takeFirst(), &reason);
     if (program.isEmpty())
@@ -315,7 +318,7 @@ GroupedProcess* StartReadingFoundProgram(const QString& commandLine, const QStri
     QStringList args = SplitCommandLine(commandLine);
     if (args.isEmpty()) {
         if (reason)
-            *reason = QStringLiteral("The command is empty.");
+            *reason = QCoreApplication::translate("FileSystem", "The command is empty.");
         return nullptr;
     }
     const QString program = find(args.takeFirst(), reason);

@@ -1,7 +1,9 @@
 #include "file_read.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -25,15 +27,19 @@ FileRead Refused(const QString& path, const QString& reason) {
 }
 
 QString NotRegularReason(bool folder) {
-    return folder ? QStringLiteral("A folder stands where the file should be.")
-                  : QStringLiteral("It is not a regular file (a device, a pipe or a socket), "
-                                   "so it is neither read nor replaced.");
+    return folder ? QCoreApplication::translate("FileRead",
+                                                "A folder stands where the file should be.")
+                  : QCoreApplication::translate("FileRead",
+                                                "It is not a regular file (a device, a pipe or a "
+                                                "socket), so it is neither read nor replaced.");
 }
 
 FileRead TooLarge(const QString& path, qint64 sizeLimit) {
-    return Refused(path, QStringLiteral("It is larger than %1 bytes, which no such file is, "
-                                        "so it is not read.")
-                             .arg(sizeLimit));
+    //: %1 is a number of bytes.
+    return Refused(path, QCoreApplication::translate("FileRead",
+                                                     "It is larger than %1 bytes, which no such "
+                                                     "file is, so it is not read.")
+                             .arg(QLocale().toString(sizeLimit)));
 }
 
 bool Exceeds(qint64 size, qint64 sizeLimit) {

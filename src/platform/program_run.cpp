@@ -167,9 +167,11 @@ ProgramRun* ProgramRun::Start(const QString& program, const QStringList& argumen
     };
     if (out == INVALID_HANDLE_VALUE || err == INVALID_HANDLE_VALUE) {
         if (reason)
-            *reason = QStringLiteral("Zarvel could not make a file for MAME's output in any "
-                                     "temporary folder (%1): %2")
-                          .arg(OutputFolders().join(QStringLiteral(", ")), WindowsErrorText(error));
+            //: %1 is a list of folders, %2 the system's reason.
+            *reason =
+                QCoreApplication::translate("ProgramRun", "Zarvel could not make a file for MAME's "
+                                                          "output in any temporary folder (%1): %2")
+                    .arg(OutputFolders().join(QStringLiteral(", ")), WindowsErrorText(error));
         if (ours)
             *ours = true;
         closeAll();
@@ -193,7 +195,8 @@ ProgramRun* ProgramRun::Start(const QString& program, const QStringList& argumen
     CloseHandle(input);
     if (!started) {
         if (reason)
-            *reason = QStringLiteral("%1 could not be run: %2")
+            //: %1 is the program, %2 the system's reason.
+            *reason = QCoreApplication::translate("ProgramRun", "%1 could not be run: %2")
                           .arg(nativeProgram, WindowsErrorText(startError, nativeProgram));
         CloseHandle(out);
         CloseHandle(err);
@@ -321,10 +324,12 @@ ProgramRun* ProgramRun::Start(const QString& program, const QStringList& argumen
     const int errFd = UnnamedTemporaryFile();
     if (outFd < 0 || errFd < 0) {
         if (reason)
-            *reason = QStringLiteral("Zarvel could not make a file for MAME's output in any "
-                                     "temporary folder (%1): %2")
-                          .arg(OutputFolders().join(QStringLiteral(", ")),
-                               QString::fromLocal8Bit(std::strerror(errno)));
+            //: %1 is a list of folders, %2 the system's reason.
+            *reason =
+                QCoreApplication::translate("ProgramRun", "Zarvel could not make a file for MAME's "
+                                                          "output in any temporary folder (%1): %2")
+                    .arg(OutputFolders().join(QStringLiteral(", ")),
+                         QString::fromLocal8Bit(std::strerror(errno)));
         if (ours)
             *ours = true;
         if (outFd >= 0)

@@ -7,6 +7,7 @@
 #include "grouped_process.h"
 #include "program_run.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -124,7 +125,9 @@ QString WinFileSystem::FindProgram(const QString& name, const QString& folder,
             return QDir::toNativeSeparators(onPath);
     }
     if (reason)
-        *reason = QStringLiteral("No program \"%1\" was found in %2 or on the search path.")
+        //: %1 is the program's name, %2 the folder it was looked for in.
+        *reason = QCoreApplication::translate(
+                      "FileSystem", "No program \"%1\" was found in %2 or on the search path.")
                       .arg(name, folder);
     return {};
 }

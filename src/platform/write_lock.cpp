@@ -1,5 +1,6 @@
 #include "write_lock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -67,7 +68,7 @@ std::unique_ptr<WriteLock> WriteLock::Acquire(const QString& path, int waitMs, O
     if (handle->file == INVALID_HANDLE_VALUE) {
         *outcome = Outcome::Unavailable;
         if (reason)
-            *reason = QStringLiteral("The lock file %1 cannot be made.")
+            *reason = QCoreApplication::translate("WriteLock", "The lock file %1 cannot be made.")
                           .arg(QDir::toNativeSeparators(lockPath));
         return nullptr;
     }
@@ -85,9 +86,10 @@ std::unique_ptr<WriteLock> WriteLock::Acquire(const QString& path, int waitMs, O
         if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) {
             *outcome = Outcome::Unavailable;
             if (reason)
-                *reason = QStringLiteral("The lock file %1 cannot be locked (Windows error %2).")
-                              .arg(QDir::toNativeSeparators(lockPath))
-                              .arg(error);
+                //: %1 is the lock file, %2 the number of Windows' error.
+                *reason = QCoreApplication::translate(
+                              "WriteLock", "The lock file %1 cannot be locked (Windows error %2).")
+                              .arg(QDir::toNativeSeparators(lockPath), QString::number(error));
             return nullptr;
         }
         if (clock.elapsed() >= waitMs) {
@@ -142,19 +144,27 @@ int OpenLockFile(const QByteArray& name, const QString& shownName, QString* reas
         // cannot be made: the message says which it is.
         struct stat there {};
         const bool exists = ::lstat(name.constData(), &there) == 0;
-        *reason = error == ELOOP ? QStringLiteral("The lock file %1 is a symbolic link, which is "
-                                                  "never followed.")
-                                       .arg(shownName)
-                  : exists ? QStringLiteral("The lock file %1 cannot be opened: %2")
-                                 .arg(shownName, SystemReason(error))
-                           : QStringLiteral("The lock file %1 cannot be made: %2")
-                                 .arg(shownName, SystemReason(error));
+        if (error == ELOOP)
+            *reason =
+                QCoreApplication::translate(
+                    "WriteLock", "The lock file %1 is a symbolic link, which is never followed.")
+                    .arg(shownName);
+        else
+            //: %1 is the lock file, %2 the system's reason.
+            *reason = (exists ? QCoreApplication::translate("WriteLock",
+                                                            "The lock file %1 cannot be opened: %2")
+                              //: %1 is the lock file, %2 the system's reason.
+                              : QCoreApplication::translate("WriteLock",
+                                                            "The lock file %1 cannot be made: %2"))
+                          .arg(shownName, SystemReason(error));
         return -1;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) {
         ::close(fd);
-        *reason = QStringLiteral("The lock file %1 is neither a file nor a folder.").arg(shownName);
+        *reason = QCoreApplication::translate("WriteLock",
+                                              "The lock file %1 is neither a file nor a folder.")
+                      .arg(shownName);
         return -1;
     }
     return fd;
@@ -216,8 +226,10 @@ std::unique_ptr<WriteLock> WriteLock::Acquire(const QString& path, int waitMs, O
         *outcome = TakeLock(handle->fd, clock, waitMs);
         const int error = errno;
         if (*outcome == Outcome::Unavailable && reason)
-            *reason = QStringLiteral("The lock file %1 cannot be locked: %2")
-                          .arg(lockPath, SystemReason(error));
+            //: %1 is the lock file, %2 the system's reason.
+            *reason =
+                QCoreApplication::translate("WriteLock", "The lock file %1 cannot be locked: %2")
+                    .arg(lockPath, SystemReason(error));
         if (*outcome != Outcome::Locked)
             return nullptr;
         if (IsAtPath(handle->fd, handle->name)) {

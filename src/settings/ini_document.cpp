@@ -1,5 +1,6 @@
 #include "ini_document.h"
 
+#include <QCoreApplication>
 #include <QStringEncoder>
 #include <algorithm>
 #include <charconv>
@@ -62,14 +63,16 @@ static bool IniKeyShapeOk(QStringView key) {
 
 QString ValidateIniWrite(QStringView section, QStringView key, QStringView value) {
     if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value))
-        return QStringLiteral("The text holds a line break, which the settings file cannot "
-                              "store.");
+        return QCoreApplication::translate(
+            "IniDocument", "The text holds a line break, which the settings file cannot store.");
     const QStringView trimmedSection = TrimIniBlanks(section);
     if (trimmedSection.isEmpty() || section.contains(u']') || HasUnpairedSurrogate(section))
-        return QStringLiteral("The section name \"%1\" cannot be stored in the settings file.")
+        return QCoreApplication::translate(
+                   "IniDocument", "The section name \"%1\" cannot be stored in the settings file.")
             .arg(section);
     if (!IniKeyShapeOk(key))
-        return QStringLiteral("The key name \"%1\" cannot be stored in the settings file.")
+        return QCoreApplication::translate(
+                   "IniDocument", "The key name \"%1\" cannot be stored in the settings file.")
             .arg(key);
     return {};
 }

@@ -130,8 +130,7 @@ WriteResult IniFile::LoadForWrite(IniDocument& doc) const {
 std::optional<QString> IniFile::ReplaceableTarget(WriteResult& refusal) const {
     const std::optional<QString> target = WriteTarget(m_path);
     if (!target) {
-        refusal = WriteResult::Failure(m_path,
-                                       QStringLiteral("Its symbolic links lead round in a loop."));
+        refusal = WriteResult::Failure(m_path, tr("Its symbolic links lead round in a loop."));
         return std::nullopt;
     }
     refusal = RefuseTarget(*target);
@@ -150,7 +149,8 @@ WriteResult IniFile::CheckWritable() const {
     if (!probe.open())
         return WriteResult::Failure(
             m_path,
-            QStringLiteral("No file can be made in the folder %1: %2")
+            //: %1 is a folder, %2 the system's reason.
+            tr("No file can be made in the folder %1: %2")
                 .arg(QDir::toNativeSeparators(QFileInfo(*target).path()), probe.errorString()));
     return {};
 }
@@ -160,17 +160,18 @@ WriteResult IniFile::RefuseTarget(const QString& target) const {
     const QFileInfo info(target);
     if (info.exists() && !info.isFile())
         return WriteResult::Failure(
-            m_path, QStringLiteral("%1 is not a regular file, so it is not replaced.")
+            //: %1 is the settings file.
+            m_path, tr("%1 is not a regular file, so it is not replaced.")
                         .arg(QDir::toNativeSeparators(target)));
     // A file without any write permission is read-only for everybody, root
     // included, as the profile functions refuse a read-only file.
     if (info.exists() &&
         (!info.isWritable() ||
          !(info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther))))
-        return WriteResult::Failure(m_path, QStringLiteral("The file is read-only."));
+        return WriteResult::Failure(m_path, tr("The file is read-only."));
     if (!info.dir().exists())
-        return WriteResult::Failure(m_path, QStringLiteral("The folder %1 does not exist.")
-                                                .arg(QDir::toNativeSeparators(info.path())));
+        return WriteResult::Failure(
+            m_path, tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(info.path())));
     return {};
 }
 
@@ -198,8 +199,8 @@ IniFile::LockAttempt IniFile::AcquireLock(int waitMs, WriteResult* refusal) {
     if (info.exists() && !info.isFile())
         return LockAttempt::Held;
     if (!info.dir().exists()) {
-        *refusal = WriteResult::Failure(m_path, QStringLiteral("The folder %1 does not exist.")
-                                                    .arg(QDir::toNativeSeparators(info.path())));
+        *refusal = WriteResult::Failure(
+            m_path, tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(info.path())));
         return LockAttempt::Refused;
     }
     WriteLock::Outcome outcome = WriteLock::Outcome::Unavailable;

@@ -4,6 +4,7 @@
 #include "platform/file_stamp.h"
 #include "platform/result.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -29,6 +30,8 @@ QStringView FirstCharacters(QStringView text, qsizetype n);
 // replace the file atomically; a write group gathers many writes into one
 // replacement that gives the same bytes as the writes one by one.
 class IniFile {
+    Q_DECLARE_TR_FUNCTIONS(IniFile)
+
 public:
     explicit IniFile(QString path);
     ~IniFile();
@@ -84,8 +87,16 @@ public:
     enum class LockAttempt { Held, Busy, Refused };
     LockAttempt HoldLock(WriteResult* refusal = nullptr);
     void ReleaseHeldLock();
-    inline static const QString kLockedTooLong =
-        QStringLiteral("Another program kept the file locked for too long.");
+    // The reason of a save that gave up waiting for the lock. It becomes
+    // its text in the user's language where it is used as a QString, so a
+    // refusal made with it compares equal to it.
+    struct LockedTooLongText {
+        operator QString() const {
+            return QCoreApplication::translate(
+                "IniFile", "Another program kept the file locked for too long.");
+        }
+    };
+    inline static const LockedTooLongText kLockedTooLong{};
 
     void BeginReadGroup();
     void EndReadGroup();
