@@ -458,7 +458,9 @@ void PlatformTest::readWithASizeLimit() {
     } else {
         QCOMPARE(got.outcome, FileRead::Outcome::Refused);
         QVERIFY(got.bytes.isEmpty());
-        QVERIFY2(got.result.reason.contains(QString::number(limit)), qPrintable(got.result.reason));
+        // The limit is shown in the user's number format.
+        QVERIFY2(got.result.reason.contains(QLocale().toString(limit)),
+                 qPrintable(got.result.reason));
     }
 }
 
