@@ -14,8 +14,10 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QtEndian>
 
 using namespace zarvel;
@@ -98,6 +100,24 @@ QByteArray HugePng(quint32 width, quint32 height) {
            chunk("IDAT", qCompress(rows, 9).mid(4)) + chunk("IEND", {});
 }
 
+// A language of a few words: the picture kinds' captions and the panel's
+// names, as a translation gives them.
+class FewWords : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        static const QHash<QString, QString> words = {{"Snapshot", "Momentaufnahme"},
+                                                      {"Flyer", "Flugblatt"},
+                                                      {"Marquee", "Schild"},
+                                                      {"Picture", "Bild"},
+                                                      {"Preview", "Vorschau"}};
+        if (QByteArrayView(context) != "PreviewPicture" &&
+            QByteArrayView(context) != "zarvel::PreviewPanel")
+            return {};
+        return words.value(QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 class PreviewTest : public QObject {
@@ -108,6 +128,7 @@ private slots:
     void archivedEntryLargerThanItSaysIsRefused();
     void hugePictureIsDecodedSmall();
     void panelOffersTheKindsAGameHas();
+    void kindsShowInTheUsersLanguageAndKeepTheirKey();
 };
 
 void PreviewTest::artworkFoundAsMameFindsIt_data() {
@@ -324,6 +345,41 @@ void PreviewTest::panelOffersTheKindsAGameHas() {
     d.ClickRow(2);
     QTRY_COMPARE(centre(), QColor(Qt::blue));
     QCOMPARE(choice->currentText(), QStringLiteral("Marquee"));
+}
+
+void PreviewTest::kindsShowInTheUsersLanguageAndKeepTheirKey() {
+    // The picture list shows the kinds in the user's language; the settings
+    // file keeps the kind chosen by its key, which a start in another
+    // language reads back.
+    GuiFixture fx;
+    WritePicture(fx.host("MAME/snap/pacman.png"), Qt::red);
+    WritePicture(fx.host("MAME/flyers/pacman.png"), Qt::green);
+    WriteBytes(fx.iniPath(),
+               "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Window]\r\n"
+               "Picture=Marquee\r\n[Games]\r\nITEM0=Pac-Man;PACMAN;\r\nITEM1=END\r\n");
+    FewWords german;
+    QCoreApplication::installTranslator(&german);
+    const auto removeTranslator =
+        qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+    WindowDriver d(fx);
+    d.Start();
+    auto* choice = d.Find<QComboBox>("cboPicture");
+    QCOMPARE(choice->accessibleName(), QStringLiteral("Bild"));
+    QCOMPARE(d.Find<QWidget>("imgGamePrev")->accessibleName(), QStringLiteral("Vorschau"));
+    d.ClickRow(0);
+    QTRY_COMPARE(choice->count(), 2);
+    QCOMPARE(choice->itemText(0), QStringLiteral("Momentaufnahme"));
+    QCOMPARE(choice->itemText(1), QStringLiteral("Flugblatt"));
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_Down);
+    QTRY_COMPARE(choice->currentText(), QStringLiteral("Flugblatt"));
+    // Back in English, the kind kept is found by its key.
+    QCoreApplication::removeTranslator(&german);
+    d.Restart();
+    QCOMPARE(fx.settings->ReadIniValue("Window", "Picture"), QStringLiteral("Flyer"));
+    choice = d.Find<QComboBox>("cboPicture");
+    d.ClickRow(0);
+    QTRY_COMPARE(choice->currentText(), QStringLiteral("Flyer"));
 }
 
 QTEST_MAIN(PreviewTest)

@@ -38,17 +38,19 @@ QString KeyOf(ArtworkKind kind) {
 } // namespace
 
 PreviewPanel::PreviewPanel(Session& session, QWidget* parent)
-    : QGroupBox(QStringLiteral("Preview"), parent), m_session(session),
-      m_picture(new PictureBox(this)), m_choice(new QComboBox(this)), m_facts(new QLabel(this)) {
+    //: The frame with the selected game's picture
+    : QGroupBox(tr("Preview"), parent), m_session(session), m_picture(new PictureBox(this)),
+      m_choice(new QComboBox(this)), m_facts(new QLabel(this)) {
     setObjectName(QStringLiteral("Frame1"));
     m_picture->setObjectName(QStringLiteral("imgGamePrev"));
     m_picture->setProperty(kGrowsWithText, true);
-    m_picture->setAccessibleName(QStringLiteral("Preview"));
+    m_picture->setAccessibleName(tr("Preview"));
     m_picture->setMinimumSize(TwipsToPixels(this, 2655), TwipsToPixels(this, 2775));
     m_picture->SetPicture(StartUpPicture());
     // Which of the game's pictures is shown: the kinds it has.
     m_choice->setObjectName(QStringLiteral("cboPicture"));
-    m_choice->setAccessibleName(QStringLiteral("Picture"));
+    //: The list that chooses which of the game's pictures is shown
+    m_choice->setAccessibleName(tr("Picture"));
     // As wide as the panel: the kinds' names never widen the window.
     m_choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_choice->setMinimumContentsLength(6);
@@ -58,7 +60,7 @@ PreviewPanel::PreviewPanel(Session& session, QWidget* parent)
     m_facts->setObjectName(QStringLiteral("lblGameFacts"));
     m_facts->setWordWrap(true);
     m_facts->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_facts->setAccessibleName(QStringLiteral("Game facts"));
+    m_facts->setAccessibleName(tr("Game facts"));
     m_facts->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The facts keep a room of their own, as wide as the panel and as tall
     // as the lines they tell, so that no game's facts change the window's
@@ -169,7 +171,7 @@ void PreviewPanel::FillChoices(bool hasOwn, const QList<ArtworkKind>& kinds,
     m_choice->clear();
     for (const PictureKind& kind : PictureKinds())
         if (kind.artwork ? kinds.contains(*kind.artwork) : hasOwn)
-            m_choice->addItem(kind.caption, kind.key);
+            m_choice->addItem(kind.Caption(), kind.key);
     m_choice->setCurrentIndex(m_choice->findData(shownKey));
     m_choice->setEnabled(m_choice->count() > 0);
 }

@@ -7,6 +7,7 @@
 #include "platform/path_text.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,36 +63,66 @@ PreviewPicture LoadPreview(const QString& preview, const FileSystem& fs, QSize b
     if (!image.isNull())
         return {std::move(image), QString()};
     if (IsUnreadableJpeg(host))
-        return {QImage(), QStringLiteral("Game preview %1 is a JPEG picture, which this Zarvel "
-                                         "cannot show. Save it as PNG or BMP to see it here.")
+        //: %1 is the picture's file
+        return {QImage(), QCoreApplication::translate(
+                              "PreviewPicture",
+                              "Game preview %1 is a JPEG picture, which this Zarvel cannot show. "
+                              "Save it as PNG or BMP to see it here.")
                               .arg(PathForMessage(preview))};
-    return {QImage(), QStringLiteral("Game preview not found.")};
+    return {QImage(), QCoreApplication::translate("PreviewPicture", "Game preview not found.")};
 }
 
 const QList<PictureKind>& PictureKinds() {
+    // The captions as the picture list shows them; the keys as the settings
+    // file keeps them.
     static const QList<PictureKind> kinds = {
-        {std::nullopt, QStringLiteral("Game Picture"), QStringLiteral("Game")},
-        {ArtworkKind::Snapshot, QStringLiteral("Snapshot"), QStringLiteral("Snapshot")},
-        {ArtworkKind::Title, QStringLiteral("Title Screen"), QStringLiteral("Title")},
-        {ArtworkKind::Flyer, QStringLiteral("Flyer"), QStringLiteral("Flyer")},
-        {ArtworkKind::Cabinet, QStringLiteral("Cabinet"), QStringLiteral("Cabinet")},
-        {ArtworkKind::Marquee, QStringLiteral("Marquee"), QStringLiteral("Marquee")},
-        {ArtworkKind::ControlPanel, QStringLiteral("Control Panel"),
+        {std::nullopt, QT_TRANSLATE_NOOP("PreviewPicture", "Game Picture"), QStringLiteral("Game")},
+        {ArtworkKind::Snapshot, QT_TRANSLATE_NOOP("PreviewPicture", "Snapshot"),
+         QStringLiteral("Snapshot")},
+        {ArtworkKind::Title, QT_TRANSLATE_NOOP("PreviewPicture", "Title Screen"),
+         QStringLiteral("Title")},
+        //: An advertising leaflet of the arcade game
+        {ArtworkKind::Flyer, QT_TRANSLATE_NOOP("PreviewPicture", "Flyer"), QStringLiteral("Flyer")},
+        //: The arcade machine's cabinet
+        {ArtworkKind::Cabinet, QT_TRANSLATE_NOOP("PreviewPicture", "Cabinet"),
+         QStringLiteral("Cabinet")},
+        //: The lit sign above an arcade machine's screen
+        {ArtworkKind::Marquee, QT_TRANSLATE_NOOP("PreviewPicture", "Marquee"),
+         QStringLiteral("Marquee")},
+        {ArtworkKind::ControlPanel, QT_TRANSLATE_NOOP("PreviewPicture", "Control Panel"),
          QStringLiteral("ControlPanel")},
-        {ArtworkKind::Pcb, QStringLiteral("PCB"), QStringLiteral("PCB")},
-        {ArtworkKind::Ends, QStringLiteral("Ends"), QStringLiteral("Ends")},
-        {ArtworkKind::Bosses, QStringLiteral("Bosses"), QStringLiteral("Bosses")},
-        {ArtworkKind::HowTo, QStringLiteral("How To"), QStringLiteral("HowTo")},
-        {ArtworkKind::Scores, QStringLiteral("Scores"), QStringLiteral("Scores")},
-        {ArtworkKind::Select, QStringLiteral("Select"), QStringLiteral("Select")},
-        {ArtworkKind::Versus, QStringLiteral("Versus"), QStringLiteral("Versus")},
-        {ArtworkKind::GameOver, QStringLiteral("Game Over"), QStringLiteral("GameOver")},
-        {ArtworkKind::Logo, QStringLiteral("Logo"), QStringLiteral("Logo")},
-        {ArtworkKind::Cover, QStringLiteral("Cover"), QStringLiteral("Cover")},
-        {ArtworkKind::ArtworkPreview, QStringLiteral("Artwork Preview"),
+        //: The printed circuit board of the arcade machine
+        {ArtworkKind::Pcb, QT_TRANSLATE_NOOP("PreviewPicture", "PCB"), QStringLiteral("PCB")},
+        //: Pictures of the game's endings
+        {ArtworkKind::Ends, QT_TRANSLATE_NOOP("PreviewPicture", "Ends"), QStringLiteral("Ends")},
+        {ArtworkKind::Bosses, QT_TRANSLATE_NOOP("PreviewPicture", "Bosses"),
+         QStringLiteral("Bosses")},
+        //: The game's own screen that shows how to play
+        {ArtworkKind::HowTo, QT_TRANSLATE_NOOP("PreviewPicture", "How To"),
+         QStringLiteral("HowTo")},
+        //: The game's high score screen
+        {ArtworkKind::Scores, QT_TRANSLATE_NOOP("PreviewPicture", "Scores"),
+         QStringLiteral("Scores")},
+        //: The game's screen where a player or team is chosen (a noun)
+        {ArtworkKind::Select, QT_TRANSLATE_NOOP("PreviewPicture", "Select"),
+         QStringLiteral("Select")},
+        //: The game's screen before a fight, showing both opponents
+        {ArtworkKind::Versus, QT_TRANSLATE_NOOP("PreviewPicture", "Versus"),
+         QStringLiteral("Versus")},
+        {ArtworkKind::GameOver, QT_TRANSLATE_NOOP("PreviewPicture", "Game Over"),
+         QStringLiteral("GameOver")},
+        {ArtworkKind::Logo, QT_TRANSLATE_NOOP("PreviewPicture", "Logo"), QStringLiteral("Logo")},
+        //: The cover of the game's box
+        {ArtworkKind::Cover, QT_TRANSLATE_NOOP("PreviewPicture", "Cover"), QStringLiteral("Cover")},
+        //: A picture of the game with MAME's artwork (bezels, backdrops) around its screen
+        {ArtworkKind::ArtworkPreview, QT_TRANSLATE_NOOP("PreviewPicture", "Artwork Preview"),
          QStringLiteral("ArtworkPreview")},
     };
     return kinds;
+}
+
+QString PictureKind::Caption() const {
+    return QCoreApplication::translate("PreviewPicture", caption);
 }
 
 std::optional<PictureKind> PictureKindOf(const QString& key) {

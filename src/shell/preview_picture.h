@@ -25,11 +25,13 @@ struct PreviewPicture {
 PreviewPicture LoadPreview(const QString& preview, const FileSystem& fs, QSize box = {});
 
 // The pictures the preview offers, in the order offered: the game's own
-// picture first, then MAME's kinds. key is what the settings file keeps.
+// picture first, then MAME's kinds. key is what the settings file keeps;
+// the caption is what the user reads, in the user's language.
 struct PictureKind {
     std::optional<ArtworkKind> artwork; // nothing: the game's own picture
-    QString caption;
+    const char* caption;                // English; Caption() translates it
     QString key;
+    QString Caption() const;
 };
 const QList<PictureKind>& PictureKinds();
 // The kind kept under key; nothing for an unknown key.
