@@ -18,9 +18,7 @@ namespace zarvel {
 AboutDialog::AboutDialog(const QString& settingsPath, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), m_settingsPath(settingsPath) {
     BuildFixedDialog(
-        this,
-        {QStringLiteral("frmAbout"), QStringLiteral("About Zarvel"), ProgramIcon(), 3855, 2760},
-        [this] {
+        this, {QStringLiteral("frmAbout"), tr("About Zarvel"), ProgramIcon(), 3855, 2760}, [this] {
             createWidgets();
             connectWidgets();
         });
@@ -38,13 +36,14 @@ void AboutDialog::createWidgets() {
         QString text;
         int left, top, width;
     } labels[] = {
-        {"Label1",
-         QStringLiteral("Zarvel %1, a front end for MAME").arg(QStringLiteral(ZARVEL_VERSION)), 720,
+        //: %1 is the program's version, e.g. 1.4.0
+        {"Label1", tr("Zarvel %1, a front end for MAME").arg(QStringLiteral(ZARVEL_VERSION)), 720,
          120, 3135},
-        {"Label2", QStringLiteral("Written by the Zarvel developers"), 720, 480, 3135},
-        {"Label3", QStringLiteral("Built with Qt %1").arg(QString::fromLatin1(qVersion())), 720,
-         720, 3135},
-        {"Label4", QStringLiteral("MAME: https://www.mamedev.org/"), 720, 960, 3135},
+        {"Label2", tr("Written by the Zarvel developers"), 720, 480, 3135},
+        //: %1 is the version of the Qt library, e.g. 6.4.2
+        {"Label3", tr("Built with Qt %1").arg(QString::fromLatin1(qVersion())), 720, 720, 3135},
+        //: %1 is the web address of the MAME project
+        {"Label4", tr("MAME: %1").arg(QStringLiteral("https://www.mamedev.org/")), 720, 960, 3135},
     };
     for (const auto& l : labels) {
         auto* label = new QLabel(l.text, this);
@@ -53,9 +52,9 @@ void AboutDialog::createWidgets() {
     }
     createSettingsLine();
 
-    m_cmdOk = MakeDialogButton(this, "cmdOk", QStringLiteral("&Ok"), 720, 2280, 1215);
+    m_cmdOk = MakeDialogButton(this, "cmdOk", tr("&Ok"), 720, 2280, 1215);
     m_cmdOk->setDefault(true);
-    m_cmdHelp = MakeDialogButton(this, "cmdHelp", QStringLiteral("&Help"), 2040, 2280, 1215);
+    m_cmdHelp = MakeDialogButton(this, "cmdHelp", tr("&Help"), 2040, 2280, 1215);
     // OK first, as before the folder's button came: Enter closes the box.
     setTabOrder(m_cmdOk, m_cmdHelp);
     setTabOrder(m_cmdHelp, m_cmdOpenFolder);
@@ -72,12 +71,12 @@ void AboutDialog::createSettingsLine() {
     settings->setObjectName(QStringLiteral("lblSettingsFile"));
     PlaceInTwips(settings, 720, 1200, 3015, 255);
     settings->SetElideMode(Qt::ElideMiddle);
-    settings->SetFullText(QStringLiteral("Settings: ") + PathForMessage(m_settingsPath));
+    //: %1 is the path of the settings file in use
+    settings->SetFullText(tr("Settings: %1").arg(PathForMessage(m_settingsPath)));
     settings->setAccessibleDescription(path);
     settings->SetFixedToolTip(path);
     settings->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_cmdOpenFolder =
-        MakeDialogButton(this, "cmdOpenFolder", QStringLiteral("Open &Folder"), 720, 1560, 1815);
+    m_cmdOpenFolder = MakeDialogButton(this, "cmdOpenFolder", tr("Open &Folder"), 720, 1560, 1815);
     m_cmdOpenFolder->setToolTip(QDir::toNativeSeparators(SettingsFolder()));
     // Said only when the folder could not be opened.
     m_lblFolderProblem = new QLabel(this);
@@ -93,8 +92,7 @@ void AboutDialog::OpenSettingsFolder() {
     // The system's file manager shows the folder (tests answer through
     // QDesktopServices' handler of file links).
     const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(SettingsFolder()));
-    m_lblFolderProblem->setText(opened ? QString()
-                                       : QStringLiteral("The folder could not be opened."));
+    m_lblFolderProblem->setText(opened ? QString() : tr("The folder could not be opened."));
 }
 
 void AboutDialog::connectWidgets() {

@@ -67,12 +67,11 @@ void ExitSave::Saved(const Result& result) {
     }
     const int choice = m_messages.Ask(
         kProgramTitle,
-        SaveFailureText(result) +
-            QStringLiteral("\n\nThis session's changes are kept until you choose: try again, "
-                           "quit without saving them, or go back to Zarvel."),
-        MessageIcon::Stop,
-        {QStringLiteral("&Try Again"), QStringLiteral("&Quit Without Saving"),
-         QStringLiteral("&Go Back")});
+        //: %1 says why the settings could not be saved
+        tr("%1\n\nThis session's changes are kept until you choose: try again, quit without "
+           "saving them, or go back to Zarvel.")
+            .arg(SaveFailureText(result)),
+        MessageIcon::Stop, {tr("&Try Again"), tr("&Quit Without Saving"), tr("&Go Back")});
     // The session ended while the question was open (it was closed
     // unanswered): the work is kept as at any session's end.
     if (m_unattended) {
@@ -98,11 +97,13 @@ void OfferRecovery(Settings& settings, MessageService& messages) {
     // an explicit choice lets the work go.
     const int choice = messages.Ask(
         kProgramTitle,
-        QStringLiteral("Your last session ended with the system before its changes could be "
-                       "saved in %1. They were kept in %2.\n\nBring them back now?")
+        //: %1 is the settings file, %2 the recovery file beside it
+        ExitSave::tr("Your last session ended with the system before its changes "
+                     "could be saved in %1. They were kept in %2.\n\nBring them "
+                     "back now?")
             .arg(PathForMessage(settings.IniFilePath()), PathForMessage(recovery)),
         MessageIcon::Exclamation,
-        {QStringLiteral("&Bring Back"), QStringLiteral("&Discard"), QStringLiteral("Ask &Later")});
+        {ExitSave::tr("&Bring Back"), ExitSave::tr("&Discard"), ExitSave::tr("Ask &Later")});
     if (choice == 1) {
         DiscardRecovery(settings.IniFilePath());
         return;
@@ -114,8 +115,9 @@ void OfferRecovery(Settings& settings, MessageService& messages) {
         ReportSaveFailure(messages, merge.result);
     else if (!merge.conflicts.isEmpty())
         messages.Show(kProgramTitle,
-                      QStringLiteral("Your changes are back. Another program had changed some of "
-                                     "the same things since:\n\n%1")
+                      //: %1 lists the changed things, one a line
+                      ExitSave::tr("Your changes are back. Another program had "
+                                   "changed some of the same things since:\n\n%1")
                           .arg(merge.conflicts.join(u'\n')),
                       MessageIcon::Information);
 }

@@ -30,18 +30,20 @@ QString Section(const QString& heading, const QString& text, bool ofParent, cons
     if (text.isEmpty())
         return {};
     const QString title =
-        ofParent ? QStringLiteral("%1 (of its parent, %2)").arg(heading, parent) : heading;
+        //: A heading over a clone's text taken from its parent: %1 is the heading (History,
+        //: Commands...), %2 the parent's short name
+        ofParent ? GameTextPanel::tr("%1 (of its parent, %2)").arg(heading, parent) : heading;
     return title + QStringLiteral("\n\n") + text;
 }
 
 } // namespace
 
 GameTextPanel::GameTextPanel(Session& session, QWidget* parent)
-    : QGroupBox(QStringLiteral("History"), parent), m_session(session),
-      m_text(new QPlainTextEdit(this)) {
+    //: The frame under the preview that shows the game's history and other texts
+    : QGroupBox(tr("History"), parent), m_session(session), m_text(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("fraHistory"));
     m_text->setObjectName(QStringLiteral("txtHistory"));
-    m_text->setAccessibleName(QStringLiteral("History"));
+    m_text->setAccessibleName(tr("History"));
     m_text->setReadOnly(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_text->setMinimumHeight(m_text->fontMetrics().lineSpacing() * kLinesShown +
@@ -78,9 +80,8 @@ void GameTextPanel::ShowSelected() {
         return;
     }
     if (!support.History()) {
-        m_text->setPlainText(support.IsReadingHistory()
-                                 ? QStringLiteral("Reading MAME's history files\u2026")
-                                 : QString());
+        m_text->setPlainText(support.IsReadingHistory() ? tr("Reading MAME's history files\u2026")
+                                                        : QString());
         return;
     }
     support.ReadTexts(directory, ParentOf(m_session.mame(), directory), this,
@@ -94,9 +95,11 @@ void GameTextPanel::Show(const QString& directory, const GameTexts& texts) {
     const QString parent = ParentOf(m_session.mame(), directory);
     QStringList sections;
     for (const QString& section :
-         {Section(QStringLiteral("History"), texts.history, texts.historyOfParent, parent),
-          Section(QStringLiteral("MAME Information"), texts.info, texts.infoOfParent, parent),
-          Section(QStringLiteral("Commands"), texts.commands, texts.commandsOfParent, parent)})
+         {Section(tr("History"), texts.history, texts.historyOfParent, parent),
+          //: The heading over what MAME's information file says of the game
+          Section(tr("MAME Information"), texts.info, texts.infoOfParent, parent),
+          //: The heading over the game's controls and moves, from MAME's command file
+          Section(tr("Commands"), texts.commands, texts.commandsOfParent, parent)})
         if (!section.isEmpty())
             sections << section;
     const HistoryIndex* index = m_session.support().History();
@@ -104,10 +107,10 @@ void GameTextPanel::Show(const QString& directory, const GameTexts& texts) {
                                  !index->File(GameTextKind::Info).path.isEmpty() ||
                                  !index->File(GameTextKind::Commands).path.isEmpty());
     if (sections.isEmpty())
-        sections << (files ? QStringLiteral("MAME's history files tell nothing of this game.")
-                           : QStringLiteral("No history files were found. Put history.xml, "
-                                            "mameinfo.dat or command.dat in MAME's history "
-                                            "folder to read about the games here."));
+        sections << (files ? tr("MAME's history files tell nothing of this game.")
+                           : tr("No history files were found. Put history.xml, mameinfo.dat or "
+                                "command.dat in MAME's history folder to read about the games "
+                                "here."));
     m_text->setPlainText(sections.join(QStringLiteral("\n\n")));
     m_text->moveCursor(QTextCursor::Start);
 }

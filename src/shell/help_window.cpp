@@ -78,12 +78,12 @@ void HelpWindow::NameHeadings() {
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QStringLiteral("Zarvel Help"));
+    setWindowTitle(tr("Zarvel Help"));
     setWindowIcon(ProgramIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     m_txtHelp = new QTextBrowser(this);
     m_txtHelp->setObjectName(QStringLiteral("txtHelp"));
-    m_txtHelp->setAccessibleName(QStringLiteral("Zarvel Help"));
+    m_txtHelp->setAccessibleName(tr("Zarvel Help"));
     m_txtHelp->setOpenExternalLinks(true);
     m_txtHelp->setMarkdown(SystemFirst(GuideText(), RunningSystem()));
     NameHeadings();

@@ -410,7 +410,8 @@ void MainWindow::RemoveGame() {
         return;
     if (const auto description = m_session->RemoveSelectedGame())
         m_status->ShowOutcome(
-            QStringLiteral("Deleted %1. Ctrl+Z brings it back.").arg(*description));
+            //: %1 is the game's description; Ctrl+Z is the key of Edit > Undo
+            tr("Deleted %1. Ctrl+Z brings it back.").arg(*description));
     m_lstGames->selectionModel()->clearSelection();
     UpdateCommands();
 }
@@ -423,7 +424,7 @@ void MainWindow::UndoRemove() {
     if (row < 0)
         return;
     m_games->SelectShown(row);
-    m_status->ShowOutcome(QStringLiteral("Brought back %1.").arg(description));
+    m_status->ShowOutcome(tr("Brought back %1.").arg(description));
     UpdateCommands();
 }
 

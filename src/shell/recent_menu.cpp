@@ -6,8 +6,7 @@
 namespace zarvel {
 
 RecentMenu::RecentMenu(const PlayRecords& records, Catalogue& catalogue, QWidget* parent)
-    : QMenu(QStringLiteral("&Recently Played"), parent), m_records(records),
-      m_catalogue(catalogue) {
+    : QMenu(tr("&Recently Played"), parent), m_records(records), m_catalogue(catalogue) {
     setObjectName(QStringLiteral("mnuViewRecent"));
     connect(this, &QMenu::aboutToShow, this, &RecentMenu::Fill);
 }
@@ -28,7 +27,7 @@ void RecentMenu::Fill() {
         connect(action, &QAction::triggered, this, [this, directory] { emit chosen(directory); });
     }
     if (shown == 0)
-        addAction(QStringLiteral("No games played yet"))->setEnabled(false);
+        addAction(tr("No games played yet"))->setEnabled(false);
 }
 
 } // namespace zarvel

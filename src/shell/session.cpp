@@ -94,8 +94,8 @@ void Session::ReportSettingsFile() {
     if (const Result& read = settings.file().LastReadResult(); !read)
         m_services.messages.Show(
             kProgramTitle,
-            QStringLiteral("Settings could not be read from %1.\n\n%2\n\nZarvel starts "
-                           "without them.")
+            //: %1 is the settings file, %2 the system's reason
+            tr("Settings could not be read from %1.\n\n%2\n\nZarvel starts without them.")
                 .arg(PathForMessage(read.path), read.reason),
             MessageIcon::Exclamation);
     // So is a file that cannot be written (a read-only program folder, a
@@ -103,8 +103,9 @@ void Session::ReportSettingsFile() {
     else if (const Result writable = settings.file().CheckWritable(); !writable)
         m_services.messages.Show(
             kProgramTitle,
-            QStringLiteral("Settings cannot be saved in %1.\n\n%2\n\nZarvel starts, but what "
-                           "you change is not kept until this is put right.")
+            //: %1 is the settings file, %2 the system's reason
+            tr("Settings cannot be saved in %1.\n\n%2\n\nZarvel starts, but what you change is "
+               "not kept until this is put right.")
                 .arg(PathForMessage(writable.path), writable.reason),
             MessageIcon::Exclamation);
 }
@@ -129,7 +130,8 @@ QString Session::MissingMame() const {
     // not found out at the first Run.
     if (!m_mame->IsSet() || QFileInfo(m_mame->ProgramHostPath()).isFile())
         return {};
-    return QStringLiteral("MAME is missing: %1 is not there. Check Setup.")
+    //: %1 is MAME's program file
+    return tr("MAME is missing: %1 is not there. Check Setup.")
         .arg(PathForMessage(m_mame->ProgramHostPath()));
 }
 
@@ -192,8 +194,10 @@ QString Session::ToggleFavourite() {
     const QString description = m_catalogue.SelectedDescription().value_or(QString());
     m_playRecords.SetFavourite(*directory, favourite);
     m_catalogue.NotesChanged(m_catalogue.SelectedIndex());
-    return favourite ? QStringLiteral("%1 is a favourite.").arg(description)
-                     : QStringLiteral("%1 is no longer a favourite.").arg(description);
+    //: %1 is the game's description
+    return favourite ? tr("%1 is a favourite.").arg(description)
+                     //: %1 is the game's description
+                     : tr("%1 is no longer a favourite.").arg(description);
 }
 
 void Session::NameGamesFromMame(QObject* context,

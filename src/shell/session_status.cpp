@@ -50,8 +50,10 @@ void ShowSessionWork(Session& session, StatusPanel* status, QStatusBar* bar) {
     status->ShowWorkOf(session.mame(), session.romCheck());
     QObject::connect(
         &session.exitSave(), &ExitSave::waiting, status, [status](const QString& path) {
+            //: %1 is the settings file
             status->ShowWaiting(
-                QStringLiteral("Waiting for another program to finish writing %1\u2026").arg(path));
+                StatusPanel::tr("Waiting for another program to finish writing %1\u2026")
+                    .arg(path));
         });
     QObject::connect(&session.mame(), &Mame::factsFailed, status,
                      [status](const QString& text, const QString& details) {

@@ -7,11 +7,24 @@
 #include "ui/twips.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 
 namespace zarvel {
+
+namespace {
+
+// The progress bar's words: "text: done of total", the numbers Qt's (in the
+// user's locale).
+QString ProgressFormat(const QString& text) {
+    //: A progress bar's words: %1 is the work (Checking ROMs), %v how much is
+    //: done and %m all there is; keep %v and %m as they are
+    return StatusPanel::tr("%1: %v of %m").arg(text);
+}
+
+} // namespace
 
 StatusPanel::StatusPanel(QStatusBar* bar) : QObject(bar), m_bar(bar) {
     bar->setObjectName(QStringLiteral("staMain"));
@@ -24,11 +37,15 @@ StatusPanel::StatusPanel(QStatusBar* bar) : QObject(bar), m_bar(bar) {
     m_progress = new QProgressBar(bar);
     m_progress->setObjectName(QStringLiteral("prgWork"));
     // Room for the longest text it shows, on one line.
-    m_progress->setMinimumWidth(m_progress->fontMetrics().horizontalAdvance(
-                                    QStringLiteral("Checking ROMs: 200000 of 200000")) +
-                                TwipsToPixels(bar, 300));
+    const QString largest = QLocale().toString(200000);
+    m_progress->setMinimumWidth(
+        m_progress->fontMetrics().horizontalAdvance(ProgressFormat(CheckingRoms())
+                                                        .replace(QStringLiteral("%v"), largest)
+                                                        .replace(QStringLiteral("%m"), largest)) +
+        TwipsToPixels(bar, 300));
     m_progress->hide();
-    m_cmdStop = new QPushButton(QStringLiteral("Stop"), bar);
+    //: The button that stops the work the status bar shows
+    m_cmdStop = new QPushButton(tr("Stop"), bar);
     m_cmdStop->setObjectName(QStringLiteral("cmdStop"));
     m_cmdStop->setAutoDefault(false);
     m_cmdStop->hide();
@@ -59,7 +76,9 @@ void StatusPanel::Clear() {
 void StatusPanel::SetCount(qsizetype games, qsizetype shown, bool filtered) {
     QString text = GamesText(games);
     if (filtered)
-        text = QStringLiteral("%1 of %2 shown").arg(CountText(shown), text);
+        //: The game count when a filter is on: %1 is how many the list shows, %2 the count
+        //: of all games ("45,294 games")
+        text = tr("%1 of %2 shown").arg(CountText(shown), text);
     m_lblGameCount->setText(text);
 }
 
@@ -75,20 +94,22 @@ void StatusPanel::ShowBusy(const QString& text) {
     m_progress->setFormat(text);
     m_progress->setAccessibleName(text);
     m_progress->setToolTip(text);
-    m_cmdStop->setAccessibleName(QStringLiteral("Stop: ") + text);
+    //: The Stop button's name for a screen reader: %1 is the work it stops
+    m_cmdStop->setAccessibleName(tr("Stop: %1").arg(text));
     m_progress->show();
     m_cmdStop->show();
 }
 
-void StatusPanel::ShowProgress(const QString& text, qsizetype done, qsizetype total) {
+void StatusPanel::ShowProgress(const QString& text, qsizetype done, qsizetype total,
+                               const QString& stopName) {
     if (!m_busyText.isEmpty() && m_bar->currentMessage() == m_busyText)
         m_bar->clearMessage();
     m_busyText.clear();
     m_progress->setRange(0, int(total));
     m_progress->setValue(int(done));
-    m_progress->setFormat(text + QStringLiteral(": %v of %m"));
+    m_progress->setFormat(ProgressFormat(text));
     m_progress->setAccessibleName(text);
-    m_cmdStop->setAccessibleName(QStringLiteral("Stop ") + text.toLower());
+    m_cmdStop->setAccessibleName(stopName.isEmpty() ? tr("Stop: %1").arg(text) : stopName);
     m_progress->show();
     m_cmdStop->show();
 }
@@ -106,14 +127,14 @@ bool StatusPanel::IsShowingProgress() const {
 }
 
 void StatusPanel::ShowWorkOf(Mame& mame, RomCheck& check) {
-    const QString checking = QStringLiteral("Checking ROMs");
     connect(&mame, &Mame::asking, this, &StatusPanel::ShowBusy);
     connect(&mame, &Mame::idle, this, &StatusPanel::HideProgress);
-    connect(&check, &RomCheck::progress, this, [this, checking](qsizetype done, qsizetype total) {
+    connect(&check, &RomCheck::progress, this, [this](qsizetype done, qsizetype total) {
         if (total == 0)
-            ShowBusy(checking);
+            ShowBusy(CheckingRoms());
         else
-            ShowProgress(checking, done, total);
+            //: The Stop button's name for a screen reader while the ROM check runs
+            ShowProgress(CheckingRoms(), done, total, tr("Stop checking roms"));
     });
     connect(&check, &RomCheck::finished, this, [this](const QString& told) {
         HideProgress();

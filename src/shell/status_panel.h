@@ -33,8 +33,10 @@ public:
     void SetCount(qsizetype games, qsizetype shown, bool filtered);
     // Work without a known end: a moving bar with text as its words.
     void ShowBusy(const QString& text);
-    // Work with a known end: "text: done of total".
-    void ShowProgress(const QString& text, qsizetype done, qsizetype total);
+    // Work with a known end: "text: done of total"; stopName is what a
+    // screen reader calls the Stop button ("Stop: text" when empty).
+    void ShowProgress(const QString& text, qsizetype done, qsizetype total,
+                      const QString& stopName = {});
     void HideProgress();
     bool IsShowingProgress() const;
     // Shows the progress of MAME's questions and of the ROM check, and says
@@ -45,6 +47,9 @@ signals:
     void stopPressed();
 
 private:
+    // What the status bar calls the ROM check.
+    static QString CheckingRoms() { return tr("Checking ROMs"); }
+
     QStatusBar* m_bar;
     ElidingLabel* m_lblMessage = nullptr;
     QLabel* m_lblGameCount = nullptr;

@@ -56,8 +56,9 @@ void WindowDialogs::OpenGameOptions() {
     if (!problems.isEmpty())
         services.messages.Show(
             kProgramTitle,
-            QStringLiteral("Some of the game options of %1 in the settings file cannot be used "
-                           "and are left out:\n\n%2")
+            //: %1 is the game's description, %2 the options left out, one a line
+            tr("Some of the game options of %1 in the settings file cannot be used and are left "
+               "out:\n\n%2")
                 .arg(description, problems.join(u'\n')),
             MessageIcon::Exclamation);
     OptionSchema edit(services.settings);
@@ -94,7 +95,7 @@ std::optional<QString> WindowDialogs::PickDirectory(QWidget* parent) {
     // The picker opens at once; where MAME is asked first, it fills when
     // MAME answers.
     DirectoryDialog picker({}, parent);
-    picker.SetWaiting(QStringLiteral("Asking MAME\u2026"));
+    picker.SetWaiting(tr("Asking MAME\u2026"));
     m_session.scan().FindNew(
         &picker, [&picker](const QStringList& names) { picker.SetNames(names); },
         [&picker] { picker.reject(); });

@@ -21,6 +21,7 @@ class Session;
 // opens and destroyed when it closes, and is given what it needs from the
 // session and the list.
 class WindowDialogs : public QObject {
+    Q_OBJECT
 public:
     WindowDialogs(Session& session, QWidget* window, GameListView* list, GameFilter* filter,
                   PreviewPanel* preview);
