@@ -14,9 +14,11 @@
 #include "test_support.h"
 
 #include <QIcon>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace zarvel;
 using namespace zarvel::test;
@@ -58,6 +60,15 @@ struct ListFixture {
     }
 };
 
+// A language that marks every text it translates: "<Year>".
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return u'<' + QString::fromUtf8(source) + u'>';
+    }
+};
+
 } // namespace
 
 class ListStateTest : public QObject {
@@ -71,6 +82,7 @@ private slots:
     void cellsSayWhatTheyHold();
     void romMarksReadAtTheTextsHeight_data();
     void romMarksReadAtTheTextsHeight();
+    void translatedListKeepsItsSettings();
 };
 
 void ListStateTest::savedAndReadBack_data() {
@@ -330,6 +342,44 @@ void ListStateTest::romMarksReadAtTheTextsHeight() {
                     .toString()
                     .contains(RomStateText(state)));
     }
+}
+
+// The list speaks the user's language, and what the settings file keeps
+// never does: a translated list writes its columns, order and clones by
+// their own names, and reads them back.
+void ListStateTest::translatedListKeepsItsSettings() {
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    const auto english = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
+    ListFixture list;
+    list.factsTold = true;
+    MachineFact fact;
+    fact.year = QStringLiteral("1980");
+    list.facts.Add(QStringLiteral("pacman"), fact);
+    list.facts.ResolveParents();
+    QCOMPARE(list.catalogue.headerData(int(GameColumn::Year), Qt::Horizontal).toString(),
+             QStringLiteral("<Year>"));
+    QCOMPARE(list.Data(GameColumn::Year, Qt::AccessibleTextRole).toString(),
+             QStringLiteral("<<Year>: 1980>"));
+    QTemporaryDir dir;
+    Settings settings(dir.filePath("zarvel.INI"));
+    ListState state;
+    state.SetClones(LibraryView::Clones::Grouped);
+    state.SetSort(int(GameColumn::Year), true);
+    state.SetColumns({0, 1, 3}, {});
+    state.Save(settings);
+    const auto kept = [&](const char* key) {
+        return settings.ReadIniValue(QStringLiteral("List"), QString::fromLatin1(key));
+    };
+    QCOMPARE(kept("Columns"), QStringLiteral("description,year,status"));
+    QCOMPARE(kept("Sort"), QStringLiteral("year"));
+    QCOMPARE(kept("Order"), QStringLiteral("descending"));
+    QCOMPARE(kept("Clones"), QStringLiteral("grouped"));
+    ListState read;
+    read.Load(settings);
+    QCOMPARE(read.view().columns, QList<int>({0, 1, 3}));
+    QCOMPARE(read.view().sortColumn, int(GameColumn::Year));
+    QCOMPARE(read.view().clones, LibraryView::Clones::Grouped);
 }
 
 QTEST_MAIN(ListStateTest)

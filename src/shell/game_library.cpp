@@ -20,7 +20,6 @@ namespace {
 
 constexpr qint64 kLast = std::numeric_limits<qint64>::max();
 const QString kListSection = QStringLiteral("List");
-const QString kOwnOptionsWords = QStringLiteral("Has options of its own");
 
 const char* const kColumnKeys[] = {"description", "year",     "manufacturer", "status",
                                    "players",     "roms",     "favourite",    "plays",
@@ -43,12 +42,15 @@ bool MatchesSearch(const Catalogue& catalogue, qsizetype row, QStringView search
 
 QString StatusWords(DriverStatus status) {
     switch (status) {
+    //: How well MAME emulates a game
     case DriverStatus::Good:
-        return QStringLiteral("Working");
+        return GameLibrary::tr("Working");
+    //: How well MAME emulates a game: it runs, with faults
     case DriverStatus::Imperfect:
-        return QStringLiteral("Imperfect");
+        return GameLibrary::tr("Imperfect");
+    //: How well MAME emulates a game
     case DriverStatus::Preliminary:
-        return QStringLiteral("Not working");
+        return GameLibrary::tr("Not working");
     case DriverStatus::Unknown:
         break;
     }
@@ -198,20 +200,29 @@ QString EmptyCellWords(GameColumn column, bool factsTold) {
     case GameColumn::Manufacturer:
     case GameColumn::Status:
     case GameColumn::Players:
-        return factsTold ? QStringLiteral("not known") : QStringLiteral("not known yet");
+        if (factsTold)
+            //: A screen reader's words for an empty cell of the list: the value is not known
+            return GameLibrary::tr("not known");
+        //: A screen reader's words for an empty cell: MAME has not told the value yet
+        return GameLibrary::tr("not known yet");
     case GameColumn::Roms:
-        return QStringLiteral("not checked");
+        //: A screen reader's words for an empty ROMs cell: the game's ROMs are not checked
+        return GameLibrary::tr("not checked");
     case GameColumn::Favourite:
-        return QStringLiteral("no");
+        //: A screen reader's words for an empty Favourite cell: not a favourite
+        return GameLibrary::tr("no");
     case GameColumn::Plays:
-        return QStringLiteral("none");
+        //: A screen reader's words for an empty Plays cell: never played
+        return GameLibrary::tr("none");
     case GameColumn::LastPlayed:
-        return QStringLiteral("never");
+        //: A screen reader's words for an empty Last Played cell
+        return GameLibrary::tr("never");
     case GameColumn::Category:
     case GameColumn::VersionAdded:
-        return QStringLiteral("not known");
+        return GameLibrary::tr("not known");
     case GameColumn::Options:
-        return QStringLiteral("Default options");
+        //: A screen reader's words for an empty Options cell: the game starts with Default options
+        return GameLibrary::tr("Default options");
     case GameColumn::Description:
     case GameColumn::Count:
         break;
@@ -219,38 +230,45 @@ QString EmptyCellWords(GameColumn column, bool factsTold) {
     return {};
 }
 
+// A cell as a screen reader says it: the column, then its value.
+QString CellWords(GameColumn column, const QString& value) {
+    //: A cell of the game list as a screen reader says it: %1 the column's title, %2 its value
+    return GameLibrary::tr("%1: %2").arg(ColumnTitle(column), value);
+}
+
 } // namespace
 
 QString ColumnTitle(GameColumn column) {
-    switch (column) {
-    case GameColumn::Description:
-        return QStringLiteral("Description");
-    case GameColumn::Year:
-        return QStringLiteral("Year");
-    case GameColumn::Manufacturer:
-        return QStringLiteral("Manufacturer");
-    case GameColumn::Status:
-        return QStringLiteral("Status");
-    case GameColumn::Players:
-        return QStringLiteral("Players");
-    case GameColumn::Roms:
-        return QStringLiteral("ROMs");
-    case GameColumn::Favourite:
-        return QStringLiteral("Favourite");
-    case GameColumn::Plays:
-        return QStringLiteral("Plays");
-    case GameColumn::LastPlayed:
-        return QStringLiteral("Last Played");
-    case GameColumn::Category:
-        return QStringLiteral("Category");
-    case GameColumn::VersionAdded:
-        return QStringLiteral("Version Added");
-    case GameColumn::Options:
-        return QStringLiteral("Options");
-    case GameColumn::Count:
-        break;
-    }
-    return {};
+    // The titles in the model's order.
+    static const char* const kTitles[] = {
+        //: Column of the game list: the game's title
+        QT_TRANSLATE_NOOP("GameLibrary", "Description"),
+        //: Column of the game list: the year the game came out
+        QT_TRANSLATE_NOOP("GameLibrary", "Year"),
+        QT_TRANSLATE_NOOP("GameLibrary", "Manufacturer"),
+        //: Column of the game list: how well MAME emulates the game
+        QT_TRANSLATE_NOOP("GameLibrary", "Status"),
+        //: Column of the game list: how many players the game takes
+        QT_TRANSLATE_NOOP("GameLibrary", "Players"),
+        //: Column of the game list: MAME's verdict on the game's ROM files
+        QT_TRANSLATE_NOOP("GameLibrary", "ROMs"),
+        //: Column of the game list: whether the game is one of the user's favourites
+        QT_TRANSLATE_NOOP("GameLibrary", "Favourite"),
+        //: Column of the game list: how many times the game was played
+        QT_TRANSLATE_NOOP("GameLibrary", "Plays"),
+        //: Column of the game list: when the game was played last
+        QT_TRANSLATE_NOOP("GameLibrary", "Last Played"),
+        //: Column of the game list: the game's genre from MAME's category files
+        QT_TRANSLATE_NOOP("GameLibrary", "Category"),
+        //: Column of the game list: the MAME version that added the game
+        QT_TRANSLATE_NOOP("GameLibrary", "Version Added"),
+        //: Column of the game list: whether the game has options of its own
+        QT_TRANSLATE_NOOP("GameLibrary", "Options"),
+    };
+    static_assert(std::size(kTitles) == size_t(GameColumn::Count));
+    const int index = int(column);
+    return index >= 0 && index < int(GameColumn::Count) ? GameLibrary::tr(kTitles[index])
+                                                        : QString();
 }
 
 QList<int> ShownFirst() {
@@ -358,16 +376,17 @@ QVariant GameLibrary::Cell(const QString& directory, GameColumn column, int role
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::ToolTipRole)
         return {};
     // The short mark of the Options column is told in words.
-    if (column == GameColumn::Options && role != Qt::DisplayRole && HasOwnOptions(directory))
-        return role == Qt::ToolTipRole
-                   ? kOwnOptionsWords
-                   : ColumnTitle(column) + QStringLiteral(": ") + kOwnOptionsWords;
+    if (column == GameColumn::Options && role != Qt::DisplayRole && HasOwnOptions(directory)) {
+        //: The Options column's mark of a game with options of its own, in words
+        const QString own = tr("Has options of its own");
+        return role == Qt::ToolTipRole ? own : CellWords(column, own);
+    }
     const QString text = CellText(directory, column);
     // A screen reader says the column with the value; for an empty cell,
     // what the emptiness means there rather than nothing.
     if (role == Qt::AccessibleTextRole)
-        return ColumnTitle(column) + QStringLiteral(": ") +
-               (text.isEmpty() ? EmptyCellWords(column, m_facts && m_facts()) : text);
+        return CellWords(column,
+                         text.isEmpty() ? EmptyCellWords(column, m_facts && m_facts()) : text);
     return text;
 }
 
@@ -386,13 +405,14 @@ QString GameLibrary::CellText(const QString& directory, GameColumn column) const
     case GameColumn::Status:
         return fact ? StatusWords(fact->status) : QString();
     case GameColumn::Players:
-        return fact && fact->players > 0 ? NumberText(fact->players) : QString();
+        return fact && fact->players > 0 ? QLocale().toString(fact->players) : QString();
     case GameColumn::Roms: {
         const RomState state = m_verdict ? m_verdict(directory).state : RomState::Unchecked;
         return state == RomState::Unchecked ? QString() : RomStateText(state);
     }
     case GameColumn::Favourite:
-        return record && record->favourite ? QStringLiteral("Yes") : QString();
+        //: The Favourite column's mark of a favourite game
+        return record && record->favourite ? tr("Yes") : QString();
     case GameColumn::Plays:
         return record && record->plays > 0 ? QLocale().toString(record->plays) : QString();
     case GameColumn::LastPlayed:
@@ -404,7 +424,8 @@ QString GameLibrary::CellText(const QString& directory, GameColumn column) const
     case GameColumn::VersionAdded:
         return categories ? categories->VersionAddedOf(directory) : QString();
     case GameColumn::Options:
-        return HasOwnOptions(directory) ? QStringLiteral("Own") : QString();
+        //: The Options column's short mark of a game with options of its own
+        return HasOwnOptions(directory) ? tr("Own") : QString();
     case GameColumn::Description:
     case GameColumn::Count:
         break;
@@ -508,38 +529,38 @@ bool GameLibrary::HasOwnOptions(const QString& directory) const {
 }
 
 QString GameLibrary::Summary(const QString& directory) const {
-    const QString own = HasOwnOptions(directory) ? QStringLiteral("Own options") : QString();
+    //: The preview's line for a game with options of its own
+    const QString own = HasOwnOptions(directory) ? tr("Own options") : QString();
     const std::optional<MachineFact> fact = FactOf(directory);
     if (!fact)
         return own;
     QStringList lines;
-    QStringList made;
-    if (!fact->year.isEmpty())
-        made << fact->year;
-    if (!fact->manufacturer.isEmpty())
-        made << fact->manufacturer;
-    if (!made.isEmpty())
-        lines << made.join(QStringLiteral(", "));
-    QStringList runs;
-    if (fact->status != DriverStatus::Unknown)
-        runs << StatusWords(fact->status);
-    if (fact->players == 1)
-        runs << QStringLiteral("1 player");
-    else if (fact->players > 1)
-        runs << QStringLiteral("%1 players").arg(fact->players);
-    if (!runs.isEmpty())
-        lines << runs.join(QStringLiteral(", "));
+    if (!fact->year.isEmpty() && !fact->manufacturer.isEmpty())
+        //: The preview's line of when and by whom a game was made: %1 the year, %2 the maker
+        lines << tr("%1, %2", "year, manufacturer").arg(fact->year, fact->manufacturer);
+    else if (!fact->year.isEmpty() || !fact->manufacturer.isEmpty())
+        lines << fact->year + fact->manufacturer;
+    //: The preview's words for a game's number of players
+    const QString players =
+        fact->players > 0 ? tr("%Ln player(s)", nullptr, fact->players) : QString();
+    const QString status = StatusWords(fact->status);
+    if (!status.isEmpty() && !players.isEmpty())
+        //: The preview's line of how a game runs: %1 its status (Working...), %2 its players
+        lines << tr("%1, %2", "status, players").arg(status, players);
+    else if (!status.isEmpty() || !players.isEmpty())
+        lines << status + players;
     if (fact->bios)
-        lines << QStringLiteral("A BIOS set");
+        lines << tr("A BIOS set");
     else if (fact->device)
-        lines << QStringLiteral("A device, not a game");
+        lines << tr("A device, not a game");
     else if (!fact->runnable)
-        lines << QStringLiteral("MAME does not run it on its own");
+        lines << tr("MAME does not run it on its own");
     // A clone whose parents loop or lead nowhere is told as a game of its own.
     if (!fact->cloneOf.isEmpty() && !m_facts()->ParentAt(FactIndex(directory)).isEmpty()) {
         QString parent = fact->cloneOf;
         const QString described = m_catalogue.DescriptionForDirectory(parent);
-        lines << QStringLiteral("Clone of %1").arg(described.isEmpty() ? fact->cloneOf : described);
+        //: The preview's line for a clone: %1 the description of the game it is a clone of
+        lines << tr("Clone of %1").arg(described.isEmpty() ? fact->cloneOf : described);
     }
     if (!own.isEmpty())
         lines << own;

@@ -2,6 +2,7 @@
 
 #include "mame/machine_facts.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -77,6 +78,7 @@ void WriteLibraryView(const LibraryView& view, Settings& settings);
 // and whether the filters of a LibraryView let it show. Qt Core only; the
 // window gives it what MAME, the ROM check and the play records know.
 class GameLibrary {
+    Q_DECLARE_TR_FUNCTIONS(GameLibrary)
 public:
     using Facts = std::function<const MachineFacts*()>;
     using Verdict = std::function<RomVerdict(const QString& directory)>;

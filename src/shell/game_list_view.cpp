@@ -15,6 +15,7 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <climits>
 #include <cmath>
 
 namespace zarvel {
@@ -197,26 +198,38 @@ QIcon MarksIcon(bool favourite, RomState state) {
     return icons.insert(key, QIcon(new MarksEngine(favourite, state))).value();
 }
 
+// What a screen reader says of a game: its description, then its marks and
+// its plays, each added to what comes before.
 QString AccessibleText(QString text, bool favourite, const RomVerdict& verdict,
                        const PlayRecord* record) {
     if (favourite)
-        text += QStringLiteral(", favourite");
+        //: A screen reader's words for a game in the list: %1 the game, then its favourite mark
+        text = GameListNotes::tr("%1, favourite").arg(text);
     if (verdict.state != RomState::Unchecked)
-        text += QStringLiteral(", ROMs ") + RomStateText(verdict.state);
+        //: A screen reader's words for a game: %1 the game so far, %2 MAME's verdict on its ROMs
+        text = GameListNotes::tr("%1, ROMs %2").arg(text, RomStateText(verdict.state));
     if (record && record->plays > 0)
-        text += record->plays == 1 ? QStringLiteral(", played once")
-                                   : QStringLiteral(", played %1 times").arg(record->plays);
+        //: A screen reader's words for a game: %1 the game so far, then how often it was played
+        text = GameListNotes::tr("%1, played %Ln time(s)", nullptr,
+                                 int(std::min<qint64>(record->plays, INT_MAX)))
+                   .arg(text);
     return text;
 }
 
-QString ToolTip(QString text, bool favourite, const RomVerdict& verdict, const PlayRecord* record) {
+// A game's tooltip: its description, then a line for each of its marks and
+// its plays.
+QString ToolTip(const QString& text, bool favourite, const RomVerdict& verdict,
+                const PlayRecord* record) {
+    QStringList lines{text};
     if (favourite)
-        text += QStringLiteral("\nFavourite");
+        //: A game's tooltip: the line that says it is one of the user's favourites
+        lines << GameListNotes::tr("Favourite");
     if (verdict.state != RomState::Unchecked)
-        text += QStringLiteral("\nROMs: ") + RomStateText(verdict.state) + u'\n' + verdict.details;
+        //: A game's tooltip: %1 MAME's verdict on its ROMs; MAME's own words follow on lines below
+        lines << GameListNotes::tr("ROMs: %1").arg(RomStateText(verdict.state)) << verdict.details;
     if (record && record->plays > 0)
-        text += u'\n' + PlayText(*record);
-    return text;
+        lines << PlayText(*record);
+    return lines.join(u'\n');
 }
 
 // The size of a game's marks: as tall as the text, wide enough for the
@@ -292,7 +305,7 @@ QVariant GameListNotes::Note(const QString& directory, const QString& descriptio
 GameListView::GameListView(GameFilter& filter, QWidget* parent)
     : QTreeView(parent), m_filter(filter) {
     setObjectName(QStringLiteral("lstGames"));
-    setAccessibleName(QStringLiteral("Games"));
+    setAccessibleName(tr("Games"));
     setModel(&filter);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogue.h"
 
+#include <QCoreApplication>
 #include <QTreeView>
 #include <functional>
 #include <optional>
@@ -19,6 +20,7 @@ struct RomVerdict;
 // MAME's words on the ROMs in the tooltip, and all of it in what a screen
 // reader says.
 class GameListNotes final : public GameNotes {
+    Q_DECLARE_TR_FUNCTIONS(GameListNotes)
 public:
     GameListNotes(const PlayRecords& records, std::function<RomVerdict(const QString&)> verdict,
                   const GameLibrary& library);

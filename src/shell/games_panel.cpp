@@ -35,7 +35,7 @@ QLabel* MakeEmptyHint(GameListView* list) {
 } // namespace
 
 GamesPanel::GamesPanel(Session& session, QWidget* parent)
-    : QGroupBox(QStringLiteral("Games"), parent), m_session(session) {
+    : QGroupBox(tr("Games"), parent), m_session(session) {
     setObjectName(QStringLiteral("Frame2"));
     const auto verdict = [&session](const QString& directory) {
         return session.romCheck().VerdictFor(directory);
@@ -86,8 +86,10 @@ void GamesPanel::ShowEmptyHint() {
     QString hint;
     if (m_session.catalogue().Count() == 0)
         hint = m_session.mame().IsSet()
-                   ? QStringLiteral("Press Auto Scan to find your games.")
-                   : QStringLiteral("Choose MAME in File > Setup, then press Auto Scan.");
+                   //: Said in the empty game list; Auto Scan is the button's caption
+                   ? tr("Press Auto Scan to find your games.")
+                   //: Said in the empty game list; File > Setup is the menu command
+                   : tr("Choose MAME in File > Setup, then press Auto Scan.");
     m_emptyHint->setText(hint);
     m_emptyHint->setVisible(!hint.isEmpty());
     m_list->setAccessibleDescription(hint);

@@ -7,9 +7,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QToolButton>
 #include <algorithm>
 
@@ -40,13 +42,24 @@ struct Entry {
     QString words, value, whole;
 };
 
-// A choice of the collection with its count: "Namco (12)", the name cut at
-// its end to width pixels.
+// A choice of the collection with its count: "Namco (12)".
+QString CountedWords(const QString& words, qsizetype games) {
+    //: A filter's choice with the number of games that have it: "Namco (12)", "1980s (5)"
+    return LibraryBar::tr("%1 (%2)").arg(words, CountText(games));
+}
+
+// A choice of the collection with its count, the name cut at its end to
+// width pixels.
 Entry Counted(const QComboBox* combo, const LibraryChoice& choice, int width) {
-    const QString count = CountText(choice.games);
-    return {QStringLiteral("%1 (%2)").arg(
-                combo->fontMetrics().elidedText(choice.words, Qt::ElideRight, width), count),
-            choice.value, QStringLiteral("%1 (%2)").arg(choice.words, count)};
+    return {CountedWords(combo->fontMetrics().elidedText(choice.words, Qt::ElideRight, width),
+                         choice.games),
+            choice.value, CountedWords(choice.words, choice.games)};
+}
+
+// The first entry of a filter's combo box: the filter does not narrow the list.
+QString AnyWords() {
+    //: A filter's choice that lets every game show
+    return LibraryBar::tr("Any");
 }
 
 // The entry whose value is value, letter case ignored (as the filters
@@ -68,7 +81,7 @@ void Fill(QComboBox* combo, const QList<Entry>& entries) {
     if (same)
         return;
     combo->clear();
-    combo->addItem(QStringLiteral("Any"), QString());
+    combo->addItem(AnyWords(), QString());
     for (const Entry& entry : entries) {
         combo->addItem(entry.words, entry.value);
         combo->setItemData(combo->count() - 1, entry.whole, Qt::ToolTipRole);
@@ -85,48 +98,53 @@ void ShowWholeChoice(QComboBox* combo) {
 
 } // namespace
 
-LibraryBar::LibraryBar(QWidget* parent) : QToolBar(QStringLiteral("Filters"), parent) {
+//: The filter bar's name, as the window's list of toolbars shows it
+LibraryBar::LibraryBar(QWidget* parent) : QToolBar(tr("Filters"), parent) {
     setObjectName(QStringLiteral("tbrFilters"));
     setMovable(false);
     setFloatable(false);
     m_txtSearch = new QLineEdit(this);
     m_txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    m_txtSearch->setPlaceholderText(QStringLiteral("Search games"));
-    m_txtSearch->setAccessibleName(QStringLiteral("Search games"));
-    m_txtSearch->setToolTip(QStringLiteral("Shows the games whose description or directory holds "
-                                           "these words (Ctrl+K; Esc clears)"));
+    m_txtSearch->setPlaceholderText(tr("Search games"));
+    m_txtSearch->setAccessibleName(tr("Search games"));
+    m_txtSearch->setToolTip(tr("Shows the games whose description or directory holds "
+                               "these words (Ctrl+K; Esc clears)"));
     m_txtSearch->setClearButtonEnabled(true);
     m_txtSearch->installEventFilter(this);
     addWidget(m_txtSearch);
     addSeparator();
-    m_chkWorking = new QCheckBox(QStringLiteral("&Working only"), this);
+    m_chkWorking = new QCheckBox(tr("&Working only"), this);
     m_chkWorking->setObjectName(QStringLiteral("chkWorking"));
-    m_chkWorking->setToolTip(QStringLiteral("Only games whose emulation MAME calls working or "
-                                            "imperfect"));
+    m_chkWorking->setToolTip(tr("Only games whose emulation MAME calls working or imperfect"));
     addWidget(m_chkWorking);
     addSeparator();
-    m_cboYears = AddCombo(this, "cboYears", QStringLiteral("&Years:"));
-    m_cboYears->addItem(QStringLiteral("Any"), QString());
-    m_cboPlayers = AddCombo(this, "cboPlayers", QStringLiteral("&Players:"));
-    m_cboPlayers->addItem(QStringLiteral("Any"), 0);
-    m_cboPlayers->addItem(QStringLiteral("1"), 1);
-    m_cboPlayers->addItem(QStringLiteral("2"), 2);
-    m_cboPlayers->addItem(QStringLiteral("3"), 3);
-    m_cboPlayers->addItem(QStringLiteral("4 or more"), 4);
-    m_cboControls = AddCombo(this, "cboControls", QStringLiteral("C&ontrols:"));
-    m_cboControls->addItem(QStringLiteral("Any"), 0);
+    //: The filter of the years games came out in
+    m_cboYears = AddCombo(this, "cboYears", tr("&Years:"));
+    m_cboYears->addItem(AnyWords(), QString());
+    //: The filter of how many players games take
+    m_cboPlayers = AddCombo(this, "cboPlayers", tr("&Players:"));
+    m_cboPlayers->addItem(AnyWords(), 0);
+    for (const int players : {1, 2, 3})
+        m_cboPlayers->addItem(QLocale().toString(players), players);
+    //: The Players filter's last choice: games for four players or more
+    m_cboPlayers->addItem(tr("%1 or more").arg(QLocale().toString(4)), 4);
+    //: The filter of the kinds of control games have (joystick, trackball...)
+    m_cboControls = AddCombo(this, "cboControls", tr("C&ontrols:"));
+    m_cboControls->addItem(AnyWords(), 0);
     for (const ControlKind& kind : ControlKinds())
-        m_cboControls->addItem(QString::fromLatin1(kind.words), int(kind.bit));
-    m_cboManufacturer = AddCombo(this, "cboManufacturer", QStringLiteral("Manufac&turer:"));
+        m_cboControls->addItem(QCoreApplication::translate("MachineFacts", kind.words),
+                               int(kind.bit));
+    m_cboManufacturer = AddCombo(this, "cboManufacturer", tr("Manufac&turer:"));
     m_cboManufacturer->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_cboManufacturer->setMinimumContentsLength(12);
-    m_cboManufacturer->addItem(QStringLiteral("Any"), QString());
-    m_cboCategory = AddCombo(this, "cboCategory", QStringLiteral("Cate&gory:"));
+    m_cboManufacturer->addItem(AnyWords(), QString());
+    //: The filter of the games' genres, from MAME's category files
+    m_cboCategory = AddCombo(this, "cboCategory", tr("Cate&gory:"));
     m_cboCategory->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_cboCategory->setMinimumContentsLength(12);
-    m_cboCategory->setToolTip(QStringLiteral("Only games of this category, as MAME's category "
-                                             "files (catver.ini) name it"));
-    m_cboCategory->addItem(QStringLiteral("Any"), QString());
+    m_cboCategory->setToolTip(tr("Only games of this category, as MAME's category "
+                                 "files (catver.ini) name it"));
+    m_cboCategory->addItem(AnyWords(), QString());
     const auto edited = [this] {
         if (!m_showing)
             emit changed();
@@ -198,9 +216,9 @@ void LibraryBar::ShowYears(const LibraryView& view, const LibraryChoices& choice
     if (!range.isEmpty() && std::none_of(entries.cbegin(), entries.cend(),
                                          [&](const Entry& e) { return e.value == range; })) {
         const bool decade = view.yearFrom % 10 == 0 && view.yearTo == view.yearFrom + 9;
-        const QString words =
-            decade ? QStringLiteral("%1s (0)").arg(view.yearFrom)
-                   : QStringLiteral("%1\u2013%2").arg(view.yearFrom).arg(view.yearTo);
+        //: A range of years the filter keeps: "1983–1987"
+        const QString words = decade ? CountedWords(DecadeWords(view.yearFrom), 0)
+                                     : tr("%1\u2013%2").arg(view.yearFrom).arg(view.yearTo);
         entries << Entry{words, range, words};
     }
     Fill(m_cboYears, entries);

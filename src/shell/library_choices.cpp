@@ -5,6 +5,7 @@
 #include "mame/machine_facts.h"
 #include "settings/text_case.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMap>
 #include <algorithm>
@@ -70,6 +71,11 @@ QList<LibraryChoice> CategoryChoices(const Catalogue& catalogue, const MachineFa
 
 } // namespace
 
+QString DecadeWords(int decade) {
+    //: A decade, named by its first year: "1980s"
+    return QCoreApplication::translate("LibraryChoices", "%1s").arg(decade);
+}
+
 LibraryChoices CollectionChoices(const Catalogue& catalogue, const MachineFacts* facts,
                                  bool nonGames, const CategoryIndex* categories) {
     LibraryChoices choices;
@@ -94,7 +100,7 @@ LibraryChoices CollectionChoices(const Catalogue& catalogue, const MachineFacts*
     choices.manufacturers = MakerChoices(*facts, makers);
     for (auto it = decades.cbegin(); it != decades.cend(); ++it)
         choices.decades.append({QStringLiteral("%1-%2").arg(it.key()).arg(it.key() + 9),
-                                QStringLiteral("%1s").arg(it.key()), it.value()});
+                                DecadeWords(it.key()), it.value()});
     return choices;
 }
 

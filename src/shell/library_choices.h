@@ -29,6 +29,9 @@ struct LibraryChoices {
     QList<LibraryChoice> categories;
 };
 
+// A decade as the filter bar names it, from its first year: "1980s".
+QString DecadeWords(int decade);
+
 // The choices of the catalogue's games. BIOS sets, devices and machines
 // that do not run count only where the list shows them (nonGames), so a
 // maker known only from a hidden BIOS set is not offered.

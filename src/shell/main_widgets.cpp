@@ -3,6 +3,7 @@
 #include "ui/twips.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -40,14 +41,27 @@ QLayout* BuildButtons(QWidget* parent, const CommandActions& actions) {
     // The buttons keep their order and size, in one row from the left.
     auto* row = new QHBoxLayout;
     row->setSpacing(TwipsToPixels(parent, 105));
-    row->addWidget(MakeButton(parent, "cmdAdd", QStringLiteral("&Add"), actions.add));
-    row->addWidget(MakeButton(parent, "cmdEdit", QStringLiteral("Ed&it"), actions.edit));
-    row->addWidget(MakeButton(parent, "cmdRemove", QStringLiteral("&Delete"), actions.remove));
-    row->addWidget(MakeButton(parent, "cmdAuto", QStringLiteral("Auto &Scan"), actions.autoScan));
-    QPushButton* run = MakeButton(parent, "cmdRun", QStringLiteral("&Run"), actions.run);
+    // The captions belong with the main window's other texts.
+    //: The main window's button that adds a game
+    const QString add = QCoreApplication::translate("MainWindow", "&Add");
+    //: The main window's button that edits the selected game
+    const QString edit = QCoreApplication::translate("MainWindow", "Ed&it");
+    //: The main window's button that deletes the selected game
+    const QString remove = QCoreApplication::translate("MainWindow", "&Delete");
+    //: The main window's button that looks for games in MAME's folders
+    const QString scan = QCoreApplication::translate("MainWindow", "Auto &Scan");
+    //: The main window's button that starts the selected game in MAME
+    const QString start = QCoreApplication::translate("MainWindow", "&Run");
+    //: The main window's button that ends the program
+    const QString exit = QCoreApplication::translate("MainWindow", "E&xit");
+    row->addWidget(MakeButton(parent, "cmdAdd", add, actions.add));
+    row->addWidget(MakeButton(parent, "cmdEdit", edit, actions.edit));
+    row->addWidget(MakeButton(parent, "cmdRemove", remove, actions.remove));
+    row->addWidget(MakeButton(parent, "cmdAuto", scan, actions.autoScan));
+    QPushButton* run = MakeButton(parent, "cmdRun", start, actions.run);
     run->setDefault(true);
     row->addWidget(run);
-    row->addWidget(MakeButton(parent, "cmdExit", QStringLiteral("E&xit"), actions.exit));
+    row->addWidget(MakeButton(parent, "cmdExit", exit, actions.exit));
     row->addStretch(1);
     return row;
 }
