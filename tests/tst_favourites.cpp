@@ -41,6 +41,7 @@ private slots:
     void recordsSurviveDamageAndKeepTheirOrder();
     void playCountsNeverOverflow_data();
     void playCountsNeverOverflow();
+    void playTextFollowsTheLocale();
     void twoProgramsKeepEachOthersChanges();
     void favouritesAndFiltersThroughKeysAndMenus();
     void findSearchesWhatTheListShows();
@@ -96,6 +97,26 @@ void FavouritesTest::playCountsNeverOverflow() {
     QVERIFY(group.Commit());
     QCOMPARE(fx.settings->ReadIniValue("Played", "ITEM0"), after);
     QCOMPARE(fx.settings->ReadIniEntry("Played", "ITEM1"), QStringLiteral("END"));
+}
+
+// The play history is written in the user's locale: its numbers, its
+// month names; English stays as it was.
+void FavouritesTest::playTextFollowsTheLocale() {
+    PlayRecord record;
+    record.plays = 1234;
+    record.lastPlayed = QDateTime(QDate(2026, 12, 17), QTime(12, 0), Qt::UTC);
+    record.seconds = 9000; // 150 minutes
+    const QLocale old;
+    const QString english = PlayText(record);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString german = PlayText(record);
+    QLocale::setDefault(old);
+    QVERIFY2(english.startsWith("Played 1,234 times, last on 1") &&
+                 english.contains(" Dec 2026 ") && english.endsWith(", 2.5 hours in all"),
+             qPrintable(english));
+    QVERIFY2(german.startsWith("Played 1.234 times, last on 1") && german.contains(" Dez. 2026 ") &&
+                 german.endsWith(", 2,5 hours in all"),
+             qPrintable(german));
 }
 
 void FavouritesTest::twoProgramsKeepEachOthersChanges() {

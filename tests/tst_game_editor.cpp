@@ -132,6 +132,12 @@ void GameEditorTest::duplicateDirectory_data() {
                                                << ""
                                                << ""
                                                << " is already on the list as Blank";
+    // The message is one sentence with the names put in: a name that holds
+    // a place marker of its own stays as it is.
+    QTest::newRow("names holding place markers") << "100%2 Fun %1"
+                                                 << "PCT%1"
+                                                 << "pct%1"
+                                                 << "PCT%1 is already on the list as 100%2 Fun %1";
 }
 
 void GameEditorTest::duplicateDirectory() {

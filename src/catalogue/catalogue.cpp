@@ -4,6 +4,7 @@
 #include "settings/record.h"
 #include "settings/text_case.h"
 
+#include <QLocale>
 #include <QSet>
 #include <algorithm>
 #include <limits>
@@ -65,7 +66,8 @@ int Catalogue::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant GameNotes::Header(int column, int role) const {
-    return column == 0 && role == Qt::DisplayRole ? QStringLiteral("Description") : QVariant();
+    //: The game list's column of game descriptions.
+    return column == 0 && role == Qt::DisplayRole ? Catalogue::tr("Description") : QVariant();
 }
 
 QVariant GameNotes::Cell(const QString&, int, int) const {
@@ -77,7 +79,8 @@ QVariant Catalogue::headerData(int section, Qt::Orientation orientation, int rol
         return {};
     if (m_notes)
         return m_notes->Header(section, role);
-    return section == 0 && role == Qt::DisplayRole ? QStringLiteral("Description") : QVariant();
+    //: The game list's column of game descriptions.
+    return section == 0 && role == Qt::DisplayRole ? tr("Description") : QVariant();
 }
 
 qsizetype Catalogue::Count() const {
@@ -494,23 +497,21 @@ Result Catalogue::CheckGameTexts(const QString& description, const QString& dire
                                  const QString& preview) {
     for (const QString* text : {&description, &directory, &preview}) {
         if (text->contains(u';'))
-            return Result::Refusal(QStringLiteral("A game's texts cannot contain \";\"."));
+            return Result::Refusal(tr("A game's texts cannot contain \";\"."));
         if (text->contains(u'\r') || text->contains(u'\n'))
-            return Result::Refusal(QStringLiteral("A game's texts cannot contain line breaks."));
+            return Result::Refusal(tr("A game's texts cannot contain line breaks."));
         if (text->contains(QChar(0)))
-            return Result::Refusal(
-                QStringLiteral("A game's texts cannot contain NUL characters, which the "
-                               "settings file cannot store; one came from the file itself. "
-                               "Retype the text to remove it."));
+            return Result::Refusal(tr("A game's texts cannot contain NUL characters, which the "
+                                      "settings file cannot store; one came from the file itself. "
+                                      "Retype the text to remove it."));
     }
     const qsizetype length =
         CharacterCount(description) + CharacterCount(directory) + CharacterCount(preview) + 2;
     if (length > kRecordMax)
-        return Result::Refusal(
-            QStringLiteral("The description, directory and preview path together are %1 "
-                           "characters long; at most %2 can be stored.")
-                .arg(length - 2)
-                .arg(kRecordMax - 2));
+        return Result::Refusal(tr("The description, directory and preview path together are %1 "
+                                  "characters long; at most %2 can be stored.")
+                                   .arg(QLocale().toString(qint64(length - 2)),
+                                        QLocale().toString(qint64(kRecordMax - 2))));
     return Result::Success();
 }
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QPushButton>
 
 namespace zarvel {
@@ -50,8 +51,8 @@ FindDialog::FindDialog(const Catalogue& catalogue, QWidget* parent,
             m_shownTotal += m_shown(row) ? 1 : 0;
     BuildFixedDialog(this,
                      {QStringLiteral("frmFind"),
-                      m_shown ? QStringLiteral("Find game among the %1").arg(m_scope)
-                              : QStringLiteral("Find game"),
+                      //: %1 names the games the list shows, such as "favourites".
+                      m_shown ? tr("Find game among the %1").arg(m_scope) : tr("Find game"),
                       ProgramIcon(), 5415, 4095},
                      [this] {
                          createWidgets();
@@ -63,18 +64,18 @@ FindDialog::FindDialog(const Catalogue& catalogue, QWidget* parent,
 FindDialog::~FindDialog() = default;
 
 void FindDialog::createWidgets() {
-    auto* label = new QLabel(QStringLiteral("&Find:"), this);
+    auto* label = new QLabel(tr("&Find:"), this);
     label->setObjectName(QStringLiteral("lblFind"));
     PlaceInTwips(label, 120, 150, 735, 255);
     m_txtFind = new QLineEdit(this);
     m_txtFind->setObjectName(QStringLiteral("txtFind"));
-    m_txtFind->setAccessibleName(QStringLiteral("Find:"));
+    m_txtFind->setAccessibleName(tr("Find:"));
     PlaceInTwips(m_txtFind, 960, 120, 4335, 285);
     label->setBuddy(m_txtFind);
 
     m_lstMatches = new QListView(this);
     m_lstMatches->setObjectName(QStringLiteral("lstMatches"));
-    m_lstMatches->setAccessibleName(QStringLiteral("Matching games"));
+    m_lstMatches->setAccessibleName(tr("Matching games"));
     PlaceInTwips(m_lstMatches, 120, 525, 5175, 2775);
     m_lstMatches->setModel(m_model.get());
     m_lstMatches->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -85,9 +86,9 @@ void FindDialog::createWidgets() {
     m_lblCount->setObjectName(QStringLiteral("lblCount"));
     PlaceInTwips(m_lblCount, 120, 3420, 2775, 255);
 
-    m_cmdOk = MakeDialogButton(this, "cmdOk", QStringLiteral("&Ok"), 2880, 3600, 1095);
+    m_cmdOk = MakeDialogButton(this, "cmdOk", tr("&Ok"), 2880, 3600, 1095);
     m_cmdOk->setDefault(true);
-    m_cmdCancel = MakeDialogButton(this, "cmdCancel", QStringLiteral("&Cancel"), 4200, 3600, 1095);
+    m_cmdCancel = MakeDialogButton(this, "cmdCancel", tr("&Cancel"), 4200, 3600, 1095);
 
     setTabOrder(m_txtFind, m_lstMatches);
     setTabOrder(m_lstMatches, m_cmdOk);
@@ -120,11 +121,13 @@ void FindDialog::UpdateMatches() {
     if (m_shown) {
         // Only what the list shows is searched, and the count says so.
         std::erase_if(rows, [this](qsizetype row) { return !m_shown(row); });
-        m_lblCount->setText(
-            QStringLiteral("%1 of %2 %3 match").arg(rows.size()).arg(m_shownTotal).arg(m_scope));
+        //: %1 games match out of %2 shown; %3 names the games shown, such as "favourites".
+        m_lblCount->setText(tr("%1 of %2 %3 match")
+                                .arg(QLocale().toString(qint64(rows.size())),
+                                     QLocale().toString(qint64(m_shownTotal)), m_scope));
     } else {
-        m_lblCount->setText(
-            QStringLiteral("%1 of %2 games match").arg(rows.size()).arg(m_search->Total()));
+        m_lblCount->setText(tr("%1 of %Ln games match", nullptr, int(m_search->Total()))
+                                .arg(QLocale().toString(qint64(rows.size()))));
     }
     m_model->SetRows(rows);
     m_cmdOk->setEnabled(!rows.empty());

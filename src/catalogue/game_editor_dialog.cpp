@@ -24,21 +24,22 @@ GameEditorDialog::GameEditorDialog(Mode editMode, Catalogue& catalogue, const Ap
     : QDialog(parent, kFixedDialogFlags), m_editMode(editMode), m_catalogue(catalogue),
       m_services(services), m_pickDirectory(std::move(pickDirectory)),
       m_showPreview(std::move(showPreview)) {
-    BuildFixedDialog(
-        this, {QStringLiteral("frmAdd"), QStringLiteral("Add"), ProgramIcon(), 5415, 1695}, [this] {
-            createWidgets();
-            connectWidgets();
-        });
+    //: The dialog's title until it is told whether it adds or edits a game.
+    BuildFixedDialog(this, {QStringLiteral("frmAdd"), tr("Add"), ProgramIcon(), 5415, 1695},
+                     [this] {
+                         createWidgets();
+                         connectWidgets();
+                     });
 
     if (m_editMode == Editing) {
-        setWindowTitle(QStringLiteral("Edit game"));
+        setWindowTitle(tr("Edit game"));
         m_txtDescription->setText(m_catalogue.SelectedDescription().value_or(QString()));
         m_txtPath->setText(m_catalogue.SelectedDirectory().value_or(QString()));
         m_txtPrev->setText(m_catalogue.SelectedPreview().value_or(QString()));
         m_txtPath->setEnabled(false);
         m_cmdBrowse->setEnabled(false);
     } else {
-        setWindowTitle(QStringLiteral("Add game"));
+        setWindowTitle(tr("Add game"));
     }
 }
 
@@ -55,10 +56,9 @@ void GameEditorDialog::createWidgets() {
         label->setBuddy(box);
         return box;
     };
-    m_txtDescription =
-        addBox("txtDescription", "Label1", QStringLiteral("Description:"), 240, 975, 120);
-    m_txtPath = addBox("txtPath", "Label2", QStringLiteral("Directory:"), 360, 855, 480);
-    m_txtPrev = addBox("txtPrev", "Label3", QStringLiteral("Preview path:"), 120, 975, 840);
+    m_txtDescription = addBox("txtDescription", "Label1", tr("Description:"), 240, 975, 120);
+    m_txtPath = addBox("txtPath", "Label2", tr("Directory:"), 360, 855, 480);
+    m_txtPrev = addBox("txtPrev", "Label3", tr("Preview path:"), 120, 975, 840);
 
     const auto addButton = [this](const char* name, const QString& caption, int left, int top,
                                   int width, int height) {
@@ -71,11 +71,11 @@ void GameEditorDialog::createWidgets() {
         return button;
     };
     m_cmdBrowse = addButton("cmdBrowse", QStringLiteral("..."), 4920, 480, 375, 255);
-    m_cmdBrowse->setAccessibleName(QStringLiteral("Choose directory"));
+    m_cmdBrowse->setAccessibleName(tr("Choose directory"));
     m_cmdPictBrowse = addButton("cmdPictBrowse", QStringLiteral("..."), 4920, 840, 375, 255);
-    m_cmdPictBrowse->setAccessibleName(QStringLiteral("Choose preview file"));
-    m_cmdOk = addButton("cmdOk", QStringLiteral("&Ok"), 1320, 1200, 1215, 375);
-    m_cmdCancel = addButton("cmdCancel", QStringLiteral("&Cancel"), 3120, 1200, 1215, 375);
+    m_cmdPictBrowse->setAccessibleName(tr("Choose preview file"));
+    m_cmdOk = addButton("cmdOk", tr("&Ok"), 1320, 1200, 1215, 375);
+    m_cmdCancel = addButton("cmdCancel", tr("&Cancel"), 3120, 1200, 1215, 375);
     m_cmdOk->setDefault(true);
 
     setTabOrder(m_txtDescription, m_txtPath);
@@ -108,10 +108,11 @@ void GameEditorDialog::OnOk() {
         QString candidate = directory;
         const QString existing = m_catalogue.DescriptionForDirectory(candidate);
         if (!existing.isEmpty()) {
-            m_services.messages.Show(kTitle,
-                                     UpperOneToOne(directory) +
-                                         QStringLiteral(" is already on the list as ") + existing,
-                                     MessageIcon::Exclamation);
+            //: %1 is a game's directory, %2 the description it has on the list.
+            m_services.messages.Show(
+                kTitle,
+                tr("%1 is already on the list as %2").arg(UpperOneToOne(directory), existing),
+                MessageIcon::Exclamation);
             return;
         }
         m_catalogue.AddGame(description, directory, preview);
@@ -134,9 +135,9 @@ void GameEditorDialog::OnBrowseDirectory() {
 
 void GameEditorDialog::OnBrowsePreview() {
     FileChooserOptions options;
-    options.title = QStringLiteral("Preview file");
+    options.title = tr("Preview file");
     options.defaultExtension = QStringLiteral("bmp");
-    options.filter = QStringLiteral("Bitmap (*.bmp)");
+    options.filter = tr("Bitmap (*.bmp)");
     options.hideReadOnly = true;
     options.initialFileName = m_txtPrev->text();
     const std::optional<QString> chosen = m_services.chooser.ChooseOpenFile(options);

@@ -131,15 +131,19 @@ bool GameFilter::IsShown(qsizetype catalogueRow) const {
 QString GameFilter::Scope() const {
     switch (m_filter) {
     case Filter::Favourites:
-        return QStringLiteral("favourites");
+        //: Fills "Find game among the %1" and "%1 of %2 %3 match".
+        return tr("favourites");
     case Filter::Played:
-        return QStringLiteral("played games");
+        //: Fills "Find game among the %1" and "%1 of %2 %3 match".
+        return tr("played games");
     case Filter::Playable:
-        return QStringLiteral("games that will play");
+        //: Fills "Find game among the %1" and "%1 of %2 %3 match".
+        return tr("games that will play");
     case Filter::All:
         break;
     }
-    return m_narrowed ? QStringLiteral("games shown") : QString();
+    //: Fills "Find game among the %1" and "%1 of %2 %3 match".
+    return m_narrowed ? tr("games shown") : QString();
 }
 
 qsizetype GameFilter::CatalogueRow(const QModelIndex& shown) const {

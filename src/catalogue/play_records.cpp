@@ -5,6 +5,7 @@
 #include "settings/numbers.h"
 #include "settings/settings.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <limits>
@@ -21,6 +22,18 @@ QString Key(const QString& directory) {
 qint64 SaturatingAdd(qint64 a, qint64 b) {
     qint64 sum = 0;
     return qAddOverflow(a, b, &sum) ? std::numeric_limits<qint64>::max() : sum;
+}
+
+// The time played in all, from its number of whole minutes.
+QString PlayedTimeText(qint64 minutes, const QLocale& locale) {
+    if (minutes < 1)
+        return QCoreApplication::translate("PlayRecords", "under a minute");
+    if (minutes < 120)
+        //: The English form for one is "1 minute".
+        return QCoreApplication::translate("PlayRecords", "%Ln minutes", nullptr, int(minutes));
+    //: %1 is a number of hours with one decimal, such as 2.5.
+    return QCoreApplication::translate("PlayRecords", "%1 hours")
+        .arg(locale.toString(minutes / 60.0, 'f', 1));
 }
 
 } // namespace
@@ -192,20 +205,25 @@ QStringList PlayRecords::RecentlyPlayed(qsizetype count) const {
 
 QString PlayText(const PlayRecord& record) {
     if (record.plays == 0)
-        return QStringLiteral("Never played");
-    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
-    const qint64 minutes = (record.seconds + 30) / 60;
-    const QString time =
-        minutes < 1     ? QStringLiteral("under a minute")
-        : minutes < 120 ? QStringLiteral("%1 minute%2").arg(minutes).arg(minutes == 1 ? "" : "s")
-                        : QStringLiteral("%1 hours").arg(english.toString(minutes / 60.0, 'f', 1));
-    QString text = record.plays == 1 ? QStringLiteral("Played once")
-                                     : QStringLiteral("Played %1 times").arg(record.plays);
-    if (record.lastPlayed.isValid())
-        text += QStringLiteral(", last on %1")
-                    .arg(english.toString(record.lastPlayed.toLocalTime(),
-                                          QStringLiteral("d MMM yyyy HH:mm")));
-    return text + QStringLiteral(", %1 in all").arg(time);
+        return QCoreApplication::translate("PlayRecords", "Never played");
+    const QLocale locale;
+    const QString time = PlayedTimeText((record.seconds + 30) / 60, locale);
+    // A count past the largest int comes only from a damaged file: it shows
+    // as the largest int.
+    const int plays = int(std::min<qint64>(record.plays, std::numeric_limits<int>::max()));
+    if (!record.lastPlayed.isValid())
+        //: %1 is the time played in all, such as "21 minutes". The English form for one
+        //: play is "Played once, %1 in all".
+        return QCoreApplication::translate("PlayRecords", "Played %Ln times, %1 in all", nullptr,
+                                           plays)
+            .arg(time);
+    //: How the time a game was last played is written (QDateTime format).
+    const QString format = QCoreApplication::translate("PlayRecords", "d MMM yyyy HH:mm");
+    //: %1 is when the game was last played, %2 the time played in all, such as "21 minutes".
+    //: The English form for one play is "Played once, last on %1, %2 in all".
+    return QCoreApplication::translate("PlayRecords", "Played %Ln times, last on %1, %2 in all",
+                                       nullptr, plays)
+        .arg(locale.toString(record.lastPlayed.toLocalTime(), format), time);
 }
 
 } // namespace zarvel

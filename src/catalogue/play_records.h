@@ -65,8 +65,8 @@ private:
     QHash<QString, PlayRecord> m_playsAdded;
 };
 
-// "Played 3 times, last on 17 Dec 2026 20:15, 21 minutes in all" (English,
-// whatever the locale, as the rest of the program's texts).
+// "Played 3 times, last on 17 Dec 2026 20:15, 21 minutes in all", in the
+// user's language, its numbers and date in the user's locale.
 QString PlayText(const PlayRecord& record);
 
 } // namespace zarvel

@@ -7,6 +7,7 @@
 #include "settings/recovery_file.h"
 #include "settings/settings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -66,8 +67,10 @@ void MergeValues(const Settings& base, const Settings& ours, Settings& settings,
         if (now && *now == value)
             return;
         if (now != was)
-            conflicts << QStringLiteral("[%1] %2: another program had set \"%3\"; yours, \"%4\", "
-                                        "is kept.")
+            //: %1 is a section of the settings file, %2 a key in it, %3 and %4 its values.
+            conflicts << QCoreApplication::translate("RecoveryMerge",
+                                                     "[%1] %2: another program had set \"%3\"; "
+                                                     "yours, \"%4\", is kept.")
                              .arg(section, key, now.value_or(QString()), value.toString());
         settings.WriteIniValue(section, key, value.toString());
     });
@@ -116,8 +119,10 @@ void MergeGames(const Settings& base, const Settings& ours, Settings& settings,
         // its version stays beside the session's.
         const QString directory = Directory(game);
         if (changedElsewhere.contains(directory) && directories.value(directory) > 0)
-            conflicts << QStringLiteral("Game %1: another program had changed it too; both "
-                                        "versions are kept.")
+            //: %1 is a game's description.
+            conflicts << QCoreApplication::translate("RecoveryMerge",
+                                                     "Game %1: another program had changed it "
+                                                     "too; both versions are kept.")
                              .arg(game.section(u';', 0, 0));
         games << game;
         kept.insert(game);
@@ -146,7 +151,8 @@ RecoveryMerge BringBackRecovery(Settings& settings) {
     Settings ours(recovery);
     ours.file().HasSection(kSetupSection); // reads it, for the result below
     if (!QFileInfo(recovery).isFile() || !ours.file().LastReadResult()) {
-        merge.result = Result::Failure(recovery, QStringLiteral("It could not be read."));
+        merge.result = Result::Failure(
+            recovery, QCoreApplication::translate("RecoveryMerge", "It could not be read."));
         return merge;
     }
     WriteResult refusal;

@@ -14,12 +14,11 @@ namespace zarvel {
 
 DirectoryDialog::DirectoryDialog(QStringList names, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags) {
-    BuildFixedDialog(
-        this, {QStringLiteral("frmDir"), QStringLiteral("Directory"), ProgramIcon(), 2655, 2430},
-        [this] {
-            createWidgets();
-            connectWidgets();
-        });
+    BuildFixedDialog(this, {QStringLiteral("frmDir"), tr("Directory"), ProgramIcon(), 2655, 2430},
+                     [this] {
+                         createWidgets();
+                         connectWidgets();
+                     });
     SetNames(std::move(names));
 }
 
@@ -48,12 +47,12 @@ void DirectoryDialog::SetWaiting(const QString& text) {
 void DirectoryDialog::createWidgets() {
     m_lstGameDir = new QListWidget(this);
     m_lstGameDir->setObjectName(QStringLiteral("lstGameDir"));
-    m_lstGameDir->setAccessibleName(QStringLiteral("Directory"));
+    m_lstGameDir->setAccessibleName(tr("Directory"));
     PlaceInTwips(m_lstGameDir, 120, 120, 2415, 1620);
 
-    m_cmdOk = MakeDialogButton(this, "cmdOk", QStringLiteral("&Ok"), 120, 1920, 1095);
+    m_cmdOk = MakeDialogButton(this, "cmdOk", tr("&Ok"), 120, 1920, 1095);
     m_cmdOk->setEnabled(false);
-    m_cmdCancel = MakeDialogButton(this, "cmdCancel", QStringLiteral("&Cancel"), 1440, 1920, 1095);
+    m_cmdCancel = MakeDialogButton(this, "cmdCancel", tr("&Cancel"), 1440, 1920, 1095);
     // Neither button is the default, so Enter in the list does not close the
     // picker (an auto-default button would become the default when the
     // dialog shows); keyPressEvent lets Enter press a focused button. Esc

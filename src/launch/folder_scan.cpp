@@ -8,6 +8,7 @@
 #include "settings/names.h"
 #include "settings/text_case.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -105,7 +106,8 @@ std::optional<ScanPlan> PlanMameScan(const QString& mamePath, FileSystem& fs,
         // folders (cfg, roms, snap), so only MAME's machines count there.
         const QFileInfo info(program->programPath);
         if (!info.isFile() || !info.isExecutable()) {
-            messages.Show(kTitle, QStringLiteral("Incorrect MAME installation."),
+            messages.Show(kTitle,
+                          QCoreApplication::translate("FolderScan", "Incorrect MAME installation."),
                           MessageIcon::Stop);
             return std::nullopt;
         }
@@ -122,12 +124,15 @@ std::optional<ScanPlan> PlanMameScan(const QString& mamePath, FileSystem& fs,
                                  named ? ScanPlan::Kind::MameFolder : ScanPlan::Kind::Games});
     } else {
         if (mamePath.size() < kExeNameLength) {
-            messages.Show(kTitle, QStringLiteral("MAME path not found. Check Setup."),
-                          MessageIcon::Stop);
+            messages.Show(
+                kTitle,
+                QCoreApplication::translate("FolderScan", "MAME path not found. Check Setup."),
+                MessageIcon::Stop);
             return std::nullopt;
         }
         if (fs.FindFileName(mamePath) != kDosMame) {
-            messages.Show(kTitle, QStringLiteral("Incorrect MAME installation."),
+            messages.Show(kTitle,
+                          QCoreApplication::translate("FolderScan", "Incorrect MAME installation."),
                           MessageIcon::Stop);
             return std::nullopt;
         }

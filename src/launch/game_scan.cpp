@@ -19,8 +19,8 @@ QString NamesText(const QStringList& names) {
     constexpr qsizetype kNamed = 40;
     QStringList shown = names.mid(0, kNamed);
     if (names.size() > kNamed)
-        shown << CountedText(names.size() - kNamed, QStringLiteral("and 1 more"),
-                             QStringLiteral("and %1 more"));
+        //: Ends a list of names cut short: how many names are not shown.
+        shown << GameScan::tr("and %Ln more", nullptr, int(names.size() - kNamed));
     return shown.join(u'\n');
 }
 
@@ -198,26 +198,33 @@ GameScan::Told GameScan::Summary(qsizetype added, const QStringList& passedOver,
     if (added < 0)
         return {};
     Told told;
-    told.text = added == 0 ? QStringLiteral("Nothing new in MAME's folders")
-                           : QStringLiteral("Auto Scan added %1").arg(GamesText(added));
+    QString text = tr("Nothing new in MAME's folders");
+    if (added > 0)
+        //: %1 is a number of games, such as "2 games".
+        text = tr("Auto Scan added %1").arg(GamesText(added));
+    // Each further clause is joined to the summary; the summary then ends.
+    const auto join = [&text](const QString& clause) {
+        //: Joins a further clause to Auto Scan's summary.
+        text = tr("%1; %2").arg(text, clause);
+    };
     if (!notGames.isEmpty())
-        told.text +=
-            CountedText(notGames.size(), QStringLiteral("; 1 BIOS set or device passed over"),
-                        QStringLiteral("; %1 BIOS sets and devices passed over"));
+        //: The English form for one is "1 BIOS set or device passed over".
+        join(tr("%Ln BIOS sets and devices passed over", nullptr, int(notGames.size())));
     if (!passedOver.isEmpty()) {
-        told.text += CountedText(passedOver.size(),
-                                 QStringLiteral("; 1 file in MAME's ROM folders is no machine MAME "
-                                                "knows"),
-                                 QStringLiteral("; %1 files in MAME's ROM folders are no machines "
-                                                "MAME knows"));
-        told.details = QStringLiteral("Passed over:\n") + NamesText(passedOver);
+        //: The English form for one is "1 file in MAME's ROM folders is no machine MAME knows".
+        join(tr("%Ln files in MAME's ROM folders are no machines MAME knows", nullptr,
+                int(passedOver.size())));
+        //: %1 is a list of file names, one a line.
+        told.details = tr("Passed over:\n%1").arg(NamesText(passedOver));
     }
     if (!notGames.isEmpty()) {
         if (!told.details.isEmpty())
             told.details += QStringLiteral("\n\n");
-        told.details += QStringLiteral("Not games (BIOS sets, devices):\n") + NamesText(notGames);
+        //: %1 is a list of machine names, one a line.
+        told.details += tr("Not games (BIOS sets, devices):\n%1").arg(NamesText(notGames));
     }
-    told.text += u'.';
+    //: Ends Auto Scan's summary.
+    told.text = tr("%1.").arg(text);
     return told;
 }
 

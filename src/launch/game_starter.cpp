@@ -24,7 +24,8 @@ void GameStarter::Run() {
     // game: the first start stands.
     if (const auto it = m_running.constFind(directory);
         it != m_running.cend() && it->elapsed() < kStartingMs) {
-        emit starting(QStringLiteral("%1 is starting\u2026").arg(description), kStartingMs);
+        //: %1 is the game's description.
+        emit starting(tr("%1 is starting\u2026").arg(description), kStartingMs);
         return;
     }
     // MAME's program is found once for the start; a program replaced since
@@ -39,7 +40,8 @@ void GameStarter::Run() {
         if (m_askingFolders)
             return;
         m_askingFolders = true;
-        emit starting(QStringLiteral("Starting %1\u2026").arg(description), kStartingMs);
+        //: %1 is the game's description.
+        emit starting(tr("Starting %1\u2026").arg(description), kStartingMs);
         m_mame.Prepare(Mame::NeedConfig, this, [this, directory](Mame::Outcome outcome) {
             m_askingFolders = false;
             if (outcome != Mame::Outcome::Stopped &&
@@ -61,7 +63,8 @@ void GameStarter::Start() {
         return;
     // MAME takes a few seconds to open its window: the status bar says it
     // is coming until MAME has run for a moment or has ended.
-    const QString text = QStringLiteral("Starting %1\u2026").arg(description);
+    //: %1 is the game's description.
+    const QString text = tr("Starting %1\u2026").arg(description);
     emit starting(text, kStartingMs);
     if (!launched.run)
         return;
@@ -84,7 +87,8 @@ void GameStarter::Ended(const QString& directory, const QString& description, qi
         return;
     m_catalogue.NotesChanged();
     if (const PlayRecord* record = m_records.Find(directory))
-        emit played(QStringLiteral("%1: %2.").arg(description, PlayText(*record)));
+        //: %1 is the game's description, %2 what was played of it, such as "Played 3 times, ...".
+        emit played(tr("%1: %2.").arg(description, PlayText(*record)));
 }
 
 } // namespace zarvel

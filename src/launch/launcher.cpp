@@ -13,6 +13,8 @@
 #include "settings/names.h"
 #include "settings/text_case.h"
 
+#include <QCoreApplication>
+
 namespace zarvel {
 
 namespace {
@@ -72,17 +74,19 @@ LaunchResult RunSelectedGame(const MameLocation& mame, FileSystem& fs, MessageSe
     if (!problems.isEmpty())
         messages.Show(
             kTitle,
-            QStringLiteral("Some of the game options of %1 in the settings file were "
-                           "left out:\n\n%2")
+            //: %1 is the game's description, %2 the options left out, one a line.
+            QCoreApplication::translate("Launcher", "Some of the game options of %1 in the "
+                                                    "settings file were left out:\n\n%2")
                 .arg(catalogue.SelectedDescription().value_or(directory), problems.join(u'\n')),
             MessageIcon::Exclamation);
     const QString commandLine = MameCommandLine(directory, options, mame.commandWord);
     const StartResult started = fs.StartProgramIn(commandLine, entered.folder);
     if (!started) {
         messages.Show(kTitle,
-                      started.ours
-                          ? started.reason
-                          : QStringLiteral("MAME could not be started.\n\n%1").arg(started.reason),
+                      started.ours ? started.reason
+                                   : QCoreApplication::translate("Launcher",
+                                                                 "MAME could not be started.\n\n%1")
+                                         .arg(started.reason),
                       MessageIcon::Stop);
         return {};
     }

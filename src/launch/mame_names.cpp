@@ -1,9 +1,9 @@
 #include "mame_names.h"
 
 #include "catalogue/catalogue.h"
-#include "platform/count_text.h"
 #include "settings/text_case.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <vector>
 
@@ -41,14 +41,22 @@ NamingResult NameGamesFromMame(Catalogue& catalogue, const QHash<QString, QStrin
 
 QString NamingSummary(const NamingResult& result) {
     QStringList lines;
-    lines << QStringLiteral("%1 named from MAME's list.").arg(GamesText(result.named));
-    lines << QStringLiteral("%1 with a description of their own, left as they are.")
-                 .arg(GamesText(result.kept));
-    lines << QStringLiteral("%1 whose folder is no machine that MAME knows.")
-                 .arg(GamesText(result.unknown));
+    //: The English form for one is "1 game named from MAME's list.".
+    lines << QCoreApplication::translate("MameNames", "%Ln games named from MAME's list.", nullptr,
+                                         result.named);
+    //: The English form for one is "1 game with a description of their own, left as they are.".
+    lines << QCoreApplication::translate(
+        "MameNames", "%Ln games with a description of their own, left as they are.", nullptr,
+        result.kept);
+    //: The English form for one is "1 game whose folder is no machine that MAME knows.".
+    lines << QCoreApplication::translate("MameNames",
+                                         "%Ln games whose folder is no machine that MAME knows.",
+                                         nullptr, result.unknown);
     if (result.unstorable > 0)
-        lines << QStringLiteral("%1 whose name from MAME could not be stored with it.")
-                     .arg(GamesText(result.unstorable));
+        //: The English form for one is "1 game whose name from MAME could not be stored with it.".
+        lines << QCoreApplication::translate(
+            "MameNames", "%Ln games whose name from MAME could not be stored with it.", nullptr,
+            result.unstorable);
     return lines.join(u'\n');
 }
 

@@ -20,31 +20,30 @@ namespace zarvel {
 
 SetupDialog::SetupDialog(const QString& mamePath, FileChooser& chooser, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), m_mamePath(mamePath), m_chooser(chooser) {
-    BuildFixedDialog(
-        this, {QStringLiteral("frmSetup"), QStringLiteral("Setup"), ProgramIcon(), 5655, 1335},
-        [this] {
-            createWidgets();
-            connectWidgets();
-        });
+    BuildFixedDialog(this, {QStringLiteral("frmSetup"), tr("Setup"), ProgramIcon(), 5655, 1335},
+                     [this] {
+                         createWidgets();
+                         connectWidgets();
+                     });
 }
 
 void SetupDialog::createWidgets() {
-    auto* label = new QLabel(QStringLiteral("MAME Path:"), this);
+    auto* label = new QLabel(tr("MAME Path:"), this);
     label->setObjectName(QStringLiteral("Label1"));
     PlaceInTwips(label, 120, 120, 975, 255);
     m_txtMAMEPath = new QLineEdit(m_mamePath, this);
     m_txtMAMEPath->setObjectName(QStringLiteral("txtMAMEPath"));
-    m_txtMAMEPath->setAccessibleName(QStringLiteral("MAME Path:"));
+    m_txtMAMEPath->setAccessibleName(tr("MAME Path:"));
     PlaceInTwips(m_txtMAMEPath, 1200, 120, 3855, 285);
     label->setBuddy(m_txtMAMEPath);
 
     m_cmdBrowse = new QPushButton(QStringLiteral("..."), this);
     m_cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
-    m_cmdBrowse->setAccessibleName(QStringLiteral("Choose MAME"));
+    m_cmdBrowse->setAccessibleName(tr("Choose MAME"));
     PlaceInTwips(m_cmdBrowse, 5160, 120, 375, 255);
-    m_cmdOk = MakeDialogButton(this, "cmdOk", QStringLiteral("&Ok"), 1680, 480, 1095);
+    m_cmdOk = MakeDialogButton(this, "cmdOk", tr("&Ok"), 1680, 480, 1095);
     m_cmdOk->setDefault(true);
-    m_cmdCancel = MakeDialogButton(this, "cmdCancel", QStringLiteral("&Cancel"), 3000, 480, 1095);
+    m_cmdCancel = MakeDialogButton(this, "cmdCancel", tr("&Cancel"), 3000, 480, 1095);
     // What the program in the box is, once it has answered (a line below
     // the buttons, so that the original layout stays as it was above it).
     m_lblCheck = new QLabel(this);
@@ -68,16 +67,18 @@ void SetupDialog::createWidgets() {
 QString SetupDialog::NoMameText() const {
     // Said while the box is empty: whether the first start looked in vain,
     // and where MAME comes from on this system.
-    const QString said = m_noneFound ? QStringLiteral("No MAME was found on this computer.")
-                                     : QStringLiteral("No MAME is chosen.");
+    const QString said =
+        m_noneFound ? tr("No MAME was found on this computer.") : tr("No MAME is chosen.");
 #ifdef _WIN32
-    return said + QStringLiteral(" Download MAME from <a href=\"%1\">%1</a>, unpack it into a "
-                                 "folder such as C:\\MAME, and choose its mame.exe with "
-                                 "\"...\".")
-                      .arg(QStringLiteral("https://www.mamedev.org/release.html"));
+    //: %1 says that no MAME was found or chosen; %2 is the address of MAME's downloads.
+    return tr("%1 Download MAME from <a href=\"%2\">%2</a>, unpack it into a folder such as "
+              "C:\\MAME, and choose its mame.exe with \"...\".")
+        .arg(said, QStringLiteral("https://www.mamedev.org/release.html"));
 #else
-    return said + QStringLiteral(" Install your distribution's MAME package (on Debian: sudo apt "
-                                 "install mame), then choose /usr/games/mame with \"...\".");
+    //: %1 says that no MAME was found or chosen.
+    return tr("%1 Install your distribution's MAME package (on Debian: sudo apt install mame), "
+              "then choose /usr/games/mame with \"...\".")
+        .arg(said);
 #endif
 }
 
@@ -129,12 +130,12 @@ void SetupDialog::CheckProgram() {
         else
             ShowCheck(QFileInfo(m_fs->ToHostPath(path)).isFile()
                           ? QString()
-                          : QStringLiteral("There is no program at this path."));
+                          : tr("There is no program at this path."));
         return;
     }
     const QFileInfo info(program->programPath);
     if (!info.isFile() || !info.isExecutable()) {
-        ShowCheck(QStringLiteral("There is no program at this path."));
+        ShowCheck(tr("There is no program at this path."));
         return;
     }
     QString reason;
@@ -143,11 +144,11 @@ void SetupDialog::CheckProgram() {
             MameQuery::Start(*m_fs, MameProgramName(path, *m_fs) + QStringLiteral(" -version"),
                              &reason, {64 << 10, 10});
     if (!m_query) {
-        ShowCheck(QStringLiteral("The program could not be started."));
+        ShowCheck(tr("The program could not be started."));
         m_lblCheck->setToolTip(reason);
         return;
     }
-    ShowCheck(QStringLiteral("Asking the program whether it is MAME\u2026"));
+    ShowCheck(tr("Asking the program whether it is MAME\u2026"));
     connect(m_query.get(), &MameQuery::output, this,
             [this](const QByteArray& chunk) { m_answer += chunk; });
     connect(m_query.get(), &MameQuery::finished, this, &SetupDialog::ProgramAnswered,
@@ -163,8 +164,9 @@ void SetupDialog::ProgramAnswered() {
     const QRegularExpressionMatch m = version.match(QString::fromUtf8(m_answer));
     const bool mame = query->stopReason().isEmpty() && !query->end().crashed &&
                       query->end().exitCode == 0 && m.hasMatch();
-    ShowCheck(mame ? QStringLiteral("MAME %1 answers.").arg(m.captured(1))
-                   : QStringLiteral("This program does not answer as MAME does."));
+    //: %1 is MAME's version, such as 0.251.
+    ShowCheck(mame ? tr("MAME %1 answers.").arg(m.captured(1))
+                   : tr("This program does not answer as MAME does."));
     m_lblCheck->setToolTip(QString::fromUtf8(m_answer.left(400)));
 }
 
@@ -186,7 +188,7 @@ QString SetupDialog::path() const {
 
 void SetupDialog::OnBrowse() {
     FileChooserOptions options;
-    options.title = QStringLiteral("MAME Path");
+    options.title = tr("MAME Path");
 #ifdef _WIN32
     options.defaultExtension = QStringLiteral("EXE");
 #else

@@ -8,6 +8,8 @@
 #include "settings/settings.h"
 #include "settings/text_case.h"
 
+#include <QCoreApplication>
+
 namespace zarvel {
 
 namespace {
@@ -76,11 +78,15 @@ std::optional<QString> ApplyOwn(const QString& record, const OwnOption& own) {
 }
 
 QString Unknown(const OwnOption& own) {
-    return QStringLiteral("%1: no such option in Default options.").arg(own.flag);
+    //: %1 is an option as MAME names it, such as -video.
+    return QCoreApplication::translate("GameOptions", "%1: no such option in Default options.")
+        .arg(own.flag);
 }
 
 QString Unfit(const OwnOption& own) {
-    return QStringLiteral("%1: \"%2\" is not a value the option takes.").arg(own.flag, own.value);
+    //: %1 is an option as MAME names it, such as -video; %2 the value a game set for it.
+    return QCoreApplication::translate("GameOptions", "%1: \"%2\" is not a value the option takes.")
+        .arg(own.flag, own.value);
 }
 
 // What a game's own "-bios" gives where Default options list no BIOS.
@@ -166,17 +172,20 @@ QString BiosRecord(const QList<BiosChoice>& sets, const QStringList& defaultReco
         if (!IsPlainWord(set.name))
             continue;
         QString label = set.description.isEmpty() ? set.name : set.description;
-        label.replace(u';', u',');
         if (set.isDefault) {
             defaultSet = int(names.size());
-            label = QStringLiteral("%1 (default)").arg(label);
+            //: %1 is a BIOS set's description; this set is the one MAME starts by default.
+            label = QCoreApplication::translate("GameOptions", "%1 (default)").arg(label);
         }
+        // A ";" would end the field in the record.
+        label.replace(u';', u',');
         names << set.name;
         fields << label << set.name;
     }
     if (names.size() < 2)
         return {};
-    QString caption = QStringLiteral("BIOS");
+    //: The option that chooses a game's BIOS set, in the options menu.
+    QString caption = QCoreApplication::translate("GameOptions", "BIOS").replace(u';', u',');
     int state = 0, value = defaultSet;
     for (const QString& record : defaultRecords) {
         if (RecordFlag(record) != kBiosFlag)
@@ -267,7 +276,10 @@ QList<OwnOption> GameOptionSets::Stored(const QString& section, QStringList* pro
         const bool stateRead = state.isNumber && (state.number == 0 || state.number == 1);
         if (!flag.startsWith(u'-') || flag.contains(u' ') || !stateRead) {
             if (problems)
-                *problems << QStringLiteral("%1: \"%2\" cannot be read.").arg(key, record);
+                //: %1 is a key of the settings file, such as ITEM3; %2 the entry it holds.
+                *problems << QCoreApplication::translate("GameOptions",
+                                                         "%1: \"%2\" cannot be read.")
+                                 .arg(key, record);
             continue;
         }
         options << OwnOption{flag, int(state.number), RecordFieldText(record, u';', 3)};

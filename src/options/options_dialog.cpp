@@ -42,13 +42,13 @@ constexpr int kParkedLeft = 120, kParkedTop = 3360 + kTaller;
 // their caption.
 QString OptionHelp(const QString& flag) {
     if (flag == u"-rompath")
-        return QStringLiteral("MAME also looks for a game's files in the folders beside MAME "
-                              "(a game's own folder), before its own ROM folders.");
+        return OptionsDialog::tr("MAME also looks for a game's files in the folders beside MAME "
+                                 "(a game's own folder), before its own ROM folders.");
     if (flag == u"-bios")
-        return QStringLiteral("The BIOS the game starts with, among those MAME has for it.");
+        return OptionsDialog::tr("The BIOS the game starts with, among those MAME has for it.");
     if (flag == u"-skip_gameinfo")
-        return QStringLiteral("MAME starts the game without showing its information screen "
-                              "first.");
+        return OptionsDialog::tr("MAME starts the game without showing its information screen "
+                                 "first.");
     return {};
 }
 
@@ -57,9 +57,7 @@ QString OptionHelp(const QString& flag) {
 OptionsDialog::OptionsDialog(OptionSchema& schema, MessageService& messages, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), m_schema(schema), m_messages(messages) {
     BuildFixedDialog(
-        this,
-        {QStringLiteral("frmOptions"), QStringLiteral("Options"), QIcon(), 6855, 2295 + kTaller},
-        [this] {
+        this, {QStringLiteral("frmOptions"), tr("Options"), QIcon(), 6855, 2295 + kTaller}, [this] {
             createWidgets();
             connectWidgets();
         });
@@ -74,7 +72,8 @@ OptionsDialog::OptionsDialog(OptionSchema& schema, Game game, MessageService& me
       m_game(std::move(game)) {
     BuildFixedDialog(this,
                      {QStringLiteral("frmGameOptions"),
-                      QStringLiteral("Game Options: %1").arg(m_game->description), QIcon(), 6855,
+                      //: %1 is the game's description.
+                      tr("Game Options: %1").arg(m_game->description), QIcon(), 6855,
                       2295 + kTaller},
                      [this] {
                          createWidgets();
@@ -129,16 +128,16 @@ void OptionsDialog::MarkEntry(qsizetype row, int state) {
 }
 
 void OptionsDialog::createWidgets() {
-    auto* frame2 = new QGroupBox(QStringLiteral("Options menu"), this);
+    auto* frame2 = new QGroupBox(tr("Options menu"), this);
     frame2->setObjectName(QStringLiteral("Frame2"));
     PlaceInTwips(frame2, 120, 120, 3255, 1455 + kTaller);
-    auto* frame1 = new QGroupBox(QStringLiteral("Current option"), this);
+    auto* frame1 = new QGroupBox(tr("Current option"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     PlaceInTwips(frame1, 3480, 120, 3255, 1455 + kTaller);
 
     m_lstOptionsMenu = new QListWidget(this);
     m_lstOptionsMenu->setObjectName(QStringLiteral("lstOptionsMenu"));
-    m_lstOptionsMenu->setAccessibleName(QStringLiteral("Options menu"));
+    m_lstOptionsMenu->setAccessibleName(tr("Options menu"));
     PlaceInTwips(m_lstOptionsMenu, 240, 360, 3015, 1035 + kTaller);
     m_lstOptionsMenu->setSelectionMode(QAbstractItemView::SingleSelection);
     // A caption wider than the list is cut with "…" (the editor's frame
@@ -146,7 +145,7 @@ void OptionsDialog::createWidgets() {
     m_lstOptionsMenu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_lstOptionsMenu->setTextElideMode(Qt::ElideRight);
 
-    m_lblReadOnly = new QLabel(QStringLiteral("This option cannot be changed here."), this);
+    m_lblReadOnly = new QLabel(tr("This option cannot be changed here."), this);
     m_lblReadOnly->setObjectName(QStringLiteral("lblReadOnly"));
     m_lblReadOnly->setWordWrap(true);
     PlaceInTwips(m_lblReadOnly, 3600, 480, 3015, 615);
@@ -163,10 +162,9 @@ void OptionsDialog::createWidgets() {
     createChoiceEditor();
     createNumberEditor();
 
-    m_cmdOk = MakeDialogButton(this, "cmdOk", QStringLiteral("&Ok"), 2160, 1800 + kTaller, 1215);
+    m_cmdOk = MakeDialogButton(this, "cmdOk", tr("&Ok"), 2160, 1800 + kTaller, 1215);
     m_cmdOk->setDefault(true);
-    m_cmdCancel =
-        MakeDialogButton(this, "cmdCancel", QStringLiteral("&Cancel"), 3480, 1800 + kTaller, 1215);
+    m_cmdCancel = MakeDialogButton(this, "cmdCancel", tr("&Cancel"), 3480, 1800 + kTaller, 1215);
 
     frame2->lower();
     frame1->lower();
@@ -183,7 +181,7 @@ void OptionsDialog::createWidgets() {
 // A game's dialog: under the editor, whether the option is as in Default
 // options (the editor shows Default's and is locked) or set for the game.
 void OptionsDialog::createAsDefault() {
-    m_chkAsDefault = new QCheckBox(QStringLiteral("&Same as Default options"), this);
+    m_chkAsDefault = new QCheckBox(tr("&Same as Default options"), this);
     m_chkAsDefault->setObjectName(QStringLiteral("chkAsDefault"));
     PlaceInTwips(m_chkAsDefault, 3600, 1140, 3015, 255);
     m_chkAsDefault->hide();
@@ -202,8 +200,8 @@ void OptionsDialog::ShowOwnEntry(qsizetype row) {
     font.setBold(own);
     const QSignalBlocker quiet(m_lstOptionsMenu);
     item->setFont(font);
-    item->setData(Qt::AccessibleDescriptionRole, own ? QStringLiteral("Set for this game")
-                                                     : QStringLiteral("Same as Default options"));
+    item->setData(Qt::AccessibleDescriptionRole,
+                  own ? tr("Set for this game") : tr("Same as Default options"));
 }
 
 void OptionsDialog::OnAsDefault(bool asDefault) {
@@ -414,7 +412,8 @@ void OptionsDialog::ShowOptionEditor() {
     if (!m_schema.CurrentEditable || !frame) {
         // A record the editors cannot show faithfully is listed but left
         // alone: it is written back exactly as it was read.
-        m_lblReadOnly->setText(QStringLiteral("\"%1\" cannot be changed here.").arg(caption));
+        //: %1 is the option's caption.
+        m_lblReadOnly->setText(tr("\"%1\" cannot be changed here.").arg(caption));
         m_lblReadOnly->show();
         return;
     }
@@ -493,10 +492,10 @@ void OptionsDialog::Saved(const Result& result) {
     }
     const int choice = m_messages.Ask(
         kProgramTitle,
-        SaveFailureText(result) +
-            QStringLiteral("\n\nThe options are kept until you choose: try again, or go back "
-                           "to them."),
-        MessageIcon::Stop, {QStringLiteral("&Try Again"), QStringLiteral("&Go Back")});
+        //: %1 says why the settings could not be saved.
+        tr("%1\n\nThe options are kept until you choose: try again, or go back to them.")
+            .arg(SaveFailureText(result)),
+        MessageIcon::Stop, {tr("&Try Again"), tr("&Go Back")});
     if (choice == 0)
         OnOk();
 }

@@ -1,5 +1,6 @@
 #include "artwork.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -70,7 +71,8 @@ QImage StartUpPicture() {
     font.setBold(false);
     p.setFont(font);
     p.setPen(QColor(220, 220, 240));
-    p.drawText(QRect(0, 160, 256, 24), Qt::AlignCenter, QStringLiteral("a front end for MAME"));
+    p.drawText(QRect(0, 160, 256, 24), Qt::AlignCenter,
+               QCoreApplication::translate("Artwork", "a front end for MAME"));
     return image;
 }
 

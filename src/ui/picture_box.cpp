@@ -22,7 +22,12 @@ void PictureBox::SetPicture(const QImage& image) {
 
 void PictureBox::ClearPicture() {
     m_image = QImage();
-    setText(kNoPicture);
+    setText(NoPictureText());
+}
+
+QString PictureBox::NoPictureText() {
+    //: Shown in place of a game's preview picture when it has none.
+    return tr("No preview");
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

@@ -12,10 +12,11 @@ class PictureBox : public QLabel {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
     void SetPicture(const QImage& image);
-    void ClearPicture(); // shows kNoPicture
+    void ClearPicture(); // shows NoPictureText()
     const QImage& picture() const { return m_image; }
 
-    static inline const QString kNoPicture = QStringLiteral("No preview");
+    // What the box says in place of a picture, in the user's language.
+    static QString NoPictureText();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -4,6 +4,7 @@
 #include "platform/services.h"
 #include "settings/names.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace zarvel {
@@ -15,7 +16,8 @@ void ReportSaveFailure(MessageService& messages, const WriteResult& result) {
 }
 
 QString SaveFailureText(const WriteResult& result) {
-    return QStringLiteral("Settings could not be saved to %1.\n\n%2")
+    //: %1 is the settings file, %2 the reason it could not be saved.
+    return QCoreApplication::translate("SaveFailure", "Settings could not be saved to %1.\n\n%2")
         .arg(PathForMessage(result.path), result.reason);
 }
 
