@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLocale>
 #include <QSessionManager>
 
 #ifdef __GLIBC__
@@ -44,9 +43,8 @@ int main(int argc, char* argv[]) {
     zarvel::Settings settings(place.path);
     // The texts follow the desktop's language unless Help > Language chose
     // one; they are in place before the first window is made.
-    const QString language = settings.ReadIniValue(zarvel::kWindowSection, zarvel::kLanguageKey);
-    zarvel::InstallTranslations(zarvel::LanguageFor(language, QLocale::system().uiLanguages()),
-                                zarvel::ProgramLanguages().contains(language));
+    zarvel::InstallStartLanguage(
+        settings.ReadIniValue(zarvel::kWindowSection, zarvel::kLanguageKey));
 
     const auto fs = zarvel::CreatePlatformFileSystem(zarvel::ReadDriveMap(settings));
     zarvel::QtMessageService messages;

@@ -609,7 +609,7 @@ void GameLibraryTest::badFactsLeaveTheListWorking_data() {
     QTest::newRow("no answer") << QByteArray("when=-listxml\nexit=1") << "could not tell";
     QTest::newRow("endless")
         << QByteArray("when=-listxml\nout=<mame>\nforever=<machine name=\"a\"></machine>")
-        << "more than 200000 machines";
+        << "more than 200,000 machines";
 }
 
 // A MAME whose facts cannot be had leaves every game shown, with empty

@@ -76,6 +76,15 @@ void MergeValues(const Settings& base, const Settings& ours, Settings& settings,
     });
 }
 
+// What the user is told of a game that the session and another program both
+// changed.
+QString BothVersionsKept(const QString& game) {
+    //: %1 is a game's description.
+    return QCoreApplication::translate("RecoveryMerge", "Game %1: another program had changed it "
+                                                        "too; both versions are kept.")
+        .arg(game.section(u';', 0, 0));
+}
+
 // The games the session added and deleted (an edit is both), applied to
 // the games the settings file holds now, in the catalogue's order. Counted
 // in hashes: an Auto Scan's session adds thousands of games to tens of
@@ -119,11 +128,7 @@ void MergeGames(const Settings& base, const Settings& ours, Settings& settings,
         // its version stays beside the session's.
         const QString directory = Directory(game);
         if (changedElsewhere.contains(directory) && directories.value(directory) > 0)
-            //: %1 is a game's description.
-            conflicts << QCoreApplication::translate("RecoveryMerge",
-                                                     "Game %1: another program had changed it "
-                                                     "too; both versions are kept.")
-                             .arg(game.section(u';', 0, 0));
+            conflicts << BothVersionsKept(game);
         games << game;
         kept.insert(game);
     }

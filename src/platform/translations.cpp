@@ -17,6 +17,11 @@ namespace {
 // program in the Windows packages.
 const QString kProgramTexts = QStringLiteral(":/zarvel/i18n");
 
+QString& InstalledCode() {
+    static QString code = QStringLiteral("en");
+    return code;
+}
+
 std::vector<std::unique_ptr<QTranslator>>& Installed() {
     static std::vector<std::unique_ptr<QTranslator>> installed;
     return installed;
@@ -81,6 +86,17 @@ void InstallTranslations(const QString& language, bool chosen) {
     }
     if (chosen)
         QLocale::setDefault(QLocale(language));
+    InstalledCode() = language;
+}
+
+QString InstalledLanguage() {
+    return InstalledCode();
+}
+
+QString InstallStartLanguage(const QString& kept) {
+    const QString language = LanguageFor(kept, QLocale::system().uiLanguages());
+    InstallTranslations(language, ProgramLanguages().contains(kept));
+    return language;
 }
 
 } // namespace zarvel

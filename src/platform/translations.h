@@ -25,5 +25,11 @@ QString LanguageFor(const QString& kept, const QStringList& desktop);
 // numbers and dates are shown in; the desktop's choice leaves the
 // desktop's own formats. Installing again replaces what was installed.
 void InstallTranslations(const QString& language, bool chosen);
+// The language last installed ("en" before any).
+QString InstalledLanguage();
+// Installs the language a start speaks: the kept choice ([Window] Language),
+// or the desktop's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG on Linux; the
+// user's display language on Windows). Returns its code.
+QString InstallStartLanguage(const QString& kept);
 
 } // namespace zarvel

@@ -1,5 +1,6 @@
 #include "help_window.h"
 
+#include "platform/translations.h"
 #include "ui/artwork.h"
 #include "ui/twips.h"
 
@@ -15,15 +16,28 @@
 namespace zarvel {
 
 QString HelpWindow::GuideText() {
-    QFile guide(QStringLiteral(":/zarvel/help/user-guide.md"));
+    // The guide in the language the program speaks, or the English one.
+    const QString translated =
+        QStringLiteral(":/zarvel/help/user-guide.%1.md").arg(InstalledLanguage());
+    QFile guide(QFile::exists(translated) ? translated
+                                          : QStringLiteral(":/zarvel/help/user-guide.md"));
     return guide.open(QIODevice::ReadOnly) ? QString::fromUtf8(guide.readAll()) : QString();
 }
 
 QString HelpWindow::SystemFirst(const QString& guide, const QString& system) {
     const QString blank = QStringLiteral("\n\n");
-    const QString ours = QStringLiteral("**On %1**").arg(system);
-    const auto forASystem = [](const QString& paragraph) {
-        return paragraph.startsWith(QStringLiteral("**On "));
+    // A paragraph for one system begins with its name in bold ("**On
+    // Linux**"), in the guide's language.
+    const auto marker = [](const QString& name) {
+        //: Begins the user guide's paragraphs for one system (%1 is Linux or Windows); the
+        //: translated guide's paragraphs begin with the same words in bold
+        return QStringLiteral("**%1**").arg(tr("On %1").arg(name));
+    };
+    const QString ours = marker(system);
+    const QString markers[] = {marker(QStringLiteral("Linux")), marker(QStringLiteral("Windows"))};
+    const auto forASystem = [&markers](const QString& paragraph) {
+        return std::any_of(std::begin(markers), std::end(markers),
+                           [&paragraph](const QString& m) { return paragraph.startsWith(m); });
     };
     QStringList paragraphs = guide.split(blank);
     for (qsizetype first = 0; first < paragraphs.size(); ++first) {

@@ -4,6 +4,7 @@
 #include "game_list_view.h"
 #include "game_text_panel.h"
 #include "games_panel.h"
+#include "language_menu.h"
 #include "library_bar.h"
 #include "library_choices.h"
 #include "main_widgets.h"
@@ -88,6 +89,8 @@ void MainWindow::BuildWidgets() {
 void MainWindow::BuildMenus() {
     m_menu = new MenuBar(m_session->playRecords(), m_session->catalogue(), this);
     setMenuBar(m_menu);
+    const AppServices& services = m_session->services();
+    m_menu->AddLanguageMenu(new LanguageMenu(services.settings, services.messages, m_menu));
     const std::pair<MenuBar::Command, std::function<void()>> commands[] = {
         {MenuBar::Setup, [this] { OpenSetupWith(QString()); }},
         {MenuBar::Options, [this] { m_dialogs->OpenOptions(); }},

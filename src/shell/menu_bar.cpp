@@ -210,6 +210,16 @@ void MenuBar::BuildHelpMenu() {
     AddCommand(help, About, "M_Help(0)", tr("&About"));
 }
 
+void MenuBar::AddLanguageMenu(QMenu* language) {
+    QAction* about = m_commands[About];
+    for (QObject* owner : about->associatedObjects()) {
+        if (auto* help = qobject_cast<QMenu*>(owner)) {
+            help->insertMenu(about, language);
+            help->insertSeparator(about);
+        }
+    }
+}
+
 void MenuBar::AddFilterBarToggle(QAction* toggle) {
     toggle->setText(tr("Filter &Bar"));
     toggle->setObjectName(QStringLiteral("M_ViewFilterBar"));

@@ -64,6 +64,8 @@ public:
     MenuBar(const PlayRecords& records, Catalogue& catalogue, QWidget* parent = nullptr);
 
     QAction* action(Command command) const { return m_commands[command]; }
+    // Help > Language, above About.
+    void AddLanguageMenu(QMenu* language);
     // The enabled state of every command, from state.
     void UpdateCommands(const State& state);
     // Shows the list's View filter, clone mode, BIOS sets and devices, and

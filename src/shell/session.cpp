@@ -178,7 +178,8 @@ bool Session::StartRomCheck(RomCheck::Scope scope) {
     if (m_romCheck->IsRunning() || !m_mame->IsSet() || m_catalogue.Count() == 0)
         return false;
     if (EnterMameFolder(m_mame->Location(), m_services.fs).entered != MameDirectory::Entered) {
-        m_services.messages.Show(kProgramTitle, kNoMamePathMessage, MessageIcon::Stop);
+        m_services.messages.Show(kProgramTitle, MameDirectoryMessage(MameDirectory::FolderRefused),
+                                 MessageIcon::Stop);
         return false;
     }
     // MAME looks where a game start makes it look: the same -rompath.
