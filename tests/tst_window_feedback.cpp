@@ -17,9 +17,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTest>
@@ -54,6 +56,28 @@ public:
     QList<QUrl> opened;
 };
 
+// Gathers what a widget is asked to paint.
+class PaintRecorder : public QObject {
+    Q_OBJECT
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QByteArray ManyGames(int count) {
+    QByteArray ini = "[Setup]\r\nMAMEPath=C:\\MAME\\MAME.EXE\r\n[Games]\r\n";
+    for (int i = 0; i < count; ++i)
+        ini +=
+            QStringLiteral("ITEM%1=Game %2;G%2;\r\n").arg(i).arg(i, 4, 10, QChar('0')).toLatin1();
+    return ini + QStringLiteral("ITEM%1=END\r\n").arg(count).toLatin1();
+}
+
 } // namespace
 
 class WindowFeedbackTest : public QObject {
@@ -85,6 +109,8 @@ private slots:
     void aboutBoxGivesTheSettingsFileWhole();
     void previewWithoutPictureSaysSo();
     void reportOutlivesADialogOpenWhenItCame();
+    void marksOfEveryGameRepaintTheRowsInView_data();
+    void marksOfEveryGameRepaintTheRowsInView();
 
 private:
     void Start(const QByteArray& ini = kThreeGames) {
@@ -638,6 +664,42 @@ void WindowFeedbackTest::aboutBoxGivesTheSettingsFileWhole() {
     QCOMPARE(Child<QLabel>(&about, "lblFolderProblem")->text(),
              QStringLiteral("The folder could not be opened."));
     QCOMPARE(opener.opened.size(), 1);
+}
+
+void WindowFeedbackTest::marksOfEveryGameRepaintTheRowsInView_data() {
+    QTest::addColumn<int>("top");
+    QTest::newRow("at the top") << 0;
+    QTest::newRow("in the middle") << 250;
+    QTest::newRow("at the end") << 600;
+}
+
+// The notes of every game change at once (MAME's verdicts read): the list
+// repaints only the rows in view, and every one of them.
+void WindowFeedbackTest::marksOfEveryGameRepaintTheRowsInView() {
+    QFETCH(int, top);
+    Start(ManyGames(600));
+    QTreeView* list = List();
+    list->verticalScrollBar()->setValue(top);
+    PaintRecorder recorder;
+    list->viewport()->installEventFilter(&recorder);
+    QTest::qWait(50);
+    recorder.painted = QRegion();
+    m_d->catalogue().NotesChanged();
+    QTRY_VERIFY(!recorder.painted.isEmpty());
+    const int first = list->verticalScrollBar()->value();
+    QCOMPARE(first, std::min(top, list->verticalScrollBar()->maximum()));
+    const QRect viewport = list->viewport()->rect();
+    int rows = 0;
+    for (int row = first; row < list->model()->rowCount(); ++row) {
+        const QRect cell = list->visualRect(list->model()->index(row, 0));
+        if (cell.top() > viewport.bottom())
+            break;
+        const QRect shown = QRect(0, cell.top(), viewport.width(), cell.height()) & viewport;
+        QVERIFY2((QRegion(shown) - recorder.painted).isEmpty(), qPrintable(QString::number(row)));
+        ++rows;
+    }
+    QVERIFY(rows > 3);
+    list->viewport()->removeEventFilter(&recorder);
 }
 
 QTEST_MAIN(WindowFeedbackTest)

@@ -140,7 +140,8 @@ void CategoryIndex::Finish() {
 }
 
 const CategoryIndex::Record* CategoryIndex::Find(QStringView name) const {
-    if (name.isEmpty() || name.size() > kLongestMachineName)
+    // No category file found: nothing to look up (every game asks at start).
+    if (m_records.empty() || name.isEmpty() || name.size() > kLongestMachineName)
         return nullptr;
     const QByteArray key = MachineShortName(name.toLatin1());
     const auto nameOf = [this](const Record& r) {

@@ -7,6 +7,7 @@
 #include "mame/rom_audit.h"
 #include "ui/twips.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QIconEngine>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -507,6 +509,34 @@ void GameListView::ShowColumns(const QList<int>& columns, const QList<int>& widt
 void GameListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     executeDelayedItemsLayout();
     QTreeView::scrollTo(index, hint);
+}
+
+void GameListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                               const QList<int>& roles) {
+    // The notes of every game change at once (MAME's verdicts read, the
+    // categories known, a game played): Qt's tree view works out the place
+    // of every row of the range, a third of a second at 45,000 games, to
+    // repaint the few in view. The list scrolls by rows and each row is at
+    // least a line of text high, so the rows in view are known without it.
+    const int top = verticalScrollBar()->value();
+    const int inView = viewport()->height() / std::max(1, fontMetrics().height()) + 1;
+    if (topLeft.parent().isValid() || bottomRight.row() - topLeft.row() <= inView) {
+        QTreeView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    const int first = std::max(topLeft.row(), top);
+    const int last = std::min(bottomRight.row(), top + inView);
+    if (first <= last)
+        QTreeView::dataChanged(topLeft.siblingAtRow(first), bottomRight.siblingAtRow(last), roles);
+    // Assistive technology hears of the whole range, as from Qt's own.
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::DataChanged);
+        event.setFirstRow(topLeft.row());
+        event.setFirstColumn(topLeft.column());
+        event.setLastRow(bottomRight.row());
+        event.setLastColumn(bottomRight.column());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void GameListView::SetIndented(std::function<bool(qsizetype row)> indented) {

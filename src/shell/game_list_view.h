@@ -65,6 +65,9 @@ public:
     // The catalogue's row of the top entry in view, -1 for none.
     qsizetype TopRow() const;
     void keyboardSearch(const QString& search) override;
+    // A change of more rows than are in view repaints the rows in view only.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
     // Lays out rows still waiting first, so that the place is right at
     // once (after a reset, a sort or a filter change).
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
