@@ -2,6 +2,7 @@
 // place, the status bar, the focus after each command, Undo of a delete,
 // and MAME's reports that outlive the dialogs open when they came.
 
+#include "platform/translations.h"
 #include "shell/about_dialog.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
@@ -20,6 +21,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
@@ -103,6 +105,7 @@ private slots:
     void menusOpenWithTheirAccessKeys();
     void undoBringsDeletedGamesBack();
     void statusBarCountsAndTells();
+    void helpTellsEveryCommand_data();
     void helpTellsEveryCommand();
     void helpPutsThisSystemFirst_data();
     void helpPutsThisSystemFirst();
@@ -552,7 +555,18 @@ void WindowFeedbackTest::reportOutlivesADialogOpenWhenItCame() {
     report->close();
 }
 
+void WindowFeedbackTest::helpTellsEveryCommand_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : ProgramLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The guide in each language names every command as the window in that
+// language does.
 void WindowFeedbackTest::helpTellsEveryCommand() {
+    QFETCH(QString, language);
+    InstallTranslations(language, true);
+    const auto english = qScopeGuard([] { InstallTranslations(QStringLiteral("en"), true); });
     Start();
     // F1 opens the guide beside the window.
     QTest::keyClick(List(), Qt::Key_F1);

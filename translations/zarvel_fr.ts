@@ -17,7 +17,7 @@
     <message>
         <source>The new file is in place, but its folder could not be synced: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation>Le nouveau fichier est en place, mais son dossier n&apos;a pas pu être synchronisé : %1</translation>
+        <translation>Le nouveau fichier est en place, mais son dossier n&apos;a pas pu être synchronisé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -38,12 +38,12 @@
     </message>
     <message>
         <source>It is not a regular file (a device, a pipe or a socket), so it is neither read nor replaced.</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire (c&apos;est un périphérique, un tube ou un socket) ; il n&apos;est donc ni lu ni remplacé.</translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire (c&apos;est un périphérique, un tube ou un socket)&#xa0;; il n&apos;est donc ni lu ni remplacé.</translation>
     </message>
     <message>
         <source>It is larger than %1 bytes, which no such file is, so it is not read.</source>
         <extracomment>%1 is a number of bytes.</extracomment>
-        <translation>Il dépasse %1 octets, ce qu&apos;aucun fichier de ce type ne fait ; il n&apos;est donc pas lu.</translation>
+        <translation>Il dépasse %1&#xa0;octets, ce qu&apos;aucun fichier de ce type ne fait&#xa0;; il n&apos;est donc pas lu.</translation>
     </message>
 </context>
 <context>
@@ -51,7 +51,7 @@
     <message>
         <source>No program &quot;%1&quot; was found in %2 or on the search path.</source>
         <extracomment>%1 is the program&apos;s name, %2 the folder it was looked for in.</extracomment>
-        <translation>Aucun programme « %1 » n&apos;a été trouvé dans %2 ni dans le chemin de recherche.</translation>
+        <translation>Aucun programme «&#xa0;%1&#xa0;» n&apos;a été trouvé dans %2 ni dans le chemin de recherche.</translation>
     </message>
     <message>
         <source>The command is empty.</source>
@@ -124,7 +124,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A cell of the game list as a screen reader says it: %1 the column&apos;s title, %2 its value</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Description</source>
@@ -253,14 +253,14 @@
     <message>
         <source>%1, ROMs %2</source>
         <extracomment>A screen reader&apos;s words for a game: %1 the game so far, %2 MAME&apos;s verdict on its ROMs</extracomment>
-        <translation>%1, ROM : %2</translation>
+        <translation>%1, ROM&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%1, played %Ln time(s)</source>
         <extracomment>A screen reader&apos;s words for a game: %1 the game so far, then how often it was played</extracomment>
         <translation>
-            <numerusform>%1, joué %Ln fois</numerusform>
-            <numerusform>%1, joué %Ln fois</numerusform>
+            <numerusform>%1, joué %Ln&#xa0;fois</numerusform>
+            <numerusform>%1, joué %Ln&#xa0;fois</numerusform>
         </translation>
     </message>
     <message>
@@ -271,7 +271,7 @@
     <message>
         <source>ROMs: %1</source>
         <extracomment>A game&apos;s tooltip: %1 MAME&apos;s verdict on its ROMs; MAME&apos;s own words follow on lines below</extracomment>
-        <translation>ROM : %1</translation>
+        <translation>ROM&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -279,12 +279,12 @@
     <message>
         <source>%1: no such option in Default options.</source>
         <extracomment>%1 is an option as MAME names it, such as -video.</extracomment>
-        <translation>%1 : cette option n&apos;existe pas dans les options par défaut.</translation>
+        <translation>%1&#xa0;: cette option n&apos;existe pas dans les options par défaut.</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; is not a value the option takes.</source>
         <extracomment>%1 is an option as MAME names it, such as -video; %2 the value a game set for it.</extracomment>
-        <translation>%1 : « %2 » n&apos;est pas une valeur admise par l&apos;option.</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» n&apos;est pas une valeur admise par l&apos;option.</translation>
     </message>
     <message>
         <source>%1 (default)</source>
@@ -299,7 +299,7 @@
     <message>
         <source>%1: &quot;%2&quot; cannot be read.</source>
         <extracomment>%1 is a key of the settings file, such as ITEM3; %2 the entry it holds.</extracomment>
-        <translation>%1 : « %2 » est illisible.</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» est illisible.</translation>
     </message>
 </context>
 <context>
@@ -310,11 +310,11 @@
     </message>
     <message>
         <source>The section name &quot;%1&quot; cannot be stored in the settings file.</source>
-        <translation>Le nom de section « %1 » ne peut pas être enregistré dans le fichier de paramètres.</translation>
+        <translation>Le nom de section «&#xa0;%1&#xa0;» ne peut pas être enregistré dans le fichier de paramètres.</translation>
     </message>
     <message>
         <source>The key name &quot;%1&quot; cannot be stored in the settings file.</source>
-        <translation>Le nom de clé « %1 » ne peut pas être enregistré dans le fichier de paramètres.</translation>
+        <translation>Le nom de clé «&#xa0;%1&#xa0;» ne peut pas être enregistré dans le fichier de paramètres.</translation>
     </message>
 </context>
 <context>
@@ -326,12 +326,12 @@
     <message>
         <source>No file can be made in the folder %1: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation>Aucun fichier ne peut être créé dans le dossier %1 : %2</translation>
+        <translation>Aucun fichier ne peut être créé dans le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is not a regular file, so it is not replaced.</source>
         <extracomment>%1 is the settings file.</extracomment>
-        <translation>%1 n&apos;est pas un fichier ordinaire ; il n&apos;est donc pas remplacé.</translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire&#xa0;; il n&apos;est donc pas remplacé.</translation>
     </message>
     <message>
         <source>The file is read-only.</source>
@@ -351,7 +351,7 @@
     <message>
         <source>It would be larger than %1 bytes, which Zarvel does not read back.</source>
         <extracomment>%1 is a number of bytes.</extracomment>
-        <translation>Il dépasserait %1 octets, taille que Zarvel ne relit pas.</translation>
+        <translation>Il dépasserait %1&#xa0;octets, taille que Zarvel ne relit pas.</translation>
     </message>
 </context>
 <context>
@@ -361,7 +361,7 @@
 
 %2</source>
         <extracomment>%1 is the game&apos;s description, %2 the options left out, one a line.</extracomment>
-        <translation>Certaines options de jeu de %1 dans le fichier de paramètres ont été ignorées :
+        <translation>Certaines options de jeu de %1 dans le fichier de paramètres ont été ignorées&#xa0;:
 
 %2</translation>
     </message>
@@ -441,12 +441,12 @@
     <message>
         <source>MAME wrote more than %1 MB without a complete XML item.</source>
         <extracomment>%1 is a number of megabytes.</extracomment>
-        <translation>MAME a écrit plus de %1 Mo sans élément XML complet.</translation>
+        <translation>MAME a écrit plus de %1&#xa0;Mo sans élément XML complet.</translation>
     </message>
     <message>
         <source>MAME&apos;s list of machine facts is no XML Zarvel can read: %1.</source>
         <extracomment>%1 is the XML reader&apos;s own description of the fault.</extracomment>
-        <translation>La liste des caractéristiques des machines de MAME n&apos;est pas un XML que Zarvel sait lire : %1.</translation>
+        <translation>La liste des caractéristiques des machines de MAME n&apos;est pas un XML que Zarvel sait lire&#xa0;: %1.</translation>
     </message>
     <message>
         <source>MAME&apos;s list of machine facts nests deeper than any MAME writes.</source>
@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>MAME&apos;s list of machine facts names more than %1 machines.</source>
-        <translation>La liste des caractéristiques des machines de MAME nomme plus de %1 machines.</translation>
+        <translation>La liste des caractéristiques des machines de MAME nomme plus de %1&#xa0;machines.</translation>
     </message>
 </context>
 <context>
@@ -505,69 +505,69 @@
         <source>MAME could not find all the files of &quot;%1&quot; (the folder, or the .zip or .7z archive, named %2) in this folder:
 %3</source>
         <extracomment>%1 is the game&apos;s description, %2 its directory (MAME&apos;s name for the machine), %3 the folder, on a line of its own.</extracomment>
-        <translation>MAME n&apos;a pas trouvé tous les fichiers de « %1 » (le dossier, ou l&apos;archive .zip ou .7z, nommé %2) dans ce dossier :
+        <translation>MAME n&apos;a pas trouvé tous les fichiers de «&#xa0;%1&#xa0;» (le dossier, ou l&apos;archive .zip ou .7z, nommé %2) dans ce dossier&#xa0;:
 %3</translation>
     </message>
     <message>
         <source>MAME could not find all the files of &quot;%1&quot; (the folder, or the .zip or .7z archive, named %2) in these folders:
 %3</source>
-        <translation>MAME n&apos;a pas trouvé tous les fichiers de « %1 » (le dossier, ou l&apos;archive .zip ou .7z, nommé %2) dans ces dossiers :
+        <translation>MAME n&apos;a pas trouvé tous les fichiers de «&#xa0;%1&#xa0;» (le dossier, ou l&apos;archive .zip ou .7z, nommé %2) dans ces dossiers&#xa0;:
 %3</translation>
     </message>
     <message>
         <source>Missing or wrong: %1.</source>
         <extracomment>%1 is a list of ROM file names and what is wrong with them.</extracomment>
-        <translation>Manquants ou incorrects : %1.</translation>
+        <translation>Manquants ou incorrects&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The option &quot;Game folders&quot; (-rompath %1) makes MAME look there instead of its own ROM folders:
 %2</source>
         <extracomment>&quot;Game folders&quot; is the caption of the option in the options dialog; %1 the folders the option gives, %2 MAME&apos;s own ROM folders, one a line.</extracomment>
-        <translation>L&apos;option « Game folders » (-rompath %1) fait chercher MAME à cet endroit au lieu de ses propres dossiers de ROM :
+        <translation>L&apos;option «&#xa0;Game folders&#xa0;» (-rompath %1) fait chercher MAME à cet endroit au lieu de ses propres dossiers de ROM&#xa0;:
 %2</translation>
     </message>
     <message>
         <source>MAME looks for them in the folders that its -rompath option names (the option &quot;Game folders&quot; gives it MAME&apos;s folder).</source>
         <extracomment>&quot;Game folders&quot; is the caption of the option in the options dialog.</extracomment>
-        <translation>MAME les cherche dans les dossiers que nomme son option -rompath (l&apos;option « Game folders » lui donne le dossier de MAME).</translation>
+        <translation>MAME les cherche dans les dossiers que nomme son option -rompath (l&apos;option «&#xa0;Game folders&#xa0;» lui donne le dossier de MAME).</translation>
     </message>
     <message>
         <source>MAME refused one of the default options for &quot;%1&quot;.</source>
         <extracomment>%1 is the game&apos;s description.</extracomment>
-        <translation>MAME a refusé l&apos;une des options par défaut pour « %1 ».</translation>
+        <translation>MAME a refusé l&apos;une des options par défaut pour «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>MAME refused the option %1 for &quot;%2&quot;.</source>
         <extracomment>%1 is the option as MAME names it (-bogus), %2 the game&apos;s description.</extracomment>
-        <translation>MAME a refusé l&apos;option %1 pour « %2 ».</translation>
+        <translation>MAME a refusé l&apos;option %1 pour «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>It comes from the option &quot;%1&quot; (ITEM%2 of section &quot;Default&quot;): change or switch it off in File &gt; Default options.</source>
         <extracomment>%1 is the option&apos;s caption as the user named it; ITEM%2 and &quot;Default&quot; name a key and a section of the settings file (keep them); &quot;File &gt; Default options&quot; is the menu command.</extracomment>
-        <translation>Elle vient de l&apos;option « %1 » (ITEM%2 de la section « Default ») : modifiez-la ou désactivez-la dans Fichier &gt; Options par défaut.</translation>
+        <translation>Elle vient de l&apos;option «&#xa0;%1&#xa0;» (ITEM%2 de la section «&#xa0;Default&#xa0;»)&#xa0;: modifiez-la ou désactivez-la dans Fichier &gt; Options par défaut.</translation>
     </message>
     <message>
         <source>MAME stopped &quot;%1&quot; because the machine %2 failed MAME&apos;s validity checks.</source>
         <extracomment>%1 is the game&apos;s description, %2 MAME&apos;s name for the machine.</extracomment>
-        <translation>MAME a arrêté « %1 » car la machine %2 a échoué aux contrôles de validité de MAME.</translation>
+        <translation>MAME a arrêté «&#xa0;%1&#xa0;» car la machine %2 a échoué aux contrôles de validité de MAME.</translation>
     </message>
     <message>
         <source>MAME stopped with a fatal error while starting &quot;%1&quot;.</source>
-        <translation>MAME s&apos;est arrêté sur une erreur fatale au lancement de « %1 ».</translation>
+        <translation>MAME s&apos;est arrêté sur une erreur fatale au lancement de «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>MAME could not initialise a device (video, sound or input) for &quot;%1&quot;.</source>
-        <translation>MAME n&apos;a pas pu initialiser un périphérique (vidéo, son ou entrée) pour « %1 ».</translation>
+        <translation>MAME n&apos;a pas pu initialiser un périphérique (vidéo, son ou entrée) pour «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>MAME does not know a machine named &quot;%1&quot;, the directory of &quot;%2&quot;.</source>
         <extracomment>%1 is the game&apos;s directory (MAME&apos;s name for the machine), %2 its description.</extracomment>
-        <translation>MAME ne connaît aucune machine nommée « %1 », le dossier de « %2 ».</translation>
+        <translation>MAME ne connaît aucune machine nommée «&#xa0;%1&#xa0;», le dossier de «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>MAME suggests: %1.</source>
         <extracomment>%1 is a list of machine names.</extracomment>
-        <translation>MAME suggère : %1.</translation>
+        <translation>MAME suggère&#xa0;: %1.</translation>
     </message>
     <message>
         <source>MAME takes the game&apos;s directory as the machine&apos;s name.</source>
@@ -576,27 +576,27 @@
     <message>
         <source>MAME ended with exit code %1 while running &quot;%2&quot;.</source>
         <extracomment>%1 is MAME&apos;s exit code, %2 the game&apos;s description.</extracomment>
-        <translation>MAME s&apos;est terminé avec le code de sortie %1 pendant l&apos;exécution de « %2 ».</translation>
+        <translation>MAME s&apos;est terminé avec le code de sortie %1 pendant l&apos;exécution de «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>MAME crashed while running &quot;%1&quot;.</source>
-        <translation>MAME s&apos;est arrêté brutalement pendant l&apos;exécution de « %1 ».</translation>
+        <translation>MAME s&apos;est arrêté brutalement pendant l&apos;exécution de «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>MAME crashed while running &quot;%1&quot; (%2).</source>
         <extracomment>%1 is the game&apos;s description, %2 the signal&apos;s name.</extracomment>
-        <translation>MAME s&apos;est arrêté brutalement pendant l&apos;exécution de « %1 » (%2).</translation>
+        <translation>MAME s&apos;est arrêté brutalement pendant l&apos;exécution de «&#xa0;%1&#xa0;» (%2).</translation>
     </message>
     <message>
         <source>MAME was ended by a signal while running &quot;%1&quot; (%2).</source>
-        <translation>MAME a été arrêté par un signal pendant l&apos;exécution de « %1 » (%2).</translation>
+        <translation>MAME a été arrêté par un signal pendant l&apos;exécution de «&#xa0;%1&#xa0;» (%2).</translation>
     </message>
     <message>
         <source>Command line: %1
 MAME&apos;s folder: %2</source>
         <extracomment>%1 is the command that started MAME, %2 the folder MAME ran in.</extracomment>
-        <translation>Ligne de commande : %1
-Dossier de MAME : %2</translation>
+        <translation>Ligne de commande&#xa0;: %1
+Dossier de MAME&#xa0;: %2</translation>
     </message>
     <message>
         <source>Crashed</source>
@@ -609,15 +609,15 @@ Dossier de MAME : %2</translation>
     </message>
     <message>
         <source>Exit code: %1</source>
-        <translation>Code de sortie : %1</translation>
+        <translation>Code de sortie&#xa0;: %1</translation>
     </message>
     <message>
         <source>MAME&apos;s output:</source>
-        <translation>Sortie de MAME :</translation>
+        <translation>Sortie de MAME&#xa0;:</translation>
     </message>
     <message>
         <source>MAME&apos;s errors:</source>
-        <translation>Erreurs de MAME :</translation>
+        <translation>Erreurs de MAME&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -676,14 +676,14 @@ Dossier de MAME : %2</translation>
         <source>%Ln minutes</source>
         <extracomment>The English form for one is &quot;1 minute&quot;.</extracomment>
         <translation>
-            <numerusform>%Ln minute</numerusform>
-            <numerusform>%Ln minutes</numerusform>
+            <numerusform>%Ln&#xa0;minute</numerusform>
+            <numerusform>%Ln&#xa0;minutes</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 hours</source>
         <extracomment>%1 is a number of hours with one decimal, such as 2.5.</extracomment>
-        <translation>%1 heures</translation>
+        <translation>%1&#xa0;heures</translation>
     </message>
     <message>
         <source>Never played</source>
@@ -693,8 +693,8 @@ Dossier de MAME : %2</translation>
         <source>Played %Ln times, %1 in all</source>
         <extracomment>%1 is the time played in all, such as &quot;21 minutes&quot;. The English form for one play is &quot;Played once, %1 in all&quot;.</extracomment>
         <translation>
-            <numerusform>Joué %Ln fois, %1 au total</numerusform>
-            <numerusform>Joué %Ln fois, %1 au total</numerusform>
+            <numerusform>Joué %Ln&#xa0;fois, %1 au total</numerusform>
+            <numerusform>Joué %Ln&#xa0;fois, %1 au total</numerusform>
         </translation>
     </message>
     <message>
@@ -706,8 +706,8 @@ Dossier de MAME : %2</translation>
         <source>Played %Ln times, last on %1, %2 in all</source>
         <extracomment>%1 is when the game was last played, %2 the time played in all, such as &quot;21 minutes&quot;. The English form for one play is &quot;Played once, last on %1, %2 in all&quot;.</extracomment>
         <translation>
-            <numerusform>Joué %Ln fois, la dernière le %1, %2 au total</numerusform>
-            <numerusform>Joué %Ln fois, la dernière le %1, %2 au total</numerusform>
+            <numerusform>Joué %Ln&#xa0;fois, la dernière le %1, %2 au total</numerusform>
+            <numerusform>Joué %Ln&#xa0;fois, la dernière le %1, %2 au total</numerusform>
         </translation>
     </message>
 </context>
@@ -811,24 +811,24 @@ Dossier de MAME : %2</translation>
     <message>
         <source>Zarvel could not make a file for MAME&apos;s output in any temporary folder (%1): %2</source>
         <extracomment>%1 is a list of folders, %2 the system&apos;s reason.</extracomment>
-        <translation>Zarvel n&apos;a pu créer de fichier pour la sortie de MAME dans aucun dossier temporaire (%1) : %2</translation>
+        <translation>Zarvel n&apos;a pu créer de fichier pour la sortie de MAME dans aucun dossier temporaire (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 could not be run: %2</source>
         <extracomment>%1 is the program, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 n&apos;a pas pu être lancé : %2</translation>
+        <translation>%1 n&apos;a pas pu être lancé&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>RecoveryMerge</name>
     <message>
         <source>[%1] %2: another program had set &quot;%3&quot;; yours, &quot;%4&quot;, is kept.</source>
-        <translation>[%1] %2 : un autre programme avait mis « %3 » ; votre valeur, « %4 », est conservée.</translation>
+        <translation>[%1] %2&#xa0;: un autre programme avait mis «&#xa0;%3&#xa0;»&#xa0;; votre valeur, «&#xa0;%4&#xa0;», est conservée.</translation>
     </message>
     <message>
         <source>Game %1: another program had changed it too; both versions are kept.</source>
         <extracomment>%1 is a game&apos;s description.</extracomment>
-        <translation>Jeu %1 : un autre programme l&apos;avait aussi modifié ; les deux versions sont conservées.</translation>
+        <translation>Jeu %1&#xa0;: un autre programme l&apos;avait aussi modifié&#xa0;; les deux versions sont conservées.</translation>
     </message>
     <message>
         <source>It could not be read.</source>
@@ -953,11 +953,11 @@ Dossier de MAME : %2</translation>
     <message>
         <source>The lock file %1 cannot be opened: %2</source>
         <extracomment>%1 is the lock file, %2 the system&apos;s reason.</extracomment>
-        <translation>Le fichier de verrou %1 ne peut pas être ouvert : %2</translation>
+        <translation>Le fichier de verrou %1 ne peut pas être ouvert&#xa0;: %2</translation>
     </message>
     <message>
         <source>The lock file %1 cannot be made: %2</source>
-        <translation>Le fichier de verrou %1 ne peut pas être créé : %2</translation>
+        <translation>Le fichier de verrou %1 ne peut pas être créé&#xa0;: %2</translation>
     </message>
     <message>
         <source>The lock file %1 is neither a file nor a folder.</source>
@@ -966,7 +966,7 @@ Dossier de MAME : %2</translation>
     <message>
         <source>The lock file %1 cannot be locked: %2</source>
         <extracomment>%1 is the lock file, %2 the system&apos;s reason.</extracomment>
-        <translation>Le fichier de verrou %1 ne peut pas être verrouillé : %2</translation>
+        <translation>Le fichier de verrou %1 ne peut pas être verrouillé&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -992,7 +992,7 @@ Dossier de MAME : %2</translation>
     <message>
         <source>MAME: %1</source>
         <extracomment>%1 is the web address of the MAME project</extracomment>
-        <translation>MAME : %1</translation>
+        <translation>MAME&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -1005,7 +1005,7 @@ Dossier de MAME : %2</translation>
     <message>
         <source>Settings: %1</source>
         <extracomment>%1 is the path of the settings file in use</extracomment>
-        <translation>Paramètres : %1</translation>
+        <translation>Paramètres&#xa0;: %1</translation>
     </message>
     <message>
         <source>Open &amp;Folder</source>
@@ -1025,7 +1025,7 @@ Dossier de MAME : %2</translation>
     </message>
     <message>
         <source>A game&apos;s texts cannot contain &quot;;&quot;.</source>
-        <translation>Les textes d&apos;un jeu ne peuvent pas contenir « ; ».</translation>
+        <translation>Les textes d&apos;un jeu ne peuvent pas contenir «&#xa0;;&#xa0;».</translation>
     </message>
     <message>
         <source>A game&apos;s texts cannot contain line breaks.</source>
@@ -1033,11 +1033,11 @@ Dossier de MAME : %2</translation>
     </message>
     <message>
         <source>A game&apos;s texts cannot contain NUL characters, which the settings file cannot store; one came from the file itself. Retype the text to remove it.</source>
-        <translation>Les textes d&apos;un jeu ne peuvent pas contenir de caractères NUL, que le fichier de paramètres ne peut pas enregistrer ; l&apos;un d&apos;eux venait du fichier lui-même. Retapez le texte pour l&apos;enlever.</translation>
+        <translation>Les textes d&apos;un jeu ne peuvent pas contenir de caractères NUL, que le fichier de paramètres ne peut pas enregistrer&#xa0;; l&apos;un d&apos;eux venait du fichier lui-même. Retapez le texte pour l&apos;enlever.</translation>
     </message>
     <message>
         <source>The description, directory and preview path together are %1 characters long; at most %2 can be stored.</source>
-        <translation>La description, le dossier et le chemin de l&apos;aperçu font ensemble %1 caractères ; %2 au plus peuvent être enregistrés.</translation>
+        <translation>La description, le dossier et le chemin de l&apos;aperçu font ensemble %1&#xa0;caractères&#xa0;; %2 au plus peuvent être enregistrés.</translation>
     </message>
 </context>
 <context>
@@ -1064,7 +1064,7 @@ This session&apos;s changes are kept until you choose: try again, quit without s
         <extracomment>%1 says why the settings could not be saved</extracomment>
         <translation>%1
 
-Les modifications de cette session sont conservées jusqu&apos;à votre choix : réessayer, quitter sans les enregistrer, ou revenir à Zarvel.</translation>
+Les modifications de cette session sont conservées jusqu&apos;à votre choix&#xa0;: réessayer, quitter sans les enregistrer, ou revenir à Zarvel.</translation>
     </message>
     <message>
         <source>&amp;Try Again</source>
@@ -1085,7 +1085,7 @@ Bring them back now?</source>
         <extracomment>%1 is the settings file, %2 the recovery file beside it</extracomment>
         <translation>Votre dernière session s&apos;est terminée avec l&apos;arrêt du système avant que ses modifications puissent être enregistrées dans %1. Elles ont été conservées dans %2.
 
-Les restaurer maintenant ?</translation>
+Les restaurer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Bring Back</source>
@@ -1104,7 +1104,7 @@ Les restaurer maintenant ?</translation>
 
 %1</source>
         <extracomment>%1 lists the changed things, one a line</extracomment>
-        <translation>Vos modifications sont restaurées. Un autre programme a modifié depuis certains des mêmes éléments :
+        <translation>Vos modifications sont restaurées. Un autre programme a modifié depuis certains des mêmes éléments&#xa0;:
 
 %1</translation>
     </message>
@@ -1122,11 +1122,11 @@ Les restaurer maintenant ?</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation>&amp;Jeu :</translation>
+        <translation>&amp;Jeu&#xa0;:</translation>
     </message>
     <message>
         <source>Find:</source>
-        <translation>Rechercher :</translation>
+        <translation>Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Matching games</source>
@@ -1170,15 +1170,15 @@ Les restaurer maintenant ?</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation>Description :</translation>
+        <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <source>Directory:</source>
-        <translation>Dossier :</translation>
+        <translation>Dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Preview path:</source>
-        <translation>Aperçu :</translation>
+        <translation>Aperçu&#xa0;:</translation>
     </message>
     <message>
         <source>Choose directory</source>
@@ -1262,7 +1262,7 @@ Les restaurer maintenant ?</translation>
     <message>
         <source>%1; %2</source>
         <extracomment>Joins a further clause to Auto Scan&apos;s summary.</extracomment>
-        <translation>%1 ; %2</translation>
+        <translation>%1&#xa0;; %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln BIOS sets and devices passed over</source>
@@ -1284,14 +1284,14 @@ Les restaurer maintenant ?</translation>
         <source>Passed over:
 %1</source>
         <extracomment>%1 is a list of file names, one a line.</extracomment>
-        <translation>Ignorés :
+        <translation>Ignorés&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>Not games (BIOS sets, devices):
 %1</source>
         <extracomment>%1 is a list of machine names, one a line.</extracomment>
-        <translation>Pas des jeux (BIOS, périphériques) :
+        <translation>Pas des jeux (BIOS, périphériques)&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -1315,7 +1315,7 @@ Les restaurer maintenant ?</translation>
     <message>
         <source>%1: %2.</source>
         <extracomment>%1 is the game&apos;s description, %2 what was played of it, such as &quot;Played 3 times, ...&quot;.</extracomment>
-        <translation>%1 : %2.</translation>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1424,7 +1424,7 @@ Les restaurer maintenant ?</translation>
     </message>
     <message>
         <source>Shows the games whose description or directory holds these words (Ctrl+K; Esc clears)</source>
-        <translation>Affiche les jeux dont la description ou le dossier contient ces mots (Ctrl+K ; Échap efface)</translation>
+        <translation>Affiche les jeux dont la description ou le dossier contient ces mots (Ctrl+K&#xa0;; Échap efface)</translation>
     </message>
     <message>
         <source>&amp;Working only</source>
@@ -1437,12 +1437,12 @@ Les restaurer maintenant ?</translation>
     <message>
         <source>&amp;Years:</source>
         <extracomment>The filter of the years games came out in</extracomment>
-        <translation>A&amp;nnées :</translation>
+        <translation>A&amp;nnées&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Players:</source>
         <extracomment>The filter of how many players games take</extracomment>
-        <translation>&amp;Joueurs :</translation>
+        <translation>&amp;Joueurs&#xa0;:</translation>
     </message>
     <message>
         <source>%1 or more</source>
@@ -1452,16 +1452,16 @@ Les restaurer maintenant ?</translation>
     <message>
         <source>C&amp;ontrols:</source>
         <extracomment>The filter of the kinds of control games have (joystick, trackball...)</extracomment>
-        <translation>&amp;Contrôles :</translation>
+        <translation>&amp;Contrôles&#xa0;:</translation>
     </message>
     <message>
         <source>Manufac&amp;turer:</source>
-        <translation>Fa&amp;bricant :</translation>
+        <translation>Fa&amp;bricant&#xa0;:</translation>
     </message>
     <message>
         <source>Cate&amp;gory:</source>
         <extracomment>The filter of the games&apos; genres, from MAME&apos;s category files</extracomment>
-        <translation>Caté&amp;gorie :</translation>
+        <translation>Caté&amp;gorie&#xa0;:</translation>
     </message>
     <message>
         <source>Only games of this category, as MAME&apos;s category files (catver.ini) name it</source>
@@ -1478,11 +1478,11 @@ Les restaurer maintenant ?</translation>
     <message>
         <source>Deleted %1. Ctrl+Z brings it back.</source>
         <extracomment>%1 is the game&apos;s description; Ctrl+Z is the key of Edit &gt; Undo</extracomment>
-        <translation>Jeu « %1 » supprimé. Ctrl+Z le rétablit.</translation>
+        <translation>Jeu «&#xa0;%1&#xa0;» supprimé. Ctrl+Z le rétablit.</translation>
     </message>
     <message>
         <source>Brought back %1.</source>
-        <translation>Jeu « %1 » rétabli.</translation>
+        <translation>Jeu «&#xa0;%1&#xa0;» rétabli.</translation>
     </message>
 </context>
 <context>
@@ -1540,14 +1540,14 @@ Les restaurer maintenant ?</translation>
     <message numerus="yes">
         <source>MAME gave no complete answer within %Ln second(s), so Zarvel stopped it.</source>
         <translation>
-            <numerusform>MAME n&apos;a pas donné de réponse complète en %Ln seconde, Zarvel l&apos;a donc arrêté.</numerusform>
-            <numerusform>MAME n&apos;a pas donné de réponse complète en %Ln secondes, Zarvel l&apos;a donc arrêté.</numerusform>
+            <numerusform>MAME n&apos;a pas donné de réponse complète en %Ln&#xa0;seconde, Zarvel l&apos;a donc arrêté.</numerusform>
+            <numerusform>MAME n&apos;a pas donné de réponse complète en %Ln&#xa0;secondes, Zarvel l&apos;a donc arrêté.</numerusform>
         </translation>
     </message>
     <message>
         <source>MAME wrote more than %1 MB in answer, far more than MAME writes, so Zarvel stopped it.</source>
         <extracomment>%1 is a number of megabytes.</extracomment>
-        <translation>MAME a écrit plus de %1 Mo en réponse, bien plus que ce qu&apos;écrit MAME, Zarvel l&apos;a donc arrêté.</translation>
+        <translation>MAME a écrit plus de %1&#xa0;Mo en réponse, bien plus que ce qu&apos;écrit MAME, Zarvel l&apos;a donc arrêté.</translation>
     </message>
 </context>
 <context>
@@ -1786,7 +1786,7 @@ Les restaurer maintenant ?</translation>
     <message>
         <source>Game Options: %1</source>
         <extracomment>%1 is the game&apos;s description.</extracomment>
-        <translation>Options du jeu : %1</translation>
+        <translation>Options du jeu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Options menu</source>
@@ -1823,7 +1823,7 @@ Les restaurer maintenant ?</translation>
     <message>
         <source>&quot;%1&quot; cannot be changed here.</source>
         <extracomment>%1 is the option&apos;s caption.</extracomment>
-        <translation>« %1 » ne peut pas être modifiée ici.</translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être modifiée ici.</translation>
     </message>
     <message>
         <source>%1
@@ -1832,7 +1832,7 @@ The options are kept until you choose: try again, or go back to them.</source>
         <extracomment>%1 says why the settings could not be saved.</extracomment>
         <translation>%1
 
-Les options sont conservées jusqu&apos;à votre choix : réessayer, ou y revenir.</translation>
+Les options sont conservées jusqu&apos;à votre choix&#xa0;: réessayer, ou y revenir.</translation>
     </message>
     <message>
         <source>&amp;Try Again</source>
@@ -1883,7 +1883,7 @@ Les options sont conservées jusqu&apos;à votre choix : réessayer, ou y reven
     <name>zarvel::RomCheck</name>
     <message>
         <source>ROM check stopped: MAME&apos;s program changed while it ran.</source>
-        <translation>Vérification des ROM arrêtée : le programme MAME a changé pendant son exécution.</translation>
+        <translation>Vérification des ROM arrêtée&#xa0;: le programme MAME a changé pendant son exécution.</translation>
     </message>
     <message>
         <source>ROM check stopped.</source>
@@ -1904,12 +1904,12 @@ Les options sont conservées jusqu&apos;à votre choix : réessayer, ou y reven
     <message>
         <source>ROMs checked: %1.</source>
         <extracomment>%1 is a number of games (&quot;25 games&quot;).</extracomment>
-        <translation>ROM vérifiées : %1.</translation>
+        <translation>ROM vérifiées&#xa0;: %1.</translation>
     </message>
     <message>
         <source>ROMs checked: %1: %2.</source>
         <extracomment>%1 is a number of games (&quot;25 games&quot;), %2 how many are in each state (&quot;20 good, 2 bad, 3 not found&quot;).</extracomment>
-        <translation>ROM vérifiées : %1 : %2.</translation>
+        <translation>ROM vérifiées&#xa0;: %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>MAME crashed while checking the ROMs.</source>
@@ -1921,7 +1921,7 @@ Les options sont conservées jusqu&apos;à votre choix : réessayer, ou y reven
     </message>
     <message>
         <source>ROM check stopped; what MAME said so far is kept.</source>
-        <translation>Vérification des ROM arrêtée ; les réponses déjà données par MAME sont conservées.</translation>
+        <translation>Vérification des ROM arrêtée&#xa0;; les réponses déjà données par MAME sont conservées.</translation>
     </message>
 </context>
 <context>
@@ -1955,7 +1955,7 @@ Zarvel démarre, mais vos modifications ne seront pas conservées tant que ce pr
     <message>
         <source>MAME is missing: %1 is not there. Check Setup.</source>
         <extracomment>%1 is MAME&apos;s program file</extracomment>
-        <translation>MAME est absent : %1 n&apos;existe pas. Vérifiez la configuration.</translation>
+        <translation>MAME est absent&#xa0;: %1 n&apos;existe pas. Vérifiez la configuration.</translation>
     </message>
     <message>
         <source>%1 is a favourite.</source>
@@ -1976,7 +1976,7 @@ Zarvel démarre, mais vos modifications ne seront pas conservées tant que ce pr
     </message>
     <message>
         <source>MAME Path:</source>
-        <translation>MAME :</translation>
+        <translation>MAME&#xa0;:</translation>
     </message>
     <message>
         <source>Choose MAME</source>
@@ -2001,12 +2001,12 @@ Zarvel démarre, mais vos modifications ne seront pas conservées tant que ce pr
     <message>
         <source>%1 Download MAME from &lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;, unpack it into a folder such as C:\MAME, and choose its mame.exe with &quot;...&quot;.</source>
         <extracomment>%1 says that no MAME was found or chosen; %2 is the address of MAME&apos;s downloads.</extracomment>
-        <translation>%1 Téléchargez MAME depuis &lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;, décompressez-le dans un dossier tel que C:\MAME, puis choisissez son mame.exe avec « ... ».</translation>
+        <translation>%1 Téléchargez MAME depuis &lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;, décompressez-le dans un dossier tel que C:\MAME, puis choisissez son mame.exe avec «&#xa0;...&#xa0;».</translation>
     </message>
     <message>
         <source>%1 Install your distribution&apos;s MAME package (on Debian: sudo apt install mame), then choose /usr/games/mame with &quot;...&quot;.</source>
         <extracomment>%1 says that no MAME was found or chosen.</extracomment>
-        <translation>%1 Installez le paquet MAME de votre distribution (sous Debian : sudo apt install mame), puis choisissez /usr/games/mame avec « ... ».</translation>
+        <translation>%1 Installez le paquet MAME de votre distribution (sous Debian&#xa0;: sudo apt install mame), puis choisissez /usr/games/mame avec «&#xa0;...&#xa0;».</translation>
     </message>
     <message>
         <source>There is no program at this path.</source>
@@ -2044,7 +2044,7 @@ Zarvel démarre, mais vos modifications ne seront pas conservées tant que ce pr
     <message>
         <source>%1: %v of %m</source>
         <extracomment>A progress bar&apos;s words: %1 is the work (Checking ROMs), %v how much is done and %m all there is; keep %v and %m as they are</extracomment>
-        <translation>%1 : %v sur %m</translation>
+        <translation>%1&#xa0;: %v sur %m</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2059,7 +2059,7 @@ Zarvel démarre, mais vos modifications ne seront pas conservées tant que ce pr
     <message>
         <source>Stop: %1</source>
         <extracomment>The Stop button&apos;s name for a screen reader: %1 is the work it stops</extracomment>
-        <translation>Arrêter : %1</translation>
+        <translation>Arrêter&#xa0;: %1</translation>
     </message>
     <message>
         <source>Stop checking roms</source>
@@ -2078,7 +2078,7 @@ Zarvel démarre, mais vos modifications ne seront pas conservées tant que ce pr
 
 %2</source>
         <extracomment>%1 is the game&apos;s description, %2 the options left out, one a line</extracomment>
-        <translation>Certaines options de jeu de %1 dans le fichier de paramètres ne peuvent pas être utilisées et sont ignorées :
+        <translation>Certaines options de jeu de %1 dans le fichier de paramètres ne peuvent pas être utilisées et sont ignorées&#xa0;:
 
 %2</translation>
     </message>
