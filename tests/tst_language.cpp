@@ -5,9 +5,11 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QSysInfo>
 #include <QtTest>
 
 using namespace zarvel;
@@ -224,7 +226,12 @@ void LanguageTest::accessKeysAreUniqueAndCaptionsFit() {
     for (const auto& [menu, captions] : menus)
         QVERIFY2(Clashes(captions).isEmpty(),
                  qPrintable(menu + ": " + Clashes(captions).join("; ")));
-    QVERIFY2(CutCaptions(d.w.get()).isEmpty(), qPrintable(CutCaptions(d.w.get()).join("\n")));
+    // The offscreen platform under Wine finds no fonts, so its captions
+    // cannot be measured there (not even the English ones fit).
+    const bool measurable =
+        !(QSysInfo::productType() == u"windows" && QGuiApplication::platformName() == u"offscreen");
+    if (measurable)
+        QVERIFY2(CutCaptions(d.w.get()).isEmpty(), qPrintable(CutCaptions(d.w.get()).join("\n")));
 
     const std::pair<const char*, const char*> dialogs[] = {{"M_File(0)", "frmSetup"},
                                                            {"M_File(1)", "frmOptions"},
@@ -243,7 +250,7 @@ void LanguageTest::accessKeysAreUniqueAndCaptionsFit() {
         d.Action(action)->trigger();
         QTRY_VERIFY2(seen, name);
         QVERIFY2(clashes.isEmpty(), qPrintable(QString(name) + ": " + clashes.join("; ")));
-        QVERIFY2(cut.isEmpty(), qPrintable(QString(name) + ": " + cut.join("\n")));
+        QVERIFY2(cut.isEmpty() || !measurable, qPrintable(QString(name) + ": " + cut.join("\n")));
     }
 }
 
