@@ -56,6 +56,8 @@ private slots:
     void brokenParentChainsMakeGamesOfTheirOwn();
     void everyColumnSorts_data();
     void everyColumnSorts();
+    void refreshTestsTheRowsAgain_data();
+    void refreshTestsTheRowsAgain();
     void filtersCombineWithFindAndAreKept();
     void searchNarrowsAsYouType_data();
     void searchNarrowsAsYouType();
@@ -365,6 +367,52 @@ void GameLibraryTest::everyColumnSorts_data() {
     QTest::newRow("favourites first") << int(GameColumn::Favourite) << "CEABD";
     QTest::newRow("most played first") << int(GameColumn::Plays) << "BADCE";
     QTest::newRow("latest played first") << int(GameColumn::LastPlayed) << "DABCE";
+}
+
+void GameLibraryTest::refreshTestsTheRowsAgain_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    // Ascending by description is the catalogue's own order: the values
+    // are not asked; any other order sorts by them.
+    QTest::newRow("catalogue's order") << 0 << false << "ACE"
+                                       << "ABC";
+    QTest::newRow("sorted, descending") << 0 << true << "CAE"
+                                        << "ACB";
+}
+
+// A change of what the row test or the order depend on, then Refresh: the
+// list shows the rows the test now takes, in the order the values now give,
+// whether the list is in the catalogue's own order or sorted.
+void GameLibraryTest::refreshTestsTheRowsAgain() {
+    QFETCH(int, column);
+    QFETCH(bool, descending);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    FixedClock clock;
+    Catalogue catalogue(clock);
+    for (const char* name : {"Alpha", "Bravo", "Charlie", "Delta", "Echo"})
+        catalogue.AddGame(QString::fromLatin1(name), QString(QChar::fromLatin1(name[0])), {});
+    PlayRecords records;
+    QString taken = QStringLiteral("ACE");
+    std::vector<qint64> values{2, 1, 3, 0, 1};
+    GameFilter filter(catalogue, records, {});
+    filter.SetRowTest(
+        [&](qsizetype row) { return taken.contains(catalogue.DescriptionAt(row).at(0)); });
+    filter.SetOrder([&](int) { return values; }, [](qsizetype) { return qsizetype(-1); });
+    filter.sort(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    const auto shown = [&] {
+        QString letters;
+        for (int row = 0; row < filter.rowCount(); ++row)
+            letters += catalogue.DescriptionAt(filter.CatalogueRow(filter.index(row, 0))).at(0);
+        return letters;
+    };
+    QCOMPARE(shown(), before);
+    taken = QStringLiteral("ABC");
+    values = {3, 1, 2, 0, 0};
+    filter.Refresh();
+    QCOMPARE(shown(), after);
 }
 
 // Each column's order, from MAME's facts, the ROMs' verdicts and the play

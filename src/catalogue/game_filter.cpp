@@ -48,7 +48,14 @@ void GameFilter::SetGrouped(bool grouped) {
 
 void GameFilter::Refresh() {
     m_keysStale = true;
-    invalidate();
+    // In the catalogue's own order there is nothing to sort: the rows are
+    // only tested again, and the view hears of the rows that came or went
+    // rather than of a new order of all of them, which it would lay out
+    // again (MAME's facts arriving after a start of 45,000 games).
+    if (sortColumn() < 0)
+        invalidateRowsFilter();
+    else
+        invalidate();
 }
 
 void GameFilter::sort(int column, Qt::SortOrder order) {
