@@ -88,6 +88,11 @@ QStringList CutCaptions(QWidget* window) {
         check(box, box->text(), box->width() - 18);
     for (auto* box : window->findChildren<QRadioButton*>())
         check(box, box->text(), box->width() - 18);
+    // A search box's hint, beside its clear button.
+    for (auto* edit : window->findChildren<QLineEdit*>()) {
+        if (edit->text().isEmpty())
+            check(edit, edit->placeholderText(), edit->width() - edit->height() - 8);
+    }
     for (auto* label : window->findChildren<QLabel*>()) {
         if (!label->wordWrap() && label->textFormat() != Qt::RichText &&
             !Qt::mightBeRichText(label->text()) && label->pixmap().isNull())

@@ -1420,7 +1420,7 @@ Jetzt wiederherstellen?</translation>
     </message>
     <message>
         <source>Search games</source>
-        <translation>Spiele durchsuchen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Shows the games whose description or directory holds these words (Ctrl+K; Esc clears)</source>
