@@ -107,6 +107,31 @@ void SettingsTest::read_data() {
     QTest::newRow("names ignore case") << QByteArray("[setup]\nmamepath=x\n") << "SETUP"
                                        << "MAMEPath"
                                        << "x";
+    // Names are compared four characters at a time: case is ignored in
+    // every position, for letters past ASCII too, and only for letters.
+    QTest::newRow("long names ignore case")
+        << QByteArray("[MameOptions]\nROMPATH_FOR_ALL=x\n") << "mameoptions"
+        << "rompath_for_ALL"
+        << "x";
+    QTest::newRow("first and last letters ignore case") << QByteArray("[S]\nZOOMA=1\n") << "S"
+                                                        << "zooma"
+                                                        << "1";
+    QTest::newRow("letters past ASCII ignore case")
+        << QByteArray("[\xC3\x84RGER]\nSCHL\xC3\x9CSSEL9=1\n") << QString::fromUtf8("\xC3\xA4rger")
+        << QString::fromUtf8("schl\xC3\xBCssel9") << "1";
+    QTest::newRow("numbered keys differ in one digit")
+        << QByteArray("[S]\nITEM10=a\nITEM11=b\n") << "S"
+        << "item11"
+        << "b";
+    QTest::newRow("signs beside letters keep their case") << QByteArray("[S]\n`KEY=1\n") << "S"
+                                                          << "@KEY"
+                                                          << "END";
+    QTest::newRow("brackets beside letters keep their case") << QByteArray("[S]\nx{ab=2\n") << "S"
+                                                             << "X[AB"
+                                                             << "END";
+    QTest::newRow("tabs inside lines") << QByteArray("[S]\t;x\n\tk\t=\tv\tw\t\r\nj=2") << "S"
+                                       << "k"
+                                       << "v\tw";
     QTest::newRow("blanks around names and value") << QByteArray("[ S ]\n  k\t=  v w  \n") << "S"
                                                    << "k"
                                                    << "v w";

@@ -4,6 +4,7 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace zarvel {
 
@@ -13,6 +14,44 @@ inline char16_t FoldUnit(char16_t c) {
     if (c < 128)
         return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
     return char16_t(QChar::toCaseFolded(char32_t(c)));
+}
+
+// Names and lines are read four UTF-16 units at a time, as one 64-bit word
+// (a settings file is mostly ASCII: keys such as ITEM12345, records of
+// plain text), with a unit at a time only where a word needs a closer look.
+constexpr quint64 Lanes(quint64 unit) {
+    return unit * 0x0001000100010001ull;
+}
+
+inline quint64 LoadUnits(const QChar* at) {
+    quint64 word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// The four units folded as FoldUnit folds each: ASCII letters in one step,
+// a word with any other unit through FoldUnit.
+inline quint64 FoldedUnits(const QChar* at) {
+    const quint64 word = LoadUnits(at);
+    if ((word & Lanes(0xFF80)) == 0) {
+        // Bit 7 of a lane is set from 'A' up in the first sum and past 'Z'
+        // in the second; units below 0x80 never carry into the next lane.
+        const quint64 upper =
+            (word + Lanes(0x80 - u'A')) & ~(word + Lanes(0x80 - u'Z' - 1)) & Lanes(0x80);
+        return word | (upper >> 2);
+    }
+    char16_t folded[4];
+    for (int i = 0; i < 4; ++i)
+        folded[i] = FoldUnit(at[i].unicode());
+    quint64 result;
+    std::memcpy(&result, folded, sizeof result);
+    return result;
+}
+
+// Whether one of the four units may be a line break: true for every unit
+// below 0x0E, so a tab costs a closer look but a break is never missed.
+inline bool MayHoldLineBreak(quint64 word) {
+    return ((word - Lanes(0x0E)) & ~word & Lanes(0x8000)) != 0;
 }
 
 bool HasLineBreak(QStringView text) {
@@ -149,26 +188,43 @@ QString ValidateIniLines(QStringView section, const IniLines& lines) {
 }
 
 bool operator==(const IniDocument::Name& a, const IniDocument::Name& b) {
-    if (a.text.size() != b.text.size())
+    const qsizetype size = a.text.size();
+    if (size != b.text.size())
         return false;
-    for (qsizetype i = 0; i < a.text.size(); ++i) {
-        if (FoldUnit(a.text[i].unicode()) != FoldUnit(b.text[i].unicode()))
+    const QChar* pa = a.text.data();
+    const QChar* pb = b.text.data();
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        if (LoadUnits(pa + i) != LoadUnits(pb + i) && FoldedUnits(pa + i) != FoldedUnits(pb + i))
+            return false;
+    }
+    for (; i < size; ++i) {
+        if (FoldUnit(pa[i].unicode()) != FoldUnit(pb[i].unicode()))
             return false;
     }
     return true;
 }
 
 size_t qHash(const IniDocument::Name& name, size_t seed) {
-    size_t h = seed ^ 0xcbf29ce484222325ull;
-    for (QChar c : name.text)
-        h = (h ^ FoldUnit(c.unicode())) * 0x100000001b3ull;
-    // FNV leaves the last characters in the high bits only, and the hash
-    // picks buckets by its low bits: keys that differ at the end ("ITEM10",
-    // "ITEM11") would crowd together. A final mix spreads every bit.
+    // The folded text four units a word, each word mixed in; names that
+    // compare equal fold to the same words.
+    const qsizetype size = name.text.size();
+    const QChar* p = name.text.data();
+    quint64 h = seed ^ 0xcbf29ce484222325ull ^ quint64(size);
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        h = (h ^ FoldedUnits(p + i)) * 0x9e3779b97f4a7c15ull;
+        h ^= h >> 29;
+    }
+    for (; i < size; ++i)
+        h = (h ^ FoldUnit(p[i].unicode())) * 0x100000001b3ull;
+    // The hash picks buckets by its low bits: a final mix spreads every bit
+    // there, so keys that differ at the end ("ITEM10", "ITEM11") do not
+    // crowd together.
     h ^= h >> 33;
     h *= 0xff51afd7ed558ccdull;
     h ^= h >> 33;
-    return h;
+    return size_t(h);
 }
 
 IniDocument IniDocument::Parse(QByteArray bytes) {
@@ -184,7 +240,11 @@ IniDocument IniDocument::Parse(QByteArray bytes) {
     const QChar* data = doc.m_text.constData();
     const qsizetype size = doc.m_text.size();
     doc.m_lines.reserve(std::size_t(size / 128 + 4));
-    int current = -1; // the section that key lines belong to, -1 when none
+    // Key lines are indexed once their section's count is known, so that
+    // each section's index is made at its size instead of growing.
+    std::vector<std::pair<int, int>> keyLines; // section, line
+    std::vector<int> keysOf;                   // count for each section
+    int current = -1;                          // the section that key lines belong to, -1 when none
     qsizetype pos = 0;
     while (pos < size) {
         const Line line = NextLine(data, size, pos);
@@ -197,12 +257,25 @@ IniDocument IniDocument::Parse(QByteArray bytes) {
             doc.appendInertLine(line);
             continue;
         }
+        if (doc.m_lines.size() == doc.m_lines.capacity()) {
+            // More room in proportion to the part of the text read so far,
+            // rather than twice the room: about once, and about enough.
+            const double share = double(size) / double(std::max<qsizetype>(pos, 1));
+            doc.m_lines.reserve(std::size_t(double(doc.m_lines.size()) * share * 1.05) + 16);
+        }
         const int id = doc.appendParsedLine(line);
-        if (header)
+        if (header) {
             current = doc.indexSection(content, id);
-        else
-            doc.indexKey(current, content, id);
+            keysOf.resize(doc.m_sections.size());
+        } else {
+            keyLines.emplace_back(current, id);
+            ++keysOf[std::size_t(current)];
+        }
     }
+    for (std::size_t section = 0; section < keysOf.size(); ++section)
+        doc.m_sections[section].keys.reserve(keysOf[section]);
+    for (const auto& [section, id] : keyLines)
+        doc.indexKey(section, TrimIniBlanks(doc.lineText(doc.m_lines[std::size_t(id)])), id);
     if (!doc.m_lines.empty()) {
         doc.m_first = 0;
         doc.m_last = int(doc.m_lines.size()) - 1;
@@ -213,8 +286,15 @@ IniDocument IniDocument::Parse(QByteArray bytes) {
 // The line that starts at pos, and pos moved past its line break.
 IniDocument::Line IniDocument::NextLine(const QChar* data, qsizetype size, qsizetype& pos) {
     qsizetype end = pos;
-    while (end < size && data[end] != u'\n' && data[end] != u'\r')
-        ++end;
+    for (;;) {
+        while (end + 4 <= size && !MayHoldLineBreak(LoadUnits(data + end)))
+            end += 4;
+        const qsizetype stop = std::min(end + 4, size);
+        while (end < stop && data[end] != u'\n' && data[end] != u'\r')
+            ++end;
+        if (end < stop || end >= size)
+            break;
+    }
     Line line;
     line.start = pos;
     line.length = end - pos;
