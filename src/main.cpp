@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QSessionManager>
+#include <memory>
+#include <thread>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -24,11 +26,27 @@ int main(int argc, char* argv[]) {
     // of staying in the heap once the C library has raised its threshold.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
+    // The settings file is read and parsed while Qt connects to the desktop:
+    // with a large catalogue the parse takes about as long. Where the
+    // program turns out to be another file than the system said, the
+    // settings are read again from the right place below.
+    const QString early = QDir::toNativeSeparators(zarvel::RunningProgramPath());
+    std::unique_ptr<zarvel::Settings> earlySettings;
+    std::thread readAhead;
+    if (!early.isEmpty()) {
+        earlySettings = std::make_unique<zarvel::Settings>(
+            zarvel::ChooseSettingsPlace(early, zarvel::UserSettingsFolder(),
+                                        zarvel::SystemProgramFolders())
+                .path);
+        readAhead = std::thread([&file = earlySettings->file()] { file.ReadAhead(); });
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarvel"));
     QApplication::setApplicationVersion(QStringLiteral(ZARVEL_VERSION));
     QApplication::setWindowIcon(zarvel::ProgramIcon());
     QApplication::setQuitOnLastWindowClosed(false);
+    if (readAhead.joinable())
+        readAhead.join();
 
     // The settings file lives beside the executable and is named after it;
     // a program installed in a system folder keeps it in the user's
@@ -40,7 +58,10 @@ int main(int argc, char* argv[]) {
     // any other reason the settings cannot be saved.
     (void)zarvel::MakeInstalledSettings(place,
                                         zarvel::IniFilePathFor(executable, QDir::separator()));
-    zarvel::Settings settings(place.path);
+    std::unique_ptr<zarvel::Settings> lateSettings;
+    if (!earlySettings || earlySettings->IniFilePath() != place.path)
+        lateSettings = std::make_unique<zarvel::Settings>(place.path);
+    zarvel::Settings& settings = lateSettings ? *lateSettings : *earlySettings;
     // The texts follow the desktop's language unless Help > Language chose
     // one; they are in place before the first window is made.
     zarvel::InstallStartLanguage(

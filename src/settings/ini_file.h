@@ -58,6 +58,11 @@ public:
     // while a read group holds the snapshot.
     std::vector<QStringView> NumberedValues(QStringView section, QStringView prefix) const;
 
+    // Reads and parses the file now, so that the next read need not: for a
+    // thread that prepares the file while the program starts. Nothing else
+    // may use this object until that thread is joined.
+    void ReadAhead() const { (void)Snapshot(); }
+
     // Lets the kept parse of the file go (outside a read group), for when
     // its content lives on elsewhere: the next read or write parses again.
     void ReleaseSnapshot();
