@@ -59,6 +59,7 @@ private slots:
     void saveWorkedExample();
     void loadEdgeCases_data();
     void loadEdgeCases();
+    void readAheadGivesWayToANewerFile();
     void saveOverLongerSection();
     void replacedDescriptionSortsAtNextLoad();
     void runningOrderIsTheLoadedOrder_data();
@@ -468,6 +469,16 @@ void CatalogueTest::loadEdgeCases() {
     QFETCH(QStringList, records);
     QTemporaryDir dir;
     WriteBytes(dir.filePath("Z.INI"), section);
+    const auto rows = [](const Catalogue& c) {
+        QStringList shown;
+        for (qsizetype row = 0; row < c.Count(); ++row)
+            shown << c.DescriptionAt(row) + "|" + c.DirectoryAt(row) + "|" + c.PreviewAt(row) +
+                         "|" + QString::number(c.KeyAt(Catalogue::List::Games, row));
+        return shown;
+    };
+    // The same random draws for both loads, so that the keys compare too.
+    const std::deque<double> draws = {0.25, 0.75, 0.5, 0.125};
+    m_clock.randoms = draws;
     Settings settings(dir.filePath("Z.INI"));
     Catalogue c(m_clock);
     LoadGames(c, settings, "Games");
@@ -475,6 +486,32 @@ void CatalogueTest::loadEdgeCases() {
     for (const Row& r : Shown(c))
         shown << r.description + "|" + r.directory + "|" + r.preview;
     QCOMPARE(shown, records);
+
+    // Read on a thread of its own while the window is made: the same games.
+    m_clock.randoms = draws;
+    Settings again(dir.filePath("Z.INI"));
+    Catalogue ahead(m_clock);
+    GamesReadAhead reading(again, m_clock, "Games");
+    QVERIFY(reading.TakeInto(ahead, again));
+    QCOMPARE(rows(ahead), rows(c));
+}
+
+// Games read ahead from a file that another program replaced meanwhile are
+// not taken: the load reads the file as it is then.
+void CatalogueTest::readAheadGivesWayToANewerFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Z.INI");
+    WriteBytes(path, "[Games]\r\nITEM0=Old;OLD;\r\nITEM1=END\r\n");
+    Settings settings(path);
+    Catalogue c(m_clock);
+    {
+        GamesReadAhead reading(settings, m_clock, "Games");
+        WriteBytes(path, "[Games]\r\nITEM0=New one;NEW;\r\nITEM1=Other;OTHER;\r\nITEM2=END\r\n");
+        QVERIFY(!reading.TakeInto(c, settings));
+    }
+    QCOMPARE(c.Count(), 0);
+    LoadGames(c, settings, "Games");
+    QCOMPARE(Descriptions(c), QStringList({"New one", "Other"}));
 }
 
 void CatalogueTest::saveOverLongerSection() {

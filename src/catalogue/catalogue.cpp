@@ -481,6 +481,21 @@ void Catalogue::Clear() {
     endResetModel();
 }
 
+void Catalogue::TakeGamesOf(Catalogue& other) {
+    beginResetModel();
+    std::swap(m_storage, other.m_storage);
+    std::swap(m_free, other.m_free);
+    std::swap(m_games, other.m_games);
+    std::swap(m_shown, other.m_shown);
+    std::swap(m_order, other.m_order);
+    std::swap(m_byDirectory, other.m_byDirectory);
+    std::swap(m_maxKey, other.m_maxKey);
+    std::swap(m_minKey, other.m_minKey);
+    m_selected = -1;
+    other.m_selected = -1;
+    endResetModel();
+}
+
 void Catalogue::BeginBulkAdd(qsizetype expected) {
     beginResetModel();
     m_bulk = true;

@@ -148,6 +148,11 @@ public:
     void BeginBulkAdd(qsizetype expected = 0);
     void EndBulkAdd();
 
+    // Takes every game of other, which is left empty (made on another
+    // thread, say, while nothing else used it); views get one model reset.
+    // This catalogue's own games go to other.
+    void TakeGamesOf(Catalogue& other);
+
     // Whether a game with these texts can be stored in the settings file,
     // and if not, why.
     static Result CheckGameTexts(const QString& description, const QString& directory,

@@ -34,6 +34,8 @@ public:
     SortedList() = default;
     SortedList(const SortedList&) = delete;
     SortedList& operator=(const SortedList&) = delete;
+    SortedList(SortedList&&) noexcept = default;
+    SortedList& operator=(SortedList&&) noexcept = default;
 
     qsizetype size() const;
     Place* at(qsizetype row) const;

@@ -84,6 +84,13 @@ QString IniFile::GetString(QStringView section, QStringView key, const QString& 
         .toString();
 }
 
+std::shared_ptr<const IniDocument> IniFile::SharedSnapshot() const {
+    if (m_group)
+        return nullptr;
+    (void)Snapshot();
+    return m_cache;
+}
+
 void IniFile::ReleaseSnapshot() {
     if (m_readGroupDepth == 0)
         m_cache.reset();
@@ -105,8 +112,10 @@ WriteResult IniFile::LoadForWrite(IniDocument& doc) const {
     // The stamp is taken before the read, so a change in between makes the
     // cache look stale rather than fresh.
     const FileStamp stamp = ReadExactFileStamp(m_path);
-    if (stamp.exists && m_cache && stamp == m_cacheStamp && m_readResult.ok) {
-        // The write takes the parse over; the cache is renewed after it.
+    if (stamp.exists && m_cache && m_cache.use_count() == 1 && stamp == m_cacheStamp &&
+        m_readResult.ok) {
+        // The write takes the parse over (unless another holder still reads
+        // it); the cache is renewed after it.
         doc = std::move(*m_cache);
         m_cache.reset();
         return {};

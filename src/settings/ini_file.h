@@ -63,6 +63,11 @@ public:
     // may use this object until that thread is joined.
     void ReadAhead() const { (void)Snapshot(); }
 
+    // The parse that reads use now, shared: it stays whole for its holder
+    // (a thread that reads it) even when the file changes meanwhile and is
+    // parsed again. Nothing inside a write group.
+    std::shared_ptr<const IniDocument> SharedSnapshot() const;
+
     // Lets the kept parse of the file go (outside a read group), for when
     // its content lives on elsewhere: the next read or write parses again.
     void ReleaseSnapshot();
@@ -128,7 +133,7 @@ private:
     void KeepAsCache(std::unique_ptr<IniDocument> doc, const WriteResult& saved);
 
     QString m_path;
-    mutable std::unique_ptr<IniDocument> m_cache;
+    mutable std::shared_ptr<IniDocument> m_cache;
     mutable FileStamp m_cacheStamp;
     int m_readGroupDepth = 0;
     int m_writeGroupDepth = 0;

@@ -44,7 +44,10 @@ QString Settings::ReadIniEntry(const QString& section, const QString& key) const
 
 std::vector<QStringView> Settings::ReadIniEntries(const QString& section,
                                                   const QString& prefix) const {
-    std::vector<QStringView> values = m_file.NumberedValues(section, prefix);
+    return EntriesOf(m_file.NumberedValues(section, prefix));
+}
+
+std::vector<QStringView> Settings::EntriesOf(std::vector<QStringView> values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         values[i] = TrimSpaces(FirstCharacters(values[i], kBufferSize - 1));
         if (values[i] == kEnd) {

@@ -27,6 +27,9 @@ public:
     // that reads "END", read in one pass. The views last while the caller
     // holds a read group of file().
     std::vector<QStringView> ReadIniEntries(const QString& section, const QString& prefix) const;
+    // The entries ReadIniEntries gives for the values of prefix0, prefix1,
+    // ... as IniDocument::NumberedValues finds them.
+    static std::vector<QStringView> EntriesOf(std::vector<QStringView> values);
     // Many keys of one section in one write (see IniFile::WriteLines).
     WriteResult WriteIniLines(const QString& section, IniLines&& lines) {
         return m_file.WriteLines(section, std::move(lines));

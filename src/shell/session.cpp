@@ -39,6 +39,8 @@ Session::Session(const AppServices& services, QObject* parent)
           services.settings, services.messages,
           [this](Settings& settings) { return SaveSettings(settings); }, this)),
       m_support(new SupportFiles(services.keptFolder, this)) {
+    m_readAhead =
+        std::make_unique<GamesReadAhead>(services.settings, services.clock, kGamesSection);
     ApplyTuning();
     m_library->SetCategories([this] { return m_support->Categories(); });
     m_library->SetOwnOptions(
@@ -140,7 +142,9 @@ void Session::Load() {
     m_gameOptions.Load();
     m_playRecords.Load(m_services.settings);
     m_state->Load(m_services.settings);
-    LoadGames(m_catalogue, m_services.settings, kGamesSection);
+    if (!m_readAhead || !m_readAhead->TakeInto(m_catalogue, m_services.settings))
+        LoadGames(m_catalogue, m_services.settings, kGamesSection);
+    m_readAhead.reset();
     m_loaded = true;
 }
 

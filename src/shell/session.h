@@ -11,6 +11,8 @@
 #include "platform/result.h"
 #include "ui/app_services.h"
 
+#include "catalogue/catalogue_store.h"
+
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -131,6 +133,8 @@ private:
 
     AppServices m_services;
     Catalogue m_catalogue;
+    // The games read from the settings file while the window is made.
+    std::unique_ptr<GamesReadAhead> m_readAhead;
     OptionSchema m_options;
     GameOptionSets m_gameOptions;
     PlayRecords m_playRecords;
