@@ -10,6 +10,11 @@
 //                                        stamps Check ROMs takes before it
 //                                        asks MAME, and the reading of
 //                                        MAME's facts (-listxml)
+//   bench_romcheck first [MACHINES]     a new user's first Auto Scan: Setup's
+//                                        Enter (MAME's folders, then its facts
+//                                        asked), Auto Scan at once and once the
+//                                        facts' reading is under way, each to
+//                                        the named list beside -listfull
 
 #include "catalogue/catalogue.h"
 #include "launch/game_scan.h"
@@ -144,6 +149,68 @@ int MeasureStalls(QCoreApplication& app, const QString& mame, qsizetype count) {
     return 0;
 }
 
+double ListFullSeconds(const QString& mame) {
+    QElapsedTimer took;
+    took.start();
+    QProcess list;
+    list.setStandardOutputFile(QProcess::nullDevice());
+    list.start(mame, {QStringLiteral("-listfull")});
+    list.waitForFinished(-1);
+    return took.elapsed() / 1000.0;
+}
+
+// Setup's Enter as the window does it (MAME's folders asked quietly, then
+// its facts), then Auto Scan after delayMs: the time to the named list and
+// to the facts, in a fresh kept folder.
+void TimeFirstScan(QCoreApplication& app, const QString& mame, const QString& kept, int delayMs) {
+    const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
+    Mame zarvelsMame(*fs, kept);
+    SystemClock clock;
+    Catalogue catalogue(clock);
+    PrintedMessages messages;
+    GameScan scan(zarvelsMame, *fs, messages, catalogue);
+    QElapsedTimer took, sinceEnter;
+    double named = -1, facts = -1;
+    QObject::connect(&scan, &GameScan::scanned, &app, [&] {
+        named = took.elapsed() / 1000.0;
+        if (facts >= 0)
+            app.quit();
+    });
+    sinceEnter.start();
+    zarvelsMame.SetPath(mame);
+    zarvelsMame.AskConfigQuietly();
+    zarvelsMame.Prepare(Mame::NeedFacts, &app, [&](Mame::Outcome) {
+        facts = sinceEnter.elapsed() / 1000.0;
+        if (named >= 0)
+            app.quit();
+    });
+    QTimer::singleShot(delayMs, &app, [&] {
+        took.start();
+        scan.Start();
+    });
+    app.exec();
+    std::printf("  Auto Scan %d ms after Enter: %lld named games in %.2f s; facts of %lld "
+                "machines %.2f s after Enter\n",
+                delayMs, qlonglong(catalogue.Count()), named,
+                qlonglong(zarvelsMame.Facts() ? zarvelsMame.Facts()->Count() : 0), facts);
+}
+
+// A new user's path: Setup's Enter, then Auto Scan at once and once the
+// facts' reading is under way (MAME has told its folders and writes its
+// facts), each beside -listfull timed just before.
+int MeasureFirstScan(QCoreApplication& app, const QString& mame, qsizetype count) {
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    const QStringList machines =
+        MakeRomFolder(mame, home.filePath(QStringLiteral("mame/roms")), count);
+    std::printf("%lld machines, one empty archive each\n", qlonglong(machines.size()));
+    for (const int delayMs : {0, 1000}) {
+        std::printf("mame -listfull: %.2f s\n", ListFullSeconds(mame));
+        TimeFirstScan(app, mame, home.filePath(QStringLiteral("kept%1").arg(delayMs)), delayMs);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -155,6 +222,9 @@ int main(int argc, char* argv[]) {
     }
     if (argc > 1 && QByteArrayView(argv[1]) == "stalls")
         return MeasureStalls(app, mame, argc > 2 ? QString::fromLatin1(argv[2]).toLongLong() : -1);
+    if (argc > 1 && QByteArrayView(argv[1]) == "first")
+        return MeasureFirstScan(app, mame,
+                                argc > 2 ? QString::fromLatin1(argv[2]).toLongLong() : -1);
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8()); // no ROM folders of the user's
     const QString roms = home.filePath(QStringLiteral("mame/roms"));

@@ -521,20 +521,27 @@ void MachineFactsTest::mameIsAskedOnceAndBounded() {
 
 void MachineFactsTest::otherQuestionsGoBeforeTheFacts_data() {
     QTest::addColumn<bool>("preview");          // the preview's quiet question, not a Run's
+    QTest::addColumn<int>("needs");             // what the Run or Auto Scan waits for
     QTest::addColumn<QByteArray>("showConfig"); // how MAME answers -showconfig
-    QTest::newRow("a Run") << false << QByteArray("out=rompath roms");
-    QTest::newRow("the preview's snapshots") << true << QByteArray("out=snapshot_directory snap");
-    QTest::newRow("the preview's snapshots, MAME fails") << true << QByteArray("exit=1");
+    QTest::newRow("a Run") << false << int(Mame::NeedConfig) << QByteArray("out=rompath roms");
+    QTest::newRow("Auto Scan") << false << int(Mame::NeedConfig | Mame::NeedMachines)
+                               << QByteArray("out=rompath roms");
+    QTest::newRow("the preview's snapshots")
+        << true << 0 << QByteArray("out=snapshot_directory snap");
+    QTest::newRow("the preview's snapshots, MAME fails") << true << 0 << QByteArray("exit=1");
 }
 
 // The facts take MAME long. Where MAME keeps its files is asked first, as
 // the preview's snapshots need it; a question that does not need the facts
-// (a Run asking where MAME keeps its files, the preview asking where its
-// snapshots are, once MAME's ini files changed) is answered before them,
-// and the facts are read after it. A quiet question that MAME fails tells
-// the user nothing and leaves the facts to come.
+// (a Run asking where MAME keeps its files, Auto Scan its folders and
+// machines, the preview where its snapshots are, once MAME's ini files
+// changed) is answered while they are read, and their reading goes on
+// where it was: MAME is asked for them once, and they all come. A quiet
+// question that MAME fails tells the user nothing and leaves the facts to
+// come.
 void MachineFactsTest::otherQuestionsGoBeforeTheFacts() {
     QFETCH(bool, preview);
+    QFETCH(int, needs);
     QFETCH(QByteArray, showConfig);
     const bool answers = !showConfig.startsWith("exit");
     QTemporaryDir dir;
@@ -542,7 +549,8 @@ void MachineFactsTest::otherQuestionsGoBeforeTheFacts() {
     const QString calls = dir.filePath(QStringLiteral("calls.txt"));
     QVERIFY(InstallStandInMame(folder, "record=" + calls.toUtf8() +
                                            "\nwhen=-listxml\nsleep=6000\ncat=listxml.xml\n"
-                                           "when=-showconfig\n" +
+                                           "when=-listfull\nout=Name: Description:\n"
+                                           "out=pacman \"Pac-Man\"\nwhen=-showconfig\n" +
                                            showConfig));
     WriteBytes(folder + QStringLiteral("/listxml.xml"), SmallList());
     const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
@@ -571,14 +579,18 @@ void MachineFactsTest::otherQuestionsGoBeforeTheFacts() {
     if (preview) {
         mame.AskConfigQuietly();
     } else {
-        mame.Prepare(Mame::NeedConfig, &mame, [&](Mame::Outcome o) { config = o; });
+        mame.Prepare(needs, &mame, [&](Mame::Outcome o) { config = o; });
         QTRY_VERIFY_WITH_TIMEOUT(config.has_value(), 20000);
         QCOMPARE(*config, Mame::Outcome::Ready);
+        if (needs & Mame::NeedMachines)
+            QCOMPARE(mame.Machines()->value(QStringLiteral("pacman")), QStringLiteral("Pac-Man"));
     }
     // MAME was asked again where it keeps its files, and answered, before
-    // the facts came; then it is asked for its facts again.
-    QTRY_COMPARE_WITH_TIMEOUT(asked("-listxml"), 2, 20000);
+    // the facts came, which were not asked again.
+    QTRY_COMPARE_WITH_TIMEOUT(asked("-showconfig"), 2, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(configKnown.size(), answers ? 2 : 0, 20000);
     QVERIFY(!facts.has_value());
+    QCOMPARE(asked("-listxml"), 1);
     QCOMPARE(asked("-showconfig"), 2);
     QCOMPARE(configKnown.size(), answers ? 2 : 0);
     QCOMPARE(mame.Config().known, answers);
@@ -592,7 +604,8 @@ void MachineFactsTest::otherQuestionsGoBeforeTheFacts() {
     QTRY_VERIFY_WITH_TIMEOUT(facts.has_value(), 20000);
     QCOMPARE(*facts, Mame::Outcome::Ready);
     QVERIFY2(mame.Facts(), qPrintable(failures.join(u'|')));
-    QCOMPARE(asked("-listxml"), 2);
+    QCOMPARE(mame.Facts()->Count(), 9);
+    QCOMPARE(asked("-listxml"), 1);
     QCOMPARE(asked("-showconfig"), 2);
     QCOMPARE(failed.size(), 0);
 }

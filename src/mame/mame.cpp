@@ -66,8 +66,9 @@ Mame::Mame(FileSystem& fs, QString keptFolder, QObject* parent)
     : QObject(parent), m_fs(fs), m_keptFolder(std::move(keptFolder)) {}
 
 Mame::~Mame() {
-    if (m_query)
-        m_query->Cancel();
+    for (MameQuery* query : {m_query.get(), m_factsQuery.get()})
+        if (query)
+            query->Cancel();
 }
 
 void Mame::SetPath(const QString& path) {
@@ -146,14 +147,10 @@ void Mame::Prepare(int needs, QObject* context, std::function<void(Outcome)> the
     // A question to MAME looks first whether MAME is still the program
     // that answered before.
     CheckProgram();
-    Request request{needs, false, context, std::move(then)};
-    if (GoBeforeFacts(request))
-        return;
-    m_requests.push_back(std::move(request));
-    if (m_query && !m_shownAsking) {
-        m_shownAsking = true;
-        emit asking(TextsOf(m_asked).progress);
-    }
+    m_requests.push_back({needs, false, context, std::move(then)});
+    // The user waits now: a quiet question running is shown.
+    if (m_query)
+        m_queryQuiet = false;
     Pump();
 }
 
@@ -163,11 +160,8 @@ void Mame::AskConfigQuietly() {
         return;
     m_quietlyAsked = m_identity;
     m_quietlyAskedFiles = ConfigFileStamps(ProgramHostPath());
-    Request request{NeedConfig, true, nullptr, {}};
-    if (!GoBeforeFacts(request)) {
-        m_requests.push_back(std::move(request));
-        Pump();
-    }
+    m_requests.push_back({NeedConfig, true, nullptr, {}});
+    Pump();
 }
 
 bool Mame::ConfigWanted() const {
@@ -178,41 +172,16 @@ bool Mame::ConfigWanted() const {
             m_quietlyAskedFiles != ConfigFileStamps(ProgramHostPath()));
 }
 
-bool Mame::GoBeforeFacts(Request& request) {
-    // MAME's facts take long and nothing waits on them but the list's
-    // columns: a question that does not need them goes first (a Run, a ROM
-    // check, the preview's snapshots), and the facts are asked again after
-    // it.
-    if (!m_query || m_asked != Question::Facts || (request.needs & NeedFacts))
-        return false;
-    if (!Missing(request.needs)) {
-        // Known already: answered at once, and the facts read on.
-        std::deque<Request> one;
-        one.push_back(std::move(request));
-        Finish(Outcome::Ready, std::move(one));
-        return true;
-    }
-    m_factsRefused = false;
-    m_query->Cancel();
-    m_query.reset();
-    m_factsReader.reset();
-    m_requests.push_front(std::move(request));
-    m_shownAsking = false;
-    Pump();
-    return true;
-}
-
 void Mame::Stop() {
     m_factsRefused = false;
-    if (m_query)
-        m_query->Cancel();
-    m_query.reset();
+    for (std::unique_ptr<MameQuery>* query : {&m_query, &m_factsQuery}) {
+        if (*query)
+            (*query)->Cancel();
+        query->reset();
+    }
     m_factsReader.reset(); // what its reading still brings is dropped
     Finish(Outcome::Stopped, std::exchange(m_requests, {}));
-    if (m_shownAsking) {
-        m_shownAsking = false;
-        emit idle();
-    }
+    ShowProgress();
 }
 
 std::optional<Mame::Question> Mame::Missing(int needs) const {
@@ -245,38 +214,63 @@ bool Mame::LoadKeptFacts() {
 }
 
 void Mame::Pump() {
-    while (!m_query && !m_requests.empty()) {
-        const Request& front = m_requests.front();
-        std::optional<Question> missing = Missing(front.needs);
-        if ((missing == Question::Machines && LoadKeptMachines()) ||
-            (missing == Question::Facts && LoadKeptFacts()))
-            missing = Missing(front.needs);
+    while (Step()) {
+    }
+    ShowProgress();
+}
+
+bool Mame::Step() {
+    // MAME's facts take long and nothing waits on them but the list's
+    // columns: a request that does not need them is served beside their
+    // reading (a Run, Auto Scan, a ROM check, the preview's snapshots).
+    for (auto it = m_requests.begin(); it != m_requests.end(); ++it) {
+        std::optional<Question> missing = Missing(it->needs);
+        if ((missing == Question::Machines && !m_query && LoadKeptMachines()) ||
+            (missing == Question::Facts && !m_factsQuery && LoadKeptFacts()))
+            missing = Missing(it->needs);
+        if (missing == Question::Facts && m_factsQuery)
+            continue; // it waits for them; the next may go beside them
+        if (missing && m_query)
+            return false; // one short question at a time, in order
         if (missing == Question::Facts && ConfigWanted()) {
             // The preview's snapshots need MAME's folders: that short
             // question goes before the facts, which take MAME long.
             m_quietlyAsked = m_identity;
             m_quietlyAskedFiles = ConfigFileStamps(ProgramHostPath());
             m_requests.push_front({NeedConfig, true, nullptr, {}});
-            continue;
+            return true;
         }
         if (missing) {
-            Ask(*missing, front.quiet);
-            continue; // asking, or every request failed
+            Ask(*missing, it->quiet);
+            return true; // asking, or what waited for it failed
         }
-        Request done = std::move(m_requests.front());
-        m_requests.pop_front();
         std::deque<Request> one;
-        one.push_back(std::move(done));
+        one.push_back(std::move(*it));
+        m_requests.erase(it);
         Finish(Outcome::Ready, std::move(one));
+        return true;
     }
-    if (!m_query && m_shownAsking) {
-        m_shownAsking = false;
+    return false;
+}
+
+void Mame::ShowProgress() {
+    QString progress;
+    if (m_query && !m_queryQuiet)
+        progress = TextsOf(m_asked).progress;
+    else if (m_factsQuery && !m_factsQuiet)
+        progress = TextsOf(Question::Facts).progress;
+    if (progress == m_shownProgress)
+        return;
+    m_shownProgress = progress;
+    if (progress.isEmpty())
         emit idle();
-    }
+    else
+        emit asking(progress);
 }
 
 void Mame::Ask(Question question, bool quiet) {
-    m_askedIdentity = m_identity;
+    const bool facts = question == Question::Facts;
+    AskedOf(question) = m_identity;
     // MAME is asked the way Run starts it: by its name, in its folder, so
     // that it reads the same ini files.
     const MameFolder entered = EnterMameFolder(m_location, m_fs);
@@ -284,7 +278,7 @@ void Mame::Ask(Question question, bool quiet) {
         Failed(question, MameDirectoryMessage(entered.entered), QString());
         return;
     }
-    m_askedFolder = entered.folder;
+    FolderOf(question) = entered.folder;
     const QString command =
         ProgramName() + (question == Question::Config     ? QStringLiteral(" -showconfig")
                          : question == Question::Machines ? QStringLiteral(" -listfull")
@@ -292,25 +286,37 @@ void Mame::Ask(Question question, bool quiet) {
     if (question == Question::Config)
         m_configFiles = ConfigFileStamps(ProgramHostPath());
     QString reason;
-    m_query = MameQuery::Start(m_fs, command, &reason, LimitsFor(question));
-    if (!m_query) {
+    std::unique_ptr<MameQuery> query =
+        MameQuery::Start(m_fs, command, &reason, LimitsFor(question));
+    if (!query) {
         Failed(question, tr("MAME could not be started.\n\n%1").arg(reason), QString());
         return;
     }
-    m_asked = question;
-    m_configOutput.clear();
-    m_listReader = std::make_unique<MameListReader>();
-    m_factsReader = std::make_unique<BackgroundFactsReader>();
-    connect(m_factsReader.get(), &BackgroundFactsReader::refused, this, &Mame::RefuseFacts);
-    connect(m_query.get(), &MameQuery::output, this,
+    if (facts) {
+        m_factsReader = std::make_unique<BackgroundFactsReader>();
+        connect(m_factsReader.get(), &BackgroundFactsReader::refused, this, &Mame::RefuseFacts);
+        m_factsQuery = std::move(query);
+        m_factsQuiet = quiet;
+    } else {
+        m_asked = question;
+        m_configOutput.clear();
+        m_listReader = std::make_unique<MameListReader>();
+        m_query = std::move(query);
+        m_queryQuiet = quiet;
+        // MAME writing its facts waits meanwhile: the short question
+        // would otherwise share the processors with it.
+        if (m_factsQuery)
+            m_factsQuery->Hold(true);
+    }
+    Listen(facts ? *m_factsQuery : *m_query, question, command);
+}
+
+void Mame::Listen(MameQuery& query, Question question, const QString& command) {
+    connect(&query, &MameQuery::output, this,
             [this, question](const QByteArray& chunk) { ReadAnswer(question, chunk); });
     connect(
-        m_query.get(), &MameQuery::finished, this,
+        &query, &MameQuery::finished, this,
         [this, question, command] { Answered(question, command); }, Qt::QueuedConnection);
-    if (!quiet) {
-        m_shownAsking = true;
-        emit asking(TextsOf(question).progress);
-    }
 }
 
 MameQuery::Limits Mame::LimitsFor(Question question) const {
@@ -339,15 +345,15 @@ void Mame::ReadAnswer(Question question, const QByteArray& chunk) {
 void Mame::RefuseFacts() {
     // Output that is no list of facts stops MAME at once; nothing comes
     // from it after that.
-    if (m_factsRefused || !m_query)
+    if (m_factsRefused || !m_factsQuery)
         return;
     m_factsRefused = true;
-    m_query->Cancel();
+    m_factsQuery->Cancel();
     QTimer::singleShot(0, this, [this] {
         if (!m_factsRefused)
             return; // stopped meanwhile
         m_factsRefused = false;
-        m_query.reset();
+        m_factsQuery.reset();
         FactsFailed(TextsOf(Question::Facts).failure + QStringLiteral("\n\n") +
                         m_factsReader->Error(),
                     QString());
@@ -355,15 +361,20 @@ void Mame::RefuseFacts() {
 }
 
 void Mame::Answered(Question question, const QString& command) {
-    if (!m_query || !m_query->isFinished())
+    const bool facts = question == Question::Facts;
+    std::unique_ptr<MameQuery>& running = facts ? m_factsQuery : m_query;
+    if (!running || !running->isFinished())
         return;
     // MAME's facts are read on the work pool: their reading ends before the
     // answer is judged (not after a refusal, which RefuseFacts says).
-    if (question == Question::Facts && !m_factsReader->IsDone()) {
+    if (facts && !m_factsReader->IsDone()) {
         m_factsReader->Finish([this, question, command] { Answered(question, command); });
         return;
     }
-    const std::unique_ptr<MameQuery> query = std::move(m_query);
+    const std::unique_ptr<MameQuery> query = std::move(running);
+    // The facts' reading goes on where it was held.
+    if (!facts && m_factsQuery)
+        m_factsQuery->Hold(false);
     if (const std::optional<MameExitReport> refusal = Refusal(question, *query, command)) {
         Failed(question, TextsOf(question).failure + QStringLiteral("\n\n") + refusal->text,
                refusal->details);
@@ -371,11 +382,14 @@ void Mame::Answered(Question question, const QString& command) {
     }
     // An answer of a MAME that changed meanwhile is dropped; the next
     // round asks the MAME that is there now.
-    if (m_askedIdentity == m_identity)
+    if (AskedOf(question) == m_identity)
         Keep(question);
-    m_configOutput.clear();
-    m_listReader.reset();
-    m_factsReader.reset();
+    if (facts) {
+        m_factsReader.reset();
+    } else {
+        m_configOutput.clear();
+        m_listReader.reset();
+    }
     Pump();
 }
 
@@ -388,7 +402,7 @@ std::optional<MameExitReport> Mame::Refusal(Question question, const MameQuery& 
         return MameExitReport{query.stopReason(), QString::fromLocal8Bit(query.end().errors)};
     GameStart start;
     start.description = TextsOf(question).subject;
-    start.folder = MameFolderText(m_location, m_askedFolder, m_fs);
+    start.folder = MameFolderText(m_location, FolderOf(question), m_fs);
     start.commandLine = command;
     if (std::optional<MameExitReport> report = ExplainMameExit(query.end(), start))
         return report;
@@ -401,7 +415,7 @@ void Mame::Keep(Question question) {
     // What MAME answered is kept under the identity of the MAME asked, in
     // memory and in the kept files, whatever the program is by the time the
     // file is written.
-    const MameIdentity identity = m_askedIdentity;
+    const MameIdentity identity = AskedOf(question);
     if (question == Question::Config) {
         m_config = ParseShowConfig(m_configOutput, QFileInfo(ProgramHostPath()).absolutePath(),
                                    ProcessEnvironment());
@@ -438,7 +452,7 @@ void Mame::Failed(Question question, const QString& text, const QString& details
 void Mame::FactsFailed(const QString& text, const QString& details) {
     // The facts add to what the list shows; what waits for them goes on
     // without them, and they are not asked again of this MAME.
-    m_factsTried = m_askedIdentity;
+    m_factsTried = m_factsAsked;
     m_factsReader.reset();
     emit factsFailed(text, details);
     Pump();

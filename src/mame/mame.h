@@ -99,7 +99,7 @@ public:
     void AskConfigQuietly();
     // Stops the question that runs and drops every one that waits.
     void Stop();
-    bool IsAsking() const { return m_query != nullptr; }
+    bool IsAsking() const { return m_query || m_factsQuery; }
 
     // The outside bounds of MAME's answers (tests make them small).
     void SetLimits(MameQuery::Limits limits) { m_limits = limits; }
@@ -132,15 +132,26 @@ private:
     // Whether the configuration is to be asked quietly: not known, and not
     // asked so of this MAME with its ini files as they are.
     bool ConfigWanted() const;
-    // A question that does not need the facts, asked while they are read:
-    // answered at once when known, else asked before them (the facts are
-    // asked again after it). False when it goes in line.
-    bool GoBeforeFacts(Request& request);
     void Pump();
+    // Serves the first request the facts' reading does not hold up: asks
+    // what it misses, or answers it. False when nothing more can be done
+    // now.
+    bool Step();
+    // What the progress says: the short question the user waits for, else
+    // the facts they wait for; nothing when no question is shown.
+    void ShowProgress();
     std::optional<Question> Missing(int needs) const;
     bool LoadKeptMachines();
     bool LoadKeptFacts();
     void Ask(Question question, bool quiet);
+    void Listen(MameQuery& query, Question question, const QString& command);
+    // The MAME a question is asked of, and the folder it runs in.
+    MameIdentity& AskedOf(Question question) {
+        return question == Question::Facts ? m_factsAsked : m_askedIdentity;
+    }
+    QString& FolderOf(Question question) {
+        return question == Question::Facts ? m_factsFolder : m_askedFolder;
+    }
     MameQuery::Limits LimitsFor(Question question) const;
     void ReadAnswer(Question question, const QByteArray& chunk);
     void RefuseFacts();
@@ -172,10 +183,19 @@ private:
     std::optional<QHash<QString, QString>> m_machines;
     MameIdentity m_machinesIdentity;
     std::deque<Request> m_requests;
+    // The short questions (configuration, machines) one at a time; MAME's
+    // facts, which take it long, in a question of their own beside them,
+    // held back while a short one runs (the two would share the
+    // processors) and never asked again for it.
     std::unique_ptr<MameQuery> m_query;
     Question m_asked = Question::Config;
     MameIdentity m_askedIdentity; // the MAME the running question is of
     QString m_askedFolder;        // the folder it runs in (a host path)
+    bool m_queryQuiet = true;     // the user does not wait for it
+    std::unique_ptr<MameQuery> m_factsQuery;
+    MameIdentity m_factsAsked;
+    QString m_factsFolder;
+    bool m_factsQuiet = true;
     QByteArray m_configOutput;
     std::unique_ptr<MameListReader> m_listReader;
     std::unique_ptr<BackgroundFactsReader> m_factsReader; // reads on the work pool
@@ -184,7 +204,7 @@ private:
     bool m_factsRefused = false; // MAME's facts were refused, MAME stopped
     MameIdentity m_factsTried;   // the identity whose facts were asked and not told
     MameQuery::Limits m_limits;
-    bool m_shownAsking = false;
+    QString m_shownProgress; // what asking() said last; empty after idle()
     // The kept list is written here, off the window's thread.
     KeptFileWriter m_writer;
 };

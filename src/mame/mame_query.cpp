@@ -84,6 +84,20 @@ void MameQuery::Cancel() {
     process->KillGroup();
 }
 
+void MameQuery::Hold(bool held) {
+    if (held == m_held || m_finished || !m_process)
+        return;
+    m_held = held;
+    m_process->HoldGroup(held);
+    // The time limit counts only while MAME runs.
+    if (held) {
+        m_timeLeft = m_timeLimit->remainingTime();
+        m_timeLimit->stop();
+    } else if (m_timeLeft >= 0) {
+        m_timeLimit->start(m_timeLeft);
+    }
+}
+
 void MameQuery::Finish() {
     if (m_finished)
         return;

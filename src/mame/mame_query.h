@@ -37,6 +37,10 @@ public:
     ~MameQuery() override;
 
     void Cancel();
+    // Holds MAME back while a more urgent question runs (see
+    // GroupedProcess::HoldGroup), and lets it go on; its time limit waits
+    // meanwhile.
+    void Hold(bool held);
     bool isFinished() const { return m_finished; }
     // How MAME ended, with the tail of its standard error.
     const ProgramEnd& end() const { return m_end; }
@@ -61,6 +65,8 @@ private:
     ProgramEnd m_end;
     QString m_stopReason;
     bool m_finished = false;
+    bool m_held = false;
+    int m_timeLeft = -1; // of the time limit, while held
 };
 
 } // namespace zarvel

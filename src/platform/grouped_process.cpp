@@ -80,6 +80,18 @@ void GroupedProcess::EndLeftovers() {
         TerminateJobObject(m_job, kKilledExitCode);
 }
 
+void GroupedProcess::HoldGroup(bool held) {
+    // Windows cannot stop a process as a signal does: it gives way to
+    // every other program instead.
+    if (state() == QProcess::NotRunning)
+        return;
+    HANDLE process = OpenProcess(PROCESS_SET_INFORMATION, FALSE, DWORD(processId()));
+    if (!process)
+        return;
+    SetPriorityClass(process, held ? IDLE_PRIORITY_CLASS : NORMAL_PRIORITY_CLASS);
+    CloseHandle(process);
+}
+
 #else
 
 GroupedProcess::GroupedProcess() {
@@ -128,6 +140,13 @@ void GroupedProcess::KillGroup() {
     if (m_group > 0 && state() != QProcess::NotRunning)
         ::kill(-pid_t(m_group), SIGKILL);
     kill();
+}
+
+void GroupedProcess::HoldGroup(bool held) {
+    // As KillGroup: while the program has not been collected, its id names
+    // its group.
+    if (m_group > 0 && state() != QProcess::NotRunning)
+        ::kill(-pid_t(m_group), held ? SIGSTOP : SIGCONT);
 }
 
 void GroupedProcess::EndLeftovers() {

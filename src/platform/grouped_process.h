@@ -24,6 +24,12 @@ public:
     // Ends the program and everything it started, at once; its end is
     // collected later through finished(), as QProcess::kill() leaves it.
     void KillGroup();
+    // Holds the program back while something more urgent runs, and lets it
+    // go on again: on Linux its whole group is stopped and continued (it
+    // keeps everything it did), on Windows it runs on at the lowest
+    // priority. Nothing is lost either way; a held program can still be
+    // killed.
+    void HoldGroup(bool held);
 
 private:
     void EndLeftovers();
