@@ -15,6 +15,11 @@
 //                                        asked), Auto Scan at once and once the
 //                                        facts' reading is under way, each to
 //                                        the named list beside -listfull
+//   bench_romcheck recheck [MACHINES]   only the check after one archive
+//                                        changed (three times, each a
+//                                        different archive), with the time
+//                                        to the stamps taken, beside MAME's
+//                                        own check of that one machine
 
 #include "catalogue/catalogue.h"
 #include "launch/game_scan.h"
@@ -211,6 +216,56 @@ int MeasureFirstScan(QCoreApplication& app, const QString& mame, qsizetype count
     return 0;
 }
 
+// Checks after one archive changed, each timed from Start to finished and
+// to the stamps taken (the check counts the games to ask), beside MAME's
+// own check of that one machine in the folder, in the same run.
+int MeasureRecheck(QCoreApplication& app, const QString& mame, qsizetype count) {
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    const QString roms = home.filePath(QStringLiteral("mame/roms"));
+    const QStringList machines = MakeRomFolder(mame, roms, count);
+    std::printf("%lld machines, one empty archive each\n", qlonglong(machines.size()));
+    const std::unique_ptr<FileSystem> fs = CreatePlatformFileSystem({});
+    Mame zarvelsMame(*fs, home.filePath(QStringLiteral("zarvel.INI")));
+    zarvelsMame.SetPath(mame);
+    RomCheck check(zarvelsMame, *fs, home.filePath(QStringLiteral("zarvel.INI")));
+    QElapsedTimer took;
+    double stamped = 0;
+    QObject::connect(&check, &RomCheck::progress, [&](qsizetype done, qsizetype total) {
+        if (done == 0 && total > 0)
+            stamped = took.elapsed() / 1000.0;
+    });
+    const auto run = [&] {
+        took.start();
+        QObject::connect(&check, &RomCheck::finished, &app, &QCoreApplication::quit,
+                         Qt::SingleShotConnection);
+        check.Start(machines, QString());
+        app.exec();
+        return took.elapsed() / 1000.0;
+    };
+    std::printf("Check ROMs, every game (MAME's list asked first): %.1f s\n", run());
+    for (int round = 1; round <= 3; ++round) {
+        const QString machine = machines.value(machines.size() * round / 4);
+        QFile changed(roms + u'/' + machine + QStringLiteral(".zip"));
+        if (changed.open(QIODevice::Append))
+            changed.write("x");
+        changed.close();
+        const double seconds = run();
+        QElapsedTimer own;
+        own.start();
+        QProcess one;
+        one.setStandardOutputFile(QProcess::nullDevice());
+        one.setStandardErrorFile(QProcess::nullDevice());
+        one.start(mame, {QStringLiteral("-verifyroms"), QStringLiteral("-rompath"), roms, machine});
+        one.waitForFinished(-1);
+        std::printf("Check ROMs after %s changed: %.2f s (stamps taken at %.2f s); "
+                    "mame -verifyroms -rompath ROMS %s: %.2f s\n",
+                    qPrintable(machine), seconds, stamped, qPrintable(machine),
+                    own.elapsed() / 1000.0);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -225,6 +280,8 @@ int main(int argc, char* argv[]) {
     if (argc > 1 && QByteArrayView(argv[1]) == "first")
         return MeasureFirstScan(app, mame,
                                 argc > 2 ? QString::fromLatin1(argv[2]).toLongLong() : -1);
+    if (argc > 1 && QByteArrayView(argv[1]) == "recheck")
+        return MeasureRecheck(app, mame, argc > 2 ? QString::fromLatin1(argv[2]).toLongLong() : -1);
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8()); // no ROM folders of the user's
     const QString roms = home.filePath(QStringLiteral("mame/roms"));

@@ -2,12 +2,15 @@
 // the list takes to show only the favourites (every 20th game), the games
 // played (every 10th), the games that will play, and all games again. The
 // baseline is what Qt itself takes to lay the list out again (a reset of
-// the same model with every row shown).
+// the same model with every row shown). Also the list scrolled by pages
+// (Page Down, then the page drawn) beside the same page drawn again.
 
 #include "bench_support.h"
 #include "catalogue/play_records.h"
 #include "mame/machine_facts.h"
 #include "mame/mame.h"
+#include "mame/rom_audit.h"
+#include "mame/rom_check.h"
 #include "platform/dos_file_system.h"
 #include "platform/services.h"
 #include "settings/settings.h"
@@ -18,10 +21,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <QTreeView>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <memory>
 
 using namespace zarvel;
@@ -126,14 +133,23 @@ void BM_FilterBackToAll(benchmark::State& state) {
 // file, as after the first start): years, makers, statuses, players, every
 // third machine a clone of the one before.
 struct LibraryWindow {
-    explicit LibraryWindow(qsizetype n) {
-        const QString program = Dir().filePath(QStringLiteral("mame"));
+    // audited: also a ROM audit of every game kept (as after a check), and
+    // the ROMs and Favourite columns shown, in a folder of its own.
+    explicit LibraryWindow(qsizetype n, bool audited = false) {
+        const QString folder =
+            audited ? Dir().filePath(QStringLiteral("audited%1").arg(n)) : Dir().path();
+        QDir().mkpath(folder);
+        const QString program = folder + QStringLiteral("/mame");
         WriteFile(program, "#!/bin/sh\n");
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QString path = Dir().filePath(QStringLiteral("L%1.INI").arg(n));
+        const QString path = folder + QStringLiteral("/L%1.INI").arg(n);
         QByteArray text = SettingsText(n) + KeenPlayerSections(n);
         text.replace("MAMEPath=C:\\MAME\\MAME.EXE", "MAMEPath=" + program.toUtf8());
+        if (audited)
+            text += "[List]\r\nColumns=description,year,manufacturer,status,roms,favourite\r\n";
         WriteFile(path, text);
+        if (audited)
+            KeepAudit(FirstMachines(n), folder, program);
         MachineFacts facts;
         const QList<Machine> machines = FirstMachines(n);
         for (qsizetype i = 0; i < n; ++i) {
@@ -155,8 +171,33 @@ struct LibraryWindow {
         window = shown->window.get();
         while (!window->session().mame().Facts())
             QApplication::processEvents();
+        const QString first = FirstMachines(1).value(0).name.toUpper();
+        while (audited &&
+               window->session().romCheck().VerdictFor(first).state == RomState::Unchecked)
+            QApplication::processEvents();
         QApplication::processEvents();
         list = window->findChild<QTreeView*>(QStringLiteral("lstGames"));
+    }
+    // MAME's verdict on every game kept beside the settings file, as a
+    // check leaves it: good, bad, best available, no ROMs, with MAME's
+    // words where they say more than the state.
+    static void KeepAudit(const QList<Machine>& machines, const QString& folder,
+                          const QString& program) {
+        const RomState states[] = {RomState::Good, RomState::Bad,    RomState::BestAvailable,
+                                   RomState::Good, RomState::NoRoms, RomState::Good};
+        QHash<QString, RomVerdict> verdicts;
+        for (qsizetype i = 0; i < machines.size(); ++i) {
+            RomVerdict verdict;
+            verdict.state = states[i % 6];
+            verdict.stamp = 0x9e3779b97f4a7c15ull ^ quint64(i);
+            const QString name = machines[i].name.toLower();
+            if (verdict.state == RomState::Bad || verdict.state == RomState::NoRoms)
+                verdict.details = QStringLiteral("%1 : %1.1 (4096 bytes) - NOT FOUND\nromset %1 is "
+                                                 "bad")
+                                      .arg(name);
+            verdicts.insert(name, verdict);
+        }
+        (void)SaveRomAudit(RomAuditCachePath(folder), MameIdentity::Of(program), verdicts);
     }
     std::unique_ptr<Window> shown;
     MainWindow* window = nullptr;
@@ -228,7 +269,83 @@ void BM_Library_GroupClones(benchmark::State& state) {
     }
 }
 
+// The list at 45,294 games with the ROMs and Favourite columns shown and a
+// verdict for every game, scrolled by pages from the top: each page is a
+// Page Down sent to the list, then the page drawn (the viewport repainted,
+// and whatever the key left for the event loop done). Beside it, the same
+// page drawn again without a scroll. Reports the mean and the worst page.
+LibraryWindow& AuditedFor(qsizetype n) {
+    static std::map<qsizetype, std::unique_ptr<LibraryWindow>> windows;
+    auto& w = windows[n];
+    if (!w)
+        w = std::make_unique<LibraryWindow>(n, true);
+    return *w;
+}
+
+// The time the window's thread has run, in ms.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// One page: the key (when scroll), then the page drawn and what the key
+// left for the event loop done. Not inlined, so that a profile can count
+// it alone (valgrind --toggle-collect='*DrawPage*').
+[[gnu::noinline]] void DrawPage(QTreeView* list, bool scroll) {
+    if (scroll)
+        QTest::keyClick(list, Qt::Key_PageDown);
+    list->viewport()->repaint();
+    QApplication::processEvents();
+}
+
+void Page(benchmark::State& state, bool scroll) {
+    LibraryWindow& w = AuditedFor(state.range(0));
+    QWidget* viewport = w.list->viewport();
+    w.list->setFocus();
+    // Once down and back untimed: the marks drawn, the fonts' glyphs cached;
+    // then what the start left for the event loop done.
+    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_Home}) {
+        QTest::keyClick(w.list, key);
+        viewport->repaint();
+        QApplication::processEvents();
+    }
+    QTest::qWait(1000);
+    double worst = 0, worstCpu = 0, totalCpu = 0;
+    qint64 pages = 0;
+    for (auto _ : state) {
+        QElapsedTimer took;
+        took.start();
+        const double cpu = ThreadCpuMs();
+        DrawPage(w.list, scroll);
+        const double ms = double(took.nsecsElapsed()) / 1e6;
+        const double cpuMs = ThreadCpuMs() - cpu;
+        worst = std::max(worst, ms);
+        worstCpu = std::max(worstCpu, cpuMs);
+        totalCpu += cpuMs;
+        ++pages;
+        state.SetIterationTime(ms / 1000);
+    }
+    // The wall time moves with the machine's load; the thread's own time
+    // much less.
+    state.counters["worst_ms"] = worst;
+    state.counters["cpu_worst_ms"] = worstCpu;
+    state.counters["cpu_mean_ms"] = pages > 0 ? totalCpu / double(pages) : 0;
+    state.counters["rows_a_page"] = double(viewport->height()) / w.list->sizeHintForRow(0);
+}
+
+void BM_Baseline_DrawPageAgain(benchmark::State& state) {
+    Page(state, false);
+}
+void BM_ScrollPageDown(benchmark::State& state) {
+    Page(state, true);
+}
+
 } // namespace
+
+#define SCROLL_SIZES ->Arg(45294)->Iterations(400)->UseManualTime()->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_Baseline_DrawPageAgain) SCROLL_SIZES;
+BENCHMARK(BM_ScrollPageDown) SCROLL_SIZES;
 
 #define LIBRARY_SIZES ->Arg(10000)->Arg(45294)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_Library_SortByDescription) LIBRARY_SIZES;

@@ -171,6 +171,8 @@ private slots:
     void romCheckEndsWithItsCounts_data();
     void romCheckEndsWithItsCounts();
     void romAuditCacheIsTheProgramsOwn();
+    void romFolderFilesStampAsEachFile_data();
+    void romFolderFilesStampAsEachFile();
     void scansListOffTheWindowsThread();
     void romStampsLeaveTheLoopTurning_data();
     void romStampsLeaveTheLoopTurning();
@@ -1058,6 +1060,46 @@ void LaunchTest::romCheckEndsWithItsCounts() {
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
     QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed[0][0].toString()));
     QCOMPARE(finished[0][0].toString(), told);
+}
+
+void LaunchTest::romFolderFilesStampAsEachFile_data() {
+    QTest::addColumn<QStringList>("files"); // in folder A ("B/..." in folder B), a link "->"
+    QTest::newRow("an archive") << QStringList{"pacman.zip"};
+    QTest::newRow("a 7z archive") << QStringList{"pacman.7z"};
+    QTest::newRow("a folder") << QStringList{"pacman/"};
+    QTest::newRow("the first of them") << QStringList{"pacman.7z", "pacman/", "pacman.zip"};
+    QTest::newRow("none, others") << QStringList{"puckman.zip", "PACMAN.ZIP"};
+    QTest::newRow("in the second folder") << QStringList{"B/pacman.zip"};
+    QTest::newRow("in both") << QStringList{"pacman.7z", "B/pacman/"};
+    QTest::newRow("a link to an archive") << QStringList{"other.zip", "pacman.zip->other.zip"};
+    QTest::newRow("a link to nothing") << QStringList{"pacman.zip->gone.zip", "pacman.7z"};
+}
+
+// The stamps of every game taken with each folder listed once are those
+// taken file by file, whatever the folders hold; a folder that is not there
+// has nothing in it.
+void LaunchTest::romFolderFilesStampAsEachFile() {
+    QFETCH(QStringList, files);
+    const QString a = m_dir->filePath("stampsA"), b = m_dir->filePath("stampsB");
+    QDir(a).removeRecursively();
+    QDir(b).removeRecursively();
+    QVERIFY(QDir().mkpath(a) && QDir().mkpath(b));
+    for (const QString& file : files) {
+        const QString folder = file.startsWith(u"B/") ? b : a;
+        const QString name = file.startsWith(u"B/") ? file.mid(2) : file;
+        if (name.contains(u"->"))
+            QVERIFY(QFile::link(name.section(QStringLiteral("->"), 1),
+                                folder + u'/' + name.section(QStringLiteral("->"), 0, 0)));
+        else if (name.endsWith(u'/'))
+            QVERIFY(QDir().mkpath(folder + u'/' + name));
+        else
+            WriteBytes(folder + u'/' + name, name.toUtf8());
+    }
+    const QStringList folders{a, b + u'/', m_dir->filePath("stampsNone")};
+    const RomFolderFiles listed(folders);
+    for (const QString& machine : {QStringLiteral("pacman"), QStringLiteral("puckman")})
+        QCOMPARE(listed.Stamp(machine), RomFilesStamp(machine, folders));
+    QVERIFY(listed.Stamp("pacman") != RomFilesStamp("pacman", {}));
 }
 
 void LaunchTest::romAuditCacheIsTheProgramsOwn() {

@@ -208,8 +208,12 @@ QHash<QString, RomVerdict> ParseVerifyRoms(const QByteArray& output, const QStri
     return verdicts;
 }
 
-quint64 RomFilesStamp(const QString& machine, const QStringList& romFolders) {
-    // FNV-1a over what was found: the same on every run and every system.
+namespace {
+
+// FNV-1a over what was found in each folder: the same on every run and
+// every system. stampOf(folder, name) looks for one file.
+template <typename StampOf>
+quint64 FilesDigest(const QString& machine, qsizetype folders, StampOf stampOf) {
     quint64 digest = 14695981039346656037ull;
     const auto add = [&digest](QStringView text) {
         for (QChar c : text) {
@@ -217,12 +221,11 @@ quint64 RomFilesStamp(const QString& machine, const QStringList& romFolders) {
         }
         digest = (digest ^ 0x1F) * 1099511628211ull;
     };
-    for (const QString& folder : romFolders) {
-        const QDir dir(folder);
+    for (qsizetype folder = 0; folder < folders; ++folder) {
         QString found = QStringLiteral("-");
         for (const QString& name :
              {machine + QStringLiteral(".zip"), machine + QStringLiteral(".7z"), machine}) {
-            const FileStamp stamp = ReadFileStamp(dir.filePath(name));
+            const FileStamp stamp = stampOf(folder, name);
             if (stamp.exists) {
                 found = name + u':' + QString::number(stamp.size) + u':' +
                         QString::number(stamp.modifiedNs);
@@ -232,6 +235,29 @@ quint64 RomFilesStamp(const QString& machine, const QStringList& romFolders) {
         add(found);
     }
     return digest;
+}
+
+} // namespace
+
+quint64 RomFilesStamp(const QString& machine, const QStringList& romFolders) {
+    return FilesDigest(machine, romFolders.size(),
+                       [&romFolders](qsizetype folder, const QString& name) {
+                           return ReadFileStamp(QDir(romFolders[folder]).filePath(name));
+                       });
+}
+
+RomFolderFiles::RomFolderFiles(const QStringList& romFolders) {
+    for (const QString& folder : romFolders)
+        m_folders.push_back(std::make_unique<FolderFiles>(folder));
+}
+
+RomFolderFiles::~RomFolderFiles() = default;
+
+quint64 RomFolderFiles::Stamp(const QString& machine) const {
+    return FilesDigest(machine, qsizetype(m_folders.size()),
+                       [this](qsizetype folder, const QString& name) {
+                           return m_folders[size_t(folder)]->Stamp(name);
+                       });
 }
 
 QString RomAuditCachePath(const QString& keptFolder) {

@@ -8,9 +8,13 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace zarvel {
+
+class FolderFiles;
 
 // MAME's verdict on a game's ROMs (mame -verifyroms).
 enum class RomState {
@@ -63,6 +67,17 @@ QHash<QString, RomVerdict> ParseVerifyRoms(const QByteArray& output, const QStri
 // the first of NAME.zip, NAME.7z or the folder NAME in each ROM folder, with
 // its size and time. A game whose stamp changed is checked again.
 quint64 RomFilesStamp(const QString& machine, const QStringList& romFolders);
+// The same stamps for many machines: each ROM folder is listed once, and
+// only the files that are there are looked at.
+class RomFolderFiles {
+public:
+    explicit RomFolderFiles(const QStringList& romFolders);
+    ~RomFolderFiles();
+    quint64 Stamp(const QString& machine) const;
+
+private:
+    std::vector<std::unique_ptr<FolderFiles>> m_folders;
+};
 
 // The verdicts are derived data, kept ("zarvel.romaudit" in the kept files'
 // folder) for the MAME program that gave them; the file may be deleted at

@@ -39,12 +39,13 @@ Stamped TakeStamps(const QStringList& machines, const QStringList& folders,
                    const std::atomic<bool>& stop) {
     Stamped out;
     out.stamps.reserve(machines.size());
+    const RomFolderFiles files(folders);
     for (const QString& machine : machines) {
         if (stop.load(std::memory_order_relaxed))
             break;
         if (machine.isEmpty() || out.stamps.contains(machine))
             continue;
-        const quint64 stamp = RomFilesStamp(machine, folders);
+        const quint64 stamp = files.Stamp(machine);
         out.stamps.insert(machine, stamp);
         const auto known = verdicts.constFind(machine);
         if (everyGame || known == verdicts.cend() || known->stamp != stamp)
@@ -170,11 +171,12 @@ void RomCheck::SetSearch(const QString& rompath) {
 void RomCheck::ScanFiles() {
     if (!m_running || !m_calls.empty())
         return;
-    // The stamps of every game's files (45,294 games take about 0.15 s a
-    // folder) are taken on the work pool, from copies, so that the window
-    // answers meanwhile; only what is not known, or whose files changed
-    // since MAME was asked, is queued. End() sets the flag: the task stops
-    // at the next game and its result is dropped.
+    // The stamps of every game's files (each ROM folder listed once, and
+    // only the files there looked at: 45,294 games in one folder and two
+    // empty ones take about 0.3 s) are taken on the work pool, from copies,
+    // so that the window answers meanwhile; only what is not known, or
+    // whose files changed since MAME was asked, is queued. End() sets the
+    // flag: the task stops at the next game and its result is dropped.
     auto stop = std::make_shared<std::atomic<bool>>(false);
     m_stampsStop = stop;
     RunThen([machines = std::exchange(m_machines, {}), folders = m_folders, verdicts = m_verdicts,

@@ -7,8 +7,12 @@
 #include <string>
 #include <windows.h>
 #else
+#include <QDir>
 #include <QFile>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace zarvel {
@@ -43,6 +47,49 @@ FileStamp StampOf(const struct stat& st) {
     return stamp;
 }
 #endif
+
+FolderFiles::FolderFiles(const QString& folder) : m_folder(folder) {
+#ifndef _WIN32
+    // One read of the folder's names; the files found are then looked at
+    // beside the folder, without walking its path again each time.
+    m_fd = ::open(QFile::encodeName(QDir(folder).path()).constData(),
+                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_fd < 0)
+        return;
+    const int listing = ::dup(m_fd);
+    DIR* dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!dir) {
+        if (listing >= 0)
+            ::close(listing);
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir))
+        m_names.insert(QFile::decodeName(entry->d_name));
+    ::closedir(dir);
+    m_listed = true;
+#endif
+}
+
+FolderFiles::~FolderFiles() {
+#ifndef _WIN32
+    if (m_fd >= 0)
+        ::close(m_fd);
+#endif
+}
+
+FileStamp FolderFiles::Stamp(const QString& name) const {
+#ifndef _WIN32
+    if (m_listed) {
+        FileStamp stamp;
+        struct stat st {};
+        if (m_names.contains(name) &&
+            ::fstatat(m_fd, QFile::encodeName(name).constData(), &st, 0) == 0)
+            stamp = StampOf(st);
+        return stamp;
+    }
+#endif
+    return ReadFileStamp(QDir(m_folder).filePath(name));
+}
 
 FileStamp ReadExactFileStamp(const QString& path) {
 #ifdef _WIN32

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 
@@ -29,6 +30,26 @@ FileStamp ReadFileStamp(const QString& path);
 // already open: the stamp is then that of the file read.
 FileStamp StampOf(const struct stat& st);
 #endif
+
+// The files of one folder, listed once, for the stamps of many files in it:
+// a name that is not in the folder costs no look at the disk. Stamp(name)
+// gives what ReadFileStamp gives for the folder's path joined with name (a
+// link is followed); where the folder cannot be listed, or names match
+// without regard to case (Windows), each name is looked up as before.
+class FolderFiles {
+public:
+    explicit FolderFiles(const QString& folder);
+    ~FolderFiles();
+    FolderFiles(const FolderFiles&) = delete;
+    FolderFiles& operator=(const FolderFiles&) = delete;
+    FileStamp Stamp(const QString& name) const;
+
+private:
+    QString m_folder;
+    QSet<QString> m_names;
+    bool m_listed = false;
+    int m_fd = -1; // the folder, open while listed: each stamp is read beside it
+};
 
 // The same, as exact as the system tells it, for telling one version of a
 // file from the next: on Windows the times in 100 ns steps and the file's
