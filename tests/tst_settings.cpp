@@ -1,3 +1,4 @@
+#include "platform/file_stamp.h"
 #include "settings/record.h"
 #include "settings/settings.h"
 #include "settings/settings_place.h"
@@ -39,6 +40,8 @@ private slots:
     void writeKeepsEncoding_data();
     void writeKeepsEncoding();
     void writeSwitchesToUtf8WhenNeeded();
+    void unchangedWritesLeaveTheFile_data();
+    void unchangedWritesLeaveTheFile();
     void groupGivesSameBytesAsSingleWrites();
     void linesGiveSameBytesAsSingleWrites_data();
     void linesGiveSameBytesAsSingleWrites();
@@ -510,6 +513,39 @@ void SettingsTest::entriesInOnePassMatchOneByOne() {
     for (const QStringView entry : settings.ReadIniEntries("Games", "ITEM"))
         onePass << entry.toString();
     QCOMPARE(onePass, oneByOne);
+}
+
+// A write of what the file holds already leaves the file alone: not
+// replaced (the same file, not a new one in its place), not touched.
+void SettingsTest::unchangedWritesLeaveTheFile_data() {
+    QTest::addColumn<bool>("group");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("same value") << false << "1" << false;
+    QTest::newRow("same values in a group") << true << "1" << false;
+    QTest::newRow("another value") << false << "2" << true;
+    QTest::newRow("another value in a group") << true << "2" << true;
+}
+
+void SettingsTest::unchangedWritesLeaveTheFile() {
+    QFETCH(bool, group);
+    QFETCH(QString, value);
+    QFETCH(bool, replaced);
+    const QByteArray content = "[S]\r\nk=1\r\n[T]\r\nj=x\r\n";
+    WriteBytes(path(), content);
+    const FileStamp before = ReadExactFileStamp(path());
+    Settings settings(path());
+    if (group) {
+        SettingsWriteGroup writes(settings);
+        QVERIFY(settings.WriteIniValue("T", "j", "x"));
+        QVERIFY(settings.WriteIniValue("S", "k", value));
+        QVERIFY(writes.Commit());
+    } else {
+        QVERIFY(settings.WriteIniValue("S", "k", value));
+    }
+    QCOMPARE(ReadExactFileStamp(path()) != before, replaced);
+    QCOMPARE(ReadBytes(path()) != content, replaced);
+    QCOMPARE(settings.ReadIniValue("S", "k"), value);
 }
 
 void SettingsTest::groupGivesSameBytesAsSingleWrites() {

@@ -463,9 +463,11 @@ void IniDocument::insertAfter(int anchor, int id) {
 }
 
 void IniDocument::noteText(QStringView text) {
-    if (IsWindows1252(m_encoding) && !FitsWindows1252(text)) // the whole file moves to UTF-8,
+    if (IsWindows1252(m_encoding) && !FitsWindows1252(text)) { // the whole file moves to UTF-8,
         m_encoding =
             m_encoding == TextEncoding::Windows1252Bom ? TextEncoding::Utf8Bom : TextEncoding::Utf8;
+        m_changed = true;
+    }
 }
 
 void IniDocument::Set(const QString& section, const QString& key, const QString& value) {
@@ -480,9 +482,14 @@ void IniDocument::Set(const QString& section, const QString& key, const QString&
         Section& sec = m_sections[std::size_t(found)];
         const auto keyIt = sec.keys.constFind(Name{TrimIniBlanks(key)});
         if (keyIt != sec.keys.cend()) {
-            replaceLine(m_lines[*keyIt], std::move(lineText));
+            Line& line = m_lines[*keyIt];
+            if (this->lineText(line) != lineText) {
+                replaceLine(line, std::move(lineText));
+                m_changed = true;
+            }
             return;
         }
+        m_changed = true;
         const int id = appendLine(lineText, m_newLineEol);
         insertAfter(sec.lastKeyLine, id);
         sec.keys.insert(Name{storedName(id, key)}, id);
@@ -491,6 +498,7 @@ void IniDocument::Set(const QString& section, const QString& key, const QString&
     }
 
     // A new section goes at the end of the file, on a line of its own.
+    m_changed = true;
     if (m_last >= 0 && m_lines[m_last].eol == NoEol)
         m_lines[m_last].eol = m_newLineEol;
     const int header = appendLine(u'[' + section + u']', m_newLineEol);
@@ -549,7 +557,9 @@ void IniDocument::SetLines(const QString& section, IniLines&& lines) {
         sec.lastKeyLine = id;
         used = true;
     }
-    if (!used)
+    if (used)
+        m_changed = true;
+    else
         m_strings.pop_back(); // every line already read the same
 }
 

@@ -88,6 +88,9 @@ public:
     // false as soon as write gave false.
     bool SerializeTo(const std::function<bool(const char* data, qsizetype size)>& write) const;
     TextEncoding encoding() const { return m_encoding; }
+    // Whether a write changed what the document would serialize to since
+    // it was parsed (a write of what a line already reads changes nothing).
+    bool Changed() const { return m_changed; }
 
     // A section or key name as the index holds it: a view of the file's own
     // text (or of an inserted line), compared and hashed without regard to
@@ -143,6 +146,7 @@ private:
     int m_first = -1;
     int m_last = -1;
     Eol m_newLineEol = CrLf;
+    bool m_changed = false;
     std::vector<Section> m_sections;
     QHash<Name, int> m_sectionIndex;
 };

@@ -311,7 +311,9 @@ WriteResult IniFile::Apply(const std::function<void(IniDocument&)>& change) {
     WriteResult saved = LoadForWrite(*doc);
     if (saved) {
         change(*doc);
-        saved = Save(*doc);
+        // A write of what the file holds already leaves the file alone.
+        if (doc->Changed())
+            saved = Save(*doc);
         KeepAsCache(std::move(doc), saved);
     }
     Unlock();
@@ -339,7 +341,7 @@ WriteResult IniFile::CommitWriteGroup() {
     if (--m_writeGroupDepth > 0)
         return m_groupResult;
     WriteResult result = m_groupResult;
-    if (result && m_group)
+    if (result && m_group && m_group->Changed())
         result = Save(*m_group);
     KeepAsCache(std::move(m_group), result);
     m_groupResult = {};
