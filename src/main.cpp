@@ -19,6 +19,36 @@
 #include <malloc.h>
 #endif
 
+namespace {
+
+// The settings file read and parsed on a thread of its own while Qt
+// connects to the desktop: with a large catalogue the parse takes about as
+// long. Where the program turns out to be another file than the system
+// said before QApplication existed, main reads the right one instead.
+struct EarlySettings {
+    std::unique_ptr<zarvel::Settings> settings;
+    std::thread reading;
+    void Finish() {
+        if (reading.joinable())
+            reading.join();
+    }
+};
+
+EarlySettings StartReadingSettings() {
+    EarlySettings early;
+    const QString program = QDir::toNativeSeparators(zarvel::RunningProgramPath());
+    if (program.isEmpty())
+        return early;
+    early.settings = std::make_unique<zarvel::Settings>(
+        zarvel::ChooseSettingsPlace(program, zarvel::UserSettingsFolder(),
+                                    zarvel::SystemProgramFolders())
+            .path);
+    early.reading = std::thread([&file = early.settings->file()] { file.ReadAhead(); });
+    return early;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
 #ifdef __GLIBC__
     // Large buffers (the settings file's text, its parse, the saved bytes)
@@ -26,27 +56,13 @@ int main(int argc, char* argv[]) {
     // of staying in the heap once the C library has raised its threshold.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
-    // The settings file is read and parsed while Qt connects to the desktop:
-    // with a large catalogue the parse takes about as long. Where the
-    // program turns out to be another file than the system said, the
-    // settings are read again from the right place below.
-    const QString early = QDir::toNativeSeparators(zarvel::RunningProgramPath());
-    std::unique_ptr<zarvel::Settings> earlySettings;
-    std::thread readAhead;
-    if (!early.isEmpty()) {
-        earlySettings = std::make_unique<zarvel::Settings>(
-            zarvel::ChooseSettingsPlace(early, zarvel::UserSettingsFolder(),
-                                        zarvel::SystemProgramFolders())
-                .path);
-        readAhead = std::thread([&file = earlySettings->file()] { file.ReadAhead(); });
-    }
+    EarlySettings early = StartReadingSettings();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarvel"));
     QApplication::setApplicationVersion(QStringLiteral(ZARVEL_VERSION));
     QApplication::setWindowIcon(zarvel::ProgramIcon());
     QApplication::setQuitOnLastWindowClosed(false);
-    if (readAhead.joinable())
-        readAhead.join();
+    early.Finish();
 
     // The settings file lives beside the executable and is named after it;
     // a program installed in a system folder keeps it in the user's
@@ -58,10 +74,9 @@ int main(int argc, char* argv[]) {
     // any other reason the settings cannot be saved.
     (void)zarvel::MakeInstalledSettings(place,
                                         zarvel::IniFilePathFor(executable, QDir::separator()));
-    std::unique_ptr<zarvel::Settings> lateSettings;
-    if (!earlySettings || earlySettings->IniFilePath() != place.path)
-        lateSettings = std::make_unique<zarvel::Settings>(place.path);
-    zarvel::Settings& settings = lateSettings ? *lateSettings : *earlySettings;
+    if (!early.settings || early.settings->IniFilePath() != place.path)
+        early.settings = std::make_unique<zarvel::Settings>(place.path);
+    zarvel::Settings& settings = *early.settings;
     // The texts follow the desktop's language unless Help > Language chose
     // one; they are in place before the first window is made.
     zarvel::InstallStartLanguage(
