@@ -531,10 +531,12 @@ void SettingsTest::unchangedWritesLeaveTheFile() {
     QFETCH(bool, group);
     QFETCH(QString, value);
     QFETCH(bool, replaced);
-    const QByteArray content = "[S]\r\nk=1\r\n[T]\r\nj=x\r\n";
-    WriteBytes(path(), content);
-    const FileStamp before = ReadExactFileStamp(path());
+    WriteBytes(path(), "[S]\r\nk=1\r\n[T]\r\nj=x\r\n");
     Settings settings(path());
+    // A write before, whose parse the next write takes over.
+    QVERIFY(settings.WriteIniValue("T", "i", "first"));
+    const QByteArray content = ReadBytes(path());
+    const FileStamp before = ReadExactFileStamp(path());
     if (group) {
         SettingsWriteGroup writes(settings);
         QVERIFY(settings.WriteIniValue("T", "j", "x"));

@@ -91,6 +91,9 @@ public:
     // Whether a write changed what the document would serialize to since
     // it was parsed (a write of what a line already reads changes nothing).
     bool Changed() const { return m_changed; }
+    // Marks the document as what the file holds now (its bytes were just
+    // written, or read for a write).
+    void MarkSaved() { m_changed = false; }
 
     // A section or key name as the index holds it: a view of the file's own
     // text (or of an inserted line), compared and hashed without regard to

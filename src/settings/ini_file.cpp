@@ -117,6 +117,7 @@ WriteResult IniFile::LoadForWrite(IniDocument& doc) const {
         // The write takes the parse over (unless another holder still reads
         // it); the cache is renewed after it.
         doc = std::move(*m_cache);
+        doc.MarkSaved();
         m_cache.reset();
         return {};
     }
